@@ -1,0 +1,126 @@
+#include "engine/Engine.hpp"
+
+namespace hangman::engine {
+
+Engine::Engine(SceneTable scenes, Clock& clock, std::uint64_t seed, LogSink log)
+    : scenes_(std::move(scenes)), clock_(clock), random_(seed), log_(std::move(log)) {}
+
+Engine::~Engine() = default;
+
+std::vector<int> Engine::BuildIndices() const {
+    std::vector<int> indices;
+    for (const auto& entry : scenes_) {
+        indices.push_back(entry.first);
+    }
+    return indices;
+}
+
+void Engine::Open(int buildIndex) {
+    if (!HasScene(buildIndex)) {
+        throw platform::SceneError("this build has no scene with build index " + std::to_string(buildIndex));
+    }
+    Build(buildIndex);
+}
+
+void Engine::Build(int buildIndex) {
+    pendingLoad_.reset();
+    queuedPresses_.clear();
+    // The old scene goes first, with its routines and controllers.
+    current_.reset();
+    current_ = std::make_unique<Scene>(buildIndex);
+    SceneBuilder builder(*current_, *this);
+    scenes_.at(buildIndex)(builder);
+    for (const auto& controller : current_->Controllers()) {
+        controller->Awake();
+    }
+    for (const auto& controller : current_->Controllers()) {
+        controller->Start();
+    }
+}
+
+void Engine::RunFrame() {
+    ++frame_;
+    clock_.BeginFrame();
+    std::vector<std::string> presses = std::move(queuedPresses_);
+    queuedPresses_.clear();
+    for (const std::string& name : presses) {
+        if (pendingLoad_) {
+            break; // the scene these presses were aimed at is about to go
+        }
+        ObjectNode* node = current_->FindObject(name);
+        if (node != nullptr && current_->IsPressable(*node)) {
+            node->ButtonPartOrNull()->Invoke();
+        }
+    }
+    current_->ResumeDueRoutines(clock_.Now());
+    for (const auto& controller : current_->Controllers()) {
+        controller->Update();
+    }
+    ApplyPendingLoad();
+}
+
+Engine::PressResult Engine::Press(std::string_view name) {
+    ObjectNode* node = current_->FindObject(name);
+    if (node == nullptr) {
+        return PressResult::NoObject;
+    }
+    if (node->ButtonPartOrNull() == nullptr) {
+        return PressResult::NoButton;
+    }
+    if (!current_->IsPressable(*node)) {
+        return PressResult::NotPressable;
+    }
+    node->ButtonPartOrNull()->Invoke();
+    ApplyPendingLoad();
+    return PressResult::Pressed;
+}
+
+bool Engine::PressKey(std::string_view key) {
+    ObjectNode* node = current_->ButtonForKey(key);
+    if (node == nullptr) {
+        return false;
+    }
+    node->ButtonPartOrNull()->Invoke();
+    ApplyPendingLoad();
+    return true;
+}
+
+void Engine::ApplyPendingLoad() {
+    if (!pendingLoad_) {
+        return;
+    }
+    int requested = *pendingLoad_;
+    pendingLoad_.reset();
+    if (!HasScene(requested)) {
+        log_(LogLevel::Warning, "no scene with build index " + std::to_string(requested) +
+                                    " in this build; staying in scene " +
+                                    std::to_string(current_->BuildIndex()));
+        return;
+    }
+    Build(requested);
+}
+
+platform::SceneObject& Engine::Find(std::string_view name) {
+    ObjectNode* node = current_ ? current_->FindObject(name) : nullptr;
+    if (node == nullptr) {
+        throw platform::SceneError("scene has no object named " + std::string(name));
+    }
+    return *node;
+}
+
+void Engine::StartRoutine(platform::Routine routine) {
+    if (std::optional<double> wait = routine.Step()) {
+        current_->AddRoutine(std::move(routine), clock_.Now() + *wait);
+    }
+}
+
+int Engine::RandomBelow(int bound) {
+    if (bound <= 1) {
+        return 0;
+    }
+    return std::uniform_int_distribution<int>(0, bound - 1)(random_);
+}
+
+void Engine::LogInfo(platform::TextView line) { log_(LogLevel::Info, platform::ToUtf8(line)); }
+
+} // namespace hangman::engine

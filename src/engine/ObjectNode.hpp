@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/Geometry.hpp"
+#include "platform/SceneObject.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hangman::engine {
+
+class ObjectNode;
+
+class LabelPart final : public platform::TextLabel {
+public:
+    explicit LabelPart(ObjectNode& owner) : owner_(owner) {}
+
+    void SetText(platform::Text text) override;
+    const platform::Text& GetText() const override { return text_; }
+    void SetEnabled(bool enabled) override;
+    bool IsEnabled() const override { return enabled_; }
+    platform::SceneObject& Owner() override;
+
+    // Grows whenever the text or the enabled flag changes, so a renderer can cache by it.
+    unsigned Revision() const { return revision_; }
+
+private:
+    ObjectNode& owner_;
+    platform::Text text_;
+    bool enabled_ = true;
+    unsigned revision_ = 0;
+};
+
+class ButtonPart final : public platform::Button {
+public:
+    using Handler = std::function<void()>;
+
+    explicit ButtonPart(ObjectNode& owner) : owner_(owner) {}
+
+    void SetInteractable(bool interactable) override { interactable_ = interactable; }
+    bool IsInteractable() const override { return interactable_; }
+    platform::SceneObject& Owner() override;
+
+    // A press runs every handler in the order they were added.
+    void AddHandler(Handler handler) { handlers_.push_back(std::move(handler)); }
+    void Invoke() const;
+
+private:
+    ObjectNode& owner_;
+    std::vector<Handler> handlers_;
+    bool interactable_ = true;
+};
+
+// How an object looks and behaves besides its label and button; set by the scene layout.
+struct ObjectLook {
+    Rect rect{};
+    std::string style{}; // a style name the front end resolves
+    Shape shape{};
+    std::string sound{}; // a sound cue that plays while the object is visible
+    bool modal = false;  // while visible, nothing outside it can be pressed
+    // A layer of the on-screen keyboard (such as the capitals) that a physical key reaches even while hidden.
+    bool keyboardLayer = false;
+};
+
+class ObjectNode final : public platform::SceneObject {
+public:
+    ObjectNode(std::string name, ObjectNode* parent, ObjectLook look);
+
+    const std::string& Name() const override { return name_; }
+    void SetActive(bool active) override { active_ = active; }
+    bool IsActive() const override { return active_; }
+    platform::TextLabel* Label() override { return label_.get(); }
+    platform::Button* GetButton() override { return button_.get(); }
+
+    LabelPart* LabelPartOrNull() const { return label_.get(); }
+    ButtonPart* ButtonPartOrNull() const { return button_.get(); }
+    LabelPart& AddLabel();
+    ButtonPart& AddButton();
+
+    ObjectNode* Parent() const { return parent_; }
+    const ObjectLook& Look() const { return look_; }
+    // Active, and every parent active.
+    bool IsVisible() const;
+    bool IsInside(const ObjectNode& ancestor) const;
+
+private:
+    std::string name_;
+    ObjectNode* parent_;
+    ObjectLook look_;
+    bool active_ = true;
+    std::unique_ptr<LabelPart> label_;
+    std::unique_ptr<ButtonPart> button_;
+};
+
+} // namespace hangman::engine

@@ -1,0 +1,115 @@
+#include "engine/Scene.hpp"
+
+#include <algorithm>
+
+namespace hangman::engine {
+
+ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLook look) {
+    if (name.empty()) {
+        throw platform::SceneError("scene " + std::to_string(buildIndex_) + ": an object has no name");
+    }
+    if (byName_.contains(name)) {
+        throw platform::SceneError("scene " + std::to_string(buildIndex_) + ": two objects are named " +
+                                   name);
+    }
+    ObjectNode* parentNode = nullptr;
+    if (!parent.empty()) {
+        parentNode = FindObject(parent);
+        if (parentNode == nullptr) {
+            throw platform::SceneError("scene " + std::to_string(buildIndex_) + ": no parent " +
+                                       std::string(parent) + " for " + name);
+        }
+    }
+    auto node = std::make_unique<ObjectNode>(name, parentNode, std::move(look));
+    ObjectNode& added = *node;
+    objects_.push_back(std::move(node));
+    byName_.emplace(std::move(name), &added);
+    // Keep children after their parent's other descendants, so the order is a depth-first walk.
+    auto position = order_.end();
+    if (parentNode != nullptr) {
+        position = std::find(order_.begin(), order_.end(), parentNode) + 1;
+        while (position != order_.end() && (*position)->IsInside(*parentNode)) {
+            ++position;
+        }
+    }
+    order_.insert(position, &added);
+    return added;
+}
+
+ObjectNode* Scene::FindObject(std::string_view name) const {
+    auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+void Scene::AddController(std::unique_ptr<platform::Controller> controller) {
+    controllers_.push_back(std::move(controller));
+}
+
+void Scene::BindKey(std::string key, std::vector<std::string> buttonNames) {
+    keyBindings_[std::move(key)] = std::move(buttonNames);
+}
+
+ObjectNode* Scene::ButtonForKey(std::string_view key) const {
+    auto binding = keyBindings_.find(key);
+    if (binding == keyBindings_.end()) {
+        return nullptr;
+    }
+    for (const std::string& name : binding->second) {
+        ObjectNode* node = FindObject(name);
+        if (node != nullptr && IsReachableByKey(*node)) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+bool Scene::IsBlockedByModal(const ObjectNode& node) const {
+    // The last visible modal object is the one on top; only what is inside it can be pressed.
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        if ((*it)->Look().modal && (*it)->IsVisible()) {
+            return !node.IsInside(**it);
+        }
+    }
+    return false;
+}
+
+bool Scene::IsPressable(const ObjectNode& node) const {
+    const ButtonPart* button = node.ButtonPartOrNull();
+    return button != nullptr && button->IsInteractable() && node.IsVisible() && !IsBlockedByModal(node);
+}
+
+bool Scene::IsReachableByKey(const ObjectNode& node) const {
+    const ButtonPart* button = node.ButtonPartOrNull();
+    if (button == nullptr || !button->IsInteractable() || IsBlockedByModal(node)) {
+        return false;
+    }
+    for (const ObjectNode* part = &node; part != nullptr; part = part->Parent()) {
+        if (!part->IsActive() && !part->Look().keyboardLayer) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Scene::AddRoutine(platform::Routine routine, double dueAt) {
+    routines_.push_back(std::make_unique<WaitingRoutine>(WaitingRoutine{std::move(routine), dueAt}));
+}
+
+void Scene::ResumeDueRoutines(double now) {
+    // Small slack so that a wait of 2 s ends on the frame at 2 s despite rounding of 1/60 steps.
+    constexpr double kSlack = 1e-9;
+    const std::size_t waiting = routines_.size();
+    for (std::size_t i = 0; i < waiting; ++i) {
+        WaitingRoutine& entry = *routines_[i];
+        if (entry.dueAt > now + kSlack) {
+            continue;
+        }
+        if (std::optional<double> wait = entry.routine.Step()) {
+            entry.dueAt = now + *wait;
+        }
+    }
+    std::erase_if(routines_,
+                  [](const std::unique_ptr<WaitingRoutine>& entry) { return entry->routine.Done(); });
+}
+
+} // namespace hangman::engine

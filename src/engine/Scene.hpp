@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ObjectNode.hpp"
+#include "platform/Controller.hpp"
+#include "platform/Routine.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hangman::engine {
+
+// One loaded scene: its object tree, its controllers and its timed routines. Members are declared so
+// that routines go first, then controllers, then objects, so nothing is left pointing at what is gone.
+class Scene {
+public:
+    explicit Scene(int buildIndex) : buildIndex_(buildIndex) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int BuildIndex() const { return buildIndex_; }
+
+    // Adds an object under the named parent (empty: at the top). Names are unique in a scene.
+    ObjectNode& AddObject(std::string name, std::string_view parent, ObjectLook look);
+    ObjectNode* FindObject(std::string_view name) const;
+    // Every object in scene order: a parent before its children, earlier objects drawn below later ones.
+    const std::vector<ObjectNode*>& Objects() const { return order_; }
+
+    void AddController(std::unique_ptr<platform::Controller> controller);
+    const std::vector<std::unique_ptr<platform::Controller>>& Controllers() const { return controllers_; }
+
+    // A physical key presses the first of its buttons that a key can reach.
+    void BindKey(std::string key, std::vector<std::string> buttonNames);
+    ObjectNode* ButtonForKey(std::string_view key) const;
+
+    // Visible, interactable, and not covered by a modal object it is not inside.
+    bool IsPressable(const ObjectNode& node) const;
+
+    void AddRoutine(platform::Routine routine, double dueAt);
+    void ResumeDueRoutines(double now);
+    std::size_t RoutineCount() const { return routines_.size(); }
+
+private:
+    struct WaitingRoutine {
+        platform::Routine routine;
+        double dueAt;
+    };
+
+    bool IsBlockedByModal(const ObjectNode& node) const;
+    bool IsReachableByKey(const ObjectNode& node) const;
+
+    int buildIndex_;
+    std::vector<std::unique_ptr<ObjectNode>> objects_;
+    std::vector<ObjectNode*> order_;
+    std::map<std::string, ObjectNode*, std::less<>> byName_;
+    std::map<std::string, std::vector<std::string>, std::less<>> keyBindings_;
+    std::vector<std::unique_ptr<platform::Controller>> controllers_;
+    // Held by pointer: a routine may start another routine while it runs.
+    std::vector<std::unique_ptr<WaitingRoutine>> routines_;
+};
+
+} // namespace hangman::engine

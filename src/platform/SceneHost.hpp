@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Routine.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Text.hpp"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace hangman::platform {
+
+// A scene that lacks an object the game looks up, or any other fault in a scene's make-up.
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the game needs of the engine that runs its scenes. Only the main thread calls it.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+
+    // Asks for the scene with this build index to replace the current one; applied between frames.
+    virtual void LoadScene(int buildIndex) = 0;
+    // The object of the current scene with this name; throws SceneError when there is none.
+    virtual SceneObject& Find(std::string_view name) = 0;
+    // Runs the routine's first step at once and resumes it when its waits are over.
+    virtual void StartRoutine(Routine routine) = 0;
+    // A uniform random integer r with 0 <= r < bound.
+    virtual int RandomBelow(int bound) = 0;
+    virtual void LogInfo(TextView line) = 0;
+
+protected:
+    SceneHost() = default;
+    SceneHost(const SceneHost&) = delete;
+    SceneHost& operator=(const SceneHost&) = delete;
+};
+
+} // namespace hangman::platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Text.hpp"
+
+#include <string>
+
+namespace hangman::platform {
+
+class TextLabel;
+class Button;
+
+// An object of the scene: shown while active, hidden while inactive, together with everything inside it.
+class SceneObject {
+public:
+    virtual ~SceneObject() = default;
+
+    virtual const std::string& Name() const = 0;
+    virtual void SetActive(bool active) = 0;
+    virtual bool IsActive() const = 0;
+
+    // The text label or button this object carries, or null.
+    virtual TextLabel* Label() = 0;
+    virtual Button* GetButton() = 0;
+
+protected:
+    SceneObject() = default;
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+};
+
+class TextLabel {
+public:
+    virtual ~TextLabel() = default;
+
+    virtual void SetText(Text text) = 0;
+    virtual const Text& GetText() const = 0;
+    // A disabled label is not drawn; its object stays as it is.
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual bool IsEnabled() const = 0;
+    virtual SceneObject& Owner() = 0;
+
+protected:
+    TextLabel() = default;
+    TextLabel(const TextLabel&) = delete;
+    TextLabel& operator=(const TextLabel&) = delete;
+};
+
+class Button {
+public:
+    virtual ~Button() = default;
+
+    // A button that is not interactable is drawn as used and cannot be pressed.
+    virtual void SetInteractable(bool interactable) = 0;
+    virtual bool IsInteractable() const = 0;
+    virtual SceneObject& Owner() = 0;
+
+protected:
+    Button() = default;
+    Button(const Button&) = delete;
+    Button& operator=(const Button&) = delete;
+};
+
+} // namespace hangman::platform

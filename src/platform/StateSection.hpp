@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Text.hpp"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace hangman::platform {
+
+// A named group of values that a controller reports about itself, in order.
+struct StateSection {
+    using Value = std::variant<bool, std::int32_t, Text>;
+    struct Field {
+        std::string name;
+        Value value;
+    };
+
+    std::string name;
+    std::vector<Field> fields;
+};
+
+} // namespace hangman::platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hangman::platform {
+
+// Game text is a string of 16-bit code units; lengths and positions count code units.
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// UTF-8 is used only at the edges: logging, drawing, JSON.
+std::string ToUtf8(TextView text);
+Text FromUtf8(std::string_view utf8);
+
+} // namespace hangman::platform
+
+namespace hangman::platform {
+
+// Upper case of one code unit: ASCII, Latin-1 and the Latin Extended-A pairs (so ő becomes Ő).
+char16_t ToUpper(char16_t unit);
+
+} // namespace hangman::platform

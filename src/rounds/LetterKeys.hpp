@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Controller.hpp"
+
+#include <map>
+
+namespace hangman::rounds {
+
+// The on-screen keyboard as a phone has it: shift shows the capitals for one key press, and a key whose
+// letter has been submitted in this round is marked used until the next round.
+class LetterKeys final : public platform::Controller {
+public:
+    using Controller::Controller;
+
+    platform::SceneObject* smallLetters = nullptr;
+    platform::SceneObject* capitalLetters = nullptr;
+    platform::TextLabel* guessLabel = nullptr;
+    std::map<platform::Text, platform::Button*> keys;
+
+    void Shift();
+    void AfterLetter();
+    // Marks the key of the pending guess; called just before the guess is submitted.
+    void MarkSubmittedGuess();
+    void ClearMarks();
+
+private:
+    void Start() override;
+    void ShowCapitals(bool capitals);
+};
+
+} // namespace hangman::rounds

@@ -1,0 +1,22 @@
+#include "rounds/MainGameHuScript.hpp"
+
+#include "rounds/LetterRoundMessages.hpp"
+
+namespace hangman::rounds {
+
+MainGameHuScript::MainGameHuScript(platform::SceneHost& host)
+    : Controller(host),
+      round_(host, {wordBankHu.words, descriptionBankHu.description}, kHungarianLetterMessages) {}
+
+void MainGameHuScript::Awake() {
+    round_.board.LookUp();
+    wordBankHu.InitializeString();
+    descriptionBankHu.InitializeString();
+}
+
+void MainGameHuScript::Start() {
+    gameAnswer->SetActive(true);
+    round_.Start();
+}
+
+} // namespace hangman::rounds

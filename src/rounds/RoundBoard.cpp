@@ -1,0 +1,109 @@
+#include "rounds/RoundBoard.hpp"
+
+#include <string>
+
+namespace hangman::rounds {
+
+namespace {
+
+const platform::Text kHiddenLetter = u"_";
+
+platform::TextLabel& SlotLabel(platform::SceneObject& slot) {
+    platform::TextLabel* label = slot.Label();
+    if (label == nullptr) {
+        throw platform::SceneError("letter slot " + slot.Name() + " carries no text label");
+    }
+    return *label;
+}
+
+} // namespace
+
+void RoundBoard::LookUp() {
+    winorlose->SetEnabled(false);
+    for (std::size_t i = 0; i < hangman_.size(); ++i) {
+        hangman_[i] = &host_.Find("HangmanPart" + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < hangmanWords_.size(); ++i) {
+        hangmanWords_[i] = &host_.Find("HangmanLetter" + std::to_string(i));
+        SlotLabel(*hangmanWords_[i]);
+        hangmanWords_[i]->SetActive(false);
+    }
+}
+
+void RoundBoard::ChooseWord() {
+    int r = host_.RandomBelow(static_cast<int>(banks_.words.size()));
+    const platform::Text* word = banks_.words[static_cast<std::size_t>(r)];
+    const platform::Text* hint = banks_.hints[static_cast<std::size_t>(r)];
+    answer_ = word != nullptr ? *word : platform::Text{};
+    answerDescription_ = hint != nullptr ? *hint : platform::Text{};
+    for (std::size_t i = 0; i < answer_.size() && i < hangmanWords_.size(); ++i) {
+        hangmanWords_[i]->SetActive(true);
+    }
+    descriptionTXT->SetText(answerDescription_);
+}
+
+void RoundBoard::ResetUpToHint() {
+    winorlose->SetEnabled(false);
+    gameWinner_ = 0;
+    gameLost_ = false;
+    wrongAnswer_ = 0;
+    revealed_ = {};
+    for (platform::SceneObject* slot : hangmanWords_) {
+        SlotLabel(*slot).SetText(kHiddenLetter);
+        slot->SetActive(false);
+    }
+    for (platform::SceneObject* part : hangman_) {
+        part->SetActive(false);
+    }
+    ChooseWord();
+    reward->Owner().SetActive(true);
+    descriptionTXT->Owner().SetActive(false);
+}
+
+void RoundBoard::ClearWrongLetters() {
+    for (platform::TextLabel* label : wrongcharacter) {
+        label->SetText(platform::Text{});
+    }
+}
+
+void RoundBoard::Description() { descriptionTXT->Owner().SetActive(false); }
+
+void RoundBoard::ShowFigurePart(std::size_t part) {
+    if (part < hangman_.size()) {
+        hangman_[part]->SetActive(true);
+    }
+}
+
+void RoundBoard::WriteWrongLetter(std::int32_t n, const platform::Text& letter) {
+    if (n >= 1 && n <= static_cast<std::int32_t>(wrongcharacter.size())) {
+        wrongcharacter[static_cast<std::size_t>(n - 1)]->SetText(letter);
+    }
+}
+
+void RoundBoard::RevealSlot(std::size_t position, char16_t shown) {
+    if (position >= hangmanWords_.size()) {
+        return;
+    }
+    if (!revealed_[position]) {
+        revealed_[position] = true;
+        ++gameWinner_;
+    }
+    SlotLabel(*hangmanWords_[position]).SetText(platform::Text(1, shown));
+}
+
+void RoundBoard::ShowResult(const platform::Text& message, platform::SceneObject& music) {
+    WinOrLosePanel->SetActive(true);
+    winorlose->SetText(message);
+    winorlose->SetEnabled(true);
+    music.SetActive(true);
+}
+
+platform::StateSection RoundBoard::Snapshot() const {
+    return {"round",
+            {{"answer", answer_},
+             {"wrongAnswer", wrongAnswer_},
+             {"gameWinner", gameWinner_},
+             {"gameLost", gameLost_}}};
+}
+
+} // namespace hangman::rounds

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "content/BankFill.hpp"
+#include "platform/SceneHost.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/StateSection.hpp"
+#include "platform/Text.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace hangman::rounds {
+
+inline constexpr std::size_t kFigureParts = 6;
+inline constexpr std::size_t kLetterSlots = 11;
+inline constexpr std::size_t kWrongLetters = 6;
+
+// The word and hint positions of a controller's own bank pair.
+struct BankPair {
+    std::span<const platform::Text* const> words;
+    std::span<const platform::Text* const> hints;
+};
+
+// The board and round state that every round controller works on, with the operations they share.
+// The public pointers are the scene's objects, bound by the scene before the creation hook.
+class RoundBoard {
+public:
+    RoundBoard(platform::SceneHost& host, BankPair banks) : host_(host), banks_(banks) {}
+
+    platform::TextLabel* winorlose = nullptr;
+    platform::TextLabel* txtBox = nullptr;
+    platform::SceneObject* WinOrLosePanel = nullptr;
+    platform::TextLabel* descriptionTXT = nullptr;
+    platform::Button* reward = nullptr;
+    // wrongcharacter[0] is the first wrong-letter label, wrongcharacter[5] the sixth.
+    std::array<platform::TextLabel*, kWrongLetters> wrongcharacter{};
+    platform::SceneObject* winMusic = nullptr;
+    platform::SceneObject* loseMusic = nullptr;
+
+    // Creation hook: disables the result label, finds the figure parts and the letter slots, hides the slots.
+    void LookUp();
+    // Board reset up to and including hiding the hint label; a fresh word is drawn on the way.
+    void ResetUpToHint();
+    void ClearWrongLetters();
+    void Description();
+
+    void ShowFigurePart(std::size_t part);
+    // Writes the n-th wrong-letter label, for n from 1 to 6; nothing for later wrong guesses.
+    void WriteWrongLetter(std::int32_t n, const platform::Text& letter);
+    // Shows the text in a slot of the word. Only a slot not revealed before adds to gameWinner, so
+    // the round is won exactly when every position has been found.
+    void RevealSlot(std::size_t position, char16_t shown);
+    // Shows the result panel with the message, enables the result label and switches the music on.
+    void ShowResult(const platform::Text& message, platform::SceneObject& music);
+
+    std::int32_t CountWrongGuess() { return ++wrongAnswer_; }
+    void MarkLost() { gameLost_ = true; }
+
+    const platform::Text& Answer() const { return answer_; }
+    const platform::Text& AnswerDescription() const { return answerDescription_; }
+    std::int32_t WrongAnswer() const { return wrongAnswer_; }
+    bool GameLost() const { return gameLost_; }
+    std::int32_t GameWinner() const { return gameWinner_; }
+    bool GameWon() const { return static_cast<std::size_t>(gameWinner_) == answer_.size(); }
+
+    platform::StateSection Snapshot() const;
+
+private:
+    void ChooseWord();
+
+    platform::SceneHost& host_;
+    BankPair banks_;
+    std::array<platform::SceneObject*, kFigureParts> hangman_{};
+    std::array<platform::SceneObject*, kLetterSlots> hangmanWords_{};
+    std::array<bool, kLetterSlots> revealed_{};
+    platform::Text answer_;
+    platform::Text answerDescription_;
+    std::int32_t wrongAnswer_ = 0;
+    bool gameLost_ = false;
+    std::int32_t gameWinner_ = 0;
+};
+
+} // namespace hangman::rounds

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hangman::runner {
+
+struct Command {
+    enum class Kind { Press, Key, Frames, Wait, Dump };
+    Kind kind = Kind::Dump;
+    std::string argument{}; // Press: object name; Key: key name
+    std::int64_t frames = 0;
+    double seconds = 0;
+};
+
+// One script line: a command, nothing (a blank or comment line), or an error message.
+struct ParsedLine {
+    std::optional<Command> command;
+    std::string error;
+};
+
+inline constexpr std::int64_t kMaxFrames = 1'000'000;
+
+ParsedLine ParseScriptLine(std::string_view line);
+
+// Letters and digits as typed, Enter and Escape.
+bool IsKnownKey(std::string_view key);
+
+// Frames of 1/60 s until at least this much time has passed.
+std::int64_t FramesFor(double seconds);
+
+} // namespace hangman::runner

@@ -1,0 +1,62 @@
+#include "runner/StateDump.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace hangman::runner {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Serialise(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json ObjectState(const engine::Scene& scene, const engine::ObjectNode& node) {
+    Json state{{"active", node.IsActive()}, {"visible", node.IsVisible()}};
+    if (const engine::LabelPart* label = node.LabelPartOrNull()) {
+        state["text"] = platform::ToUtf8(label->GetText());
+        state["enabled"] = label->IsEnabled();
+    }
+    if (node.ButtonPartOrNull() != nullptr) {
+        state["pressable"] = scene.IsPressable(node);
+    }
+    return state;
+}
+
+Json FieldValue(const platform::StateSection::Value& value) {
+    return std::visit(
+        [](const auto& v) -> Json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, platform::Text>) {
+                return platform::ToUtf8(v);
+            } else {
+                return v;
+            }
+        },
+        value);
+}
+
+} // namespace
+
+std::string DumpState(const engine::Engine& engine) {
+    const engine::Scene& scene = engine.Current();
+    Json objects = Json::object();
+    for (const engine::ObjectNode* node : scene.Objects()) {
+        objects[node->Name()] = ObjectState(scene, *node);
+    }
+    Json dump{{"frame", engine.FrameCount()},
+              {"time", engine.Time()},
+              {"scene", scene.BuildIndex()},
+              {"objects", std::move(objects)}};
+    for (const auto& controller : scene.Controllers()) {
+        if (std::optional<platform::StateSection> section = controller->Snapshot()) {
+            Json& out = dump[section->name];
+            for (const auto& field : section->fields) {
+                out[field.name] = FieldValue(field.value);
+            }
+        }
+    }
+    return Serialise(dump);
+}
+
+std::string LogLine(std::string_view utf8) { return Serialise(Json{{"log", std::string(utf8)}}); }
+
+} // namespace hangman::runner

@@ -1,0 +1,202 @@
+#include "scenes/RoundBoardLayout.hpp"
+
+#include "scenes/Widgets.hpp"
+
+#include <string>
+
+namespace hangman::scenes {
+
+namespace {
+
+using Kind = Widget::Kind;
+using engine::Point;
+using engine::Shape;
+
+Shape Line(Point from, Point to, float width) { return Shape{Shape::Kind::Polyline, {from, to}, 0, width}; }
+
+constexpr float kGallowsWidth = 5.0F;
+constexpr float kFigureWidth = 4.0F;
+constexpr engine::Rect kFigureArea{16, 104, 168, 184};
+
+std::vector<Widget> FigureWidgets() {
+    const Point rope{135, 132};
+    const Point neck{135, 168};
+    const Point shoulders{135, 182};
+    const Point hips{135, 226};
+    std::vector<Widget> widgets{
+        {.kind = Kind::Stroke,
+         .name = "Gallows",
+         .rect = kFigureArea,
+         .style = "gallows",
+         .shape = {Shape::Kind::Polyline, {{30, 280}, {170, 280}}, 0, kGallowsWidth}},
+        {.kind = Kind::Stroke,
+         .name = "GallowsPost",
+         .rect = kFigureArea,
+         .style = "gallows",
+         .shape = {Shape::Kind::Polyline, {{60, 280}, {60, 112}, {135, 112}, {135, 132}}, 0, kGallowsWidth}},
+        {.kind = Kind::Stroke,
+         .name = "GallowsBrace",
+         .rect = kFigureArea,
+         .style = "gallows",
+         .shape = Line({60, 142}, {90, 112}, kGallowsWidth)},
+        {.kind = Kind::Stroke,
+         .name = "HangmanPart0",
+         .rect = kFigureArea,
+         .style = "figure",
+         .shape = {Shape::Kind::Circle, {{rope.x, rope.y + 18}}, 18, kFigureWidth}},
+        {.kind = Kind::Stroke,
+         .name = "HangmanPart1",
+         .rect = kFigureArea,
+         .style = "figure",
+         .shape = Line(neck, hips, kFigureWidth)},
+        {.kind = Kind::Stroke,
+         .name = "HangmanPart2",
+         .rect = kFigureArea,
+         .style = "figure",
+         .shape = Line(shoulders, {112, 210}, kFigureWidth)},
+        {.kind = Kind::Stroke,
+         .name = "HangmanPart3",
+         .rect = kFigureArea,
+         .style = "figure",
+         .shape = Line(shoulders, {158, 210}, kFigureWidth)},
+        {.kind = Kind::Stroke,
+         .name = "HangmanPart4",
+         .rect = kFigureArea,
+         .style = "figure",
+         .shape = Line(hips, {116, 266}, kFigureWidth)},
+        {.kind = Kind::Stroke,
+         .name = "HangmanPart5",
+         .rect = kFigureArea,
+         .style = "figure",
+         .shape = Line(hips, {154, 266}, kFigureWidth)},
+    };
+    return widgets;
+}
+
+std::vector<Widget> BoardWidgets(const BoardTexts& texts) {
+    std::vector<Widget> widgets{
+        {.name = "Background",
+         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+         .style = "background"},
+        {.kind = Kind::Button,
+         .name = "MenuButton",
+         .rect = {8, 56, 80, 44},
+         .style = "bar-button",
+         .text = texts.menu},
+        {.kind = Kind::Text,
+         .name = "TitleLabel",
+         .rect = {92, 56, 176, 44},
+         .style = "title",
+         .text = texts.title},
+        {.kind = Kind::Button,
+         .name = "NewRoundButton",
+         .rect = {272, 56, 80, 44},
+         .style = "bar-button",
+         .text = texts.newRound},
+        {.name = "FigureFrame", .rect = kFigureArea, .style = "panel"},
+    };
+    for (Widget& widget : FigureWidgets()) {
+        widgets.push_back(std::move(widget));
+    }
+    widgets.push_back({.name = "WrongLettersPanel", .rect = {192, 104, 160, 124}, .style = "panel"});
+    widgets.push_back({.kind = Kind::Text,
+                       .name = "MissesCaption",
+                       .parent = "WrongLettersPanel",
+                       .rect = {200, 108, 144, 20},
+                       .style = "caption",
+                       .text = texts.misses});
+    for (int i = 0; i < 6; ++i) {
+        const float x = 202.0F + static_cast<float>(i % 3) * 48.0F;
+        const float y = 132.0F + static_cast<float>(i / 3) * 48.0F;
+        widgets.push_back({.kind = Kind::Text,
+                           .name = "WrongLetter" + std::to_string(i + 1),
+                           .parent = "WrongLettersPanel",
+                           .rect = {x, y, 44, 44},
+                           .style = "wrong-letter"});
+    }
+    widgets.push_back({.kind = Kind::Button,
+                       .name = "HintButton",
+                       .rect = {192, 240, 160, 48},
+                       .style = "accent-button",
+                       .text = texts.hint});
+    widgets.push_back({.kind = Kind::Text, .name = "HintLabel", .rect = {16, 296, 328, 80}, .style = "hint"});
+    widgets.push_back({.kind = Kind::Button,
+                       .name = "HideHintButton",
+                       .parent = "HintLabel",
+                       .rect = {300, 296, 44, 44},
+                       .style = "icon-button",
+                       .text = texts.hideHint});
+    constexpr float kSlotWidth = 28.0F;
+    constexpr float kSlotGap = 3.2F;
+    for (std::size_t i = 0; i < rounds::kLetterSlots; ++i) {
+        widgets.push_back(
+            {.kind = Kind::Text,
+             .name = "HangmanLetter" + std::to_string(i),
+             .rect = {10.0F + static_cast<float>(i) * (kSlotWidth + kSlotGap), 384, kSlotWidth, 40},
+             .style = "slot",
+             .text = u"_"});
+    }
+    return widgets;
+}
+
+} // namespace
+
+void AddRoundBoard(engine::SceneBuilder& builder, const BoardTexts& texts) {
+    Place(builder, BoardWidgets(texts));
+}
+
+void AddResultPanel(engine::SceneBuilder& builder, const BoardTexts& texts) {
+    Place(builder,
+          {
+              {.name = "ResultPanel",
+               .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+               .style = "dim",
+               .active = false,
+               .modal = true},
+              {.name = "ResultCard", .parent = "ResultPanel", .rect = {30, 176, 300, 272}, .style = "card"},
+              {.kind = Kind::Text,
+               .name = "ResultLabel",
+               .parent = "ResultCard",
+               .rect = {46, 192, 268, 168},
+               .style = "result"},
+              {.kind = Kind::Button,
+               .name = "ResultNewRoundButton",
+               .parent = "ResultCard",
+               .rect = {46, 380, 128, 52},
+               .style = "primary-button",
+               .text = texts.newRound},
+              {.kind = Kind::Button,
+               .name = "ResultMenuButton",
+               .parent = "ResultCard",
+               .rect = {186, 380, 128, 52},
+               .style = "button",
+               .text = texts.menu},
+              {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = "win"},
+              {.kind = Kind::Sound, .name = "LoseMusic", .active = false, .sound = "lose"},
+          });
+}
+
+void BindRoundBoard(engine::SceneBuilder& builder, rounds::RoundBoard& board) {
+    board.winorlose = &builder.Label("ResultLabel");
+    board.txtBox = &builder.Label("GuessLabel");
+    board.WinOrLosePanel = &builder.Object("ResultPanel");
+    board.descriptionTXT = &builder.Label("HintLabel");
+    board.reward = &builder.ButtonOf("HintButton");
+    for (std::size_t i = 0; i < board.wrongcharacter.size(); ++i) {
+        board.wrongcharacter[i] = &builder.Label("WrongLetter" + std::to_string(i + 1));
+    }
+    board.winMusic = &builder.Object("WinMusic");
+    board.loseMusic = &builder.Object("LoseMusic");
+}
+
+void OnNewRound(engine::SceneBuilder& builder, const std::function<void()>& handler) {
+    builder.OnPress("NewRoundButton", handler);
+    builder.OnPress("ResultNewRoundButton", handler);
+}
+
+void OnMenu(engine::SceneBuilder& builder, const std::function<void()>& handler) {
+    builder.OnPress("MenuButton", handler);
+    builder.OnPress("ResultMenuButton", handler);
+}
+
+} // namespace hangman::scenes

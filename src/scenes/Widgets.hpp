@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/SceneBuilder.hpp"
+#include "platform/Text.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hangman::scenes {
+
+// One entry of a scene layout.
+struct Widget {
+    enum class Kind { Box, Text, Button, Sound, Stroke };
+    Kind kind = Kind::Box;
+    std::string name{};
+    std::string parent{};
+    engine::Rect rect{};
+    std::string style{};
+    platform::Text text{}; // label text or button caption
+    bool active = true;
+    bool modal = false;
+    std::string sound{};   // Sound: the cue it plays while shown
+    engine::Shape shape{}; // Stroke: what it draws
+    bool keyboardLayer = false;
+};
+
+// Adds the widgets in order; a later widget draws above an earlier one.
+void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets);
+
+} // namespace hangman::scenes
