@@ -2,8 +2,8 @@
 
 namespace hangman::engine {
 
-Engine::Engine(SceneTable scenes, Clock& clock, std::uint64_t seed, LogSink log)
-    : scenes_(std::move(scenes)), clock_(clock), random_(seed), log_(std::move(log)) {}
+Engine::Engine(SceneTable scenes, Clock& clock, RandomSource& random, LogSink log)
+    : scenes_(std::move(scenes)), clock_(clock), random_(random), log_(std::move(log)) {}
 
 Engine::~Engine() = default;
 
@@ -114,12 +114,7 @@ void Engine::StartRoutine(platform::Routine routine) {
     }
 }
 
-int Engine::RandomBelow(int bound) {
-    if (bound <= 1) {
-        return 0;
-    }
-    return std::uniform_int_distribution<int>(0, bound - 1)(random_);
-}
+int Engine::RandomBelow(int bound) { return random_.Below(bound); }
 
 void Engine::LogInfo(platform::TextView line) { log_(LogLevel::Info, platform::ToUtf8(line)); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.hpp"
 #include "engine/Log.hpp"
+#include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneBuilder.hpp"
 #include "platform/SceneHost.hpp"
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +20,7 @@ namespace hangman::engine {
 // order, then a requested scene load. Drawing is the front end's, after the frame.
 class Engine final : public platform::SceneHost {
 public:
-    Engine(SceneTable scenes, Clock& clock, std::uint64_t seed, LogSink log);
+    Engine(SceneTable scenes, Clock& clock, RandomSource& random, LogSink log);
     ~Engine() override;
 
     bool HasScene(int buildIndex) const { return scenes_.contains(buildIndex); }
@@ -54,7 +54,7 @@ private:
 
     SceneTable scenes_;
     Clock& clock_;
-    std::mt19937_64 random_;
+    RandomSource& random_;
     LogSink log_;
     std::unique_ptr<Scene> current_;
     std::optional<int> pendingLoad_;

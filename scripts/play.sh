@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game. Until the window arrives, it plays the demo rounds headless
+# and prints every state dump.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+echo "--- English letter round (seed 4) ---"
+./build/hangman --headless --seed 4 --scene 1 --script demo/english-round.txt
+echo "--- Hungarian letter round (seed 1) ---"
+./build/hangman --headless --seed 1 --scene 3 --script demo/hungarian-round.txt

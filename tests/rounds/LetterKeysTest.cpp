@@ -1,0 +1,58 @@
+#include "support/GameFixture.hpp"
+
+namespace hangman::testing {
+namespace {
+
+constexpr int kEnglish = 1;
+constexpr int kRiesling = 4;
+
+class LetterKeys : public GameFixture {
+protected:
+    void SetUp() override { Open(kEnglish, {kRiesling, kRiesling}); }
+};
+
+TEST_F(LetterKeys, ShiftGivesOneCapital) {
+    EXPECT_TRUE(Visible("Key_r"));
+    EXPECT_FALSE(Visible("Key_R"));
+    Press("ShiftButton");
+    EXPECT_TRUE(Visible("Key_R"));
+    EXPECT_FALSE(Visible("Key_r"));
+    Press("Key_R");
+    EXPECT_EQ(Text("GuessLabel"), "R");
+    EXPECT_TRUE(Visible("Key_r")) << "back to small letters after one key";
+    Press("ShiftButton");
+    Press("ShiftButton");
+    EXPECT_TRUE(Visible("Key_r")) << "a second shift turns it off";
+}
+
+TEST_F(LetterKeys, ASubmittedLetterIsUsedUntilTheNextRound) {
+    Guess("e");
+    EXPECT_FALSE(Pressable("Key_e"));
+    EXPECT_TRUE(Pressable("Key_a"));
+    EXPECT_TRUE(Visible("Key_e")) << "shown as used, not hidden";
+    Press("ShiftButton");
+    EXPECT_TRUE(Pressable("Key_E")) << "the capital is another key";
+    Press("ShiftButton");
+    Press("NewRoundButton");
+    EXPECT_TRUE(Pressable("Key_e"));
+}
+
+TEST_F(LetterKeys, ALetterTypedButNotSubmittedStaysFree) {
+    Press("Key_x");
+    Press("Key_y");
+    Press("SubmitButton");
+    EXPECT_TRUE(Pressable("Key_x"));
+    EXPECT_FALSE(Pressable("Key_y"));
+}
+
+TEST_F(LetterKeys, PhysicalKeysTypeWithTheirCaseAndMissUsedKeys) {
+    EXPECT_TRUE(engine.PressKey("R")) << "a physical capital needs no on-screen shift";
+    EXPECT_EQ(Text("GuessLabel"), "R");
+    EXPECT_TRUE(engine.PressKey("Enter"));
+    EXPECT_EQ(GameWinner(), 1);
+    EXPECT_FALSE(engine.PressKey("R")) << "used";
+    EXPECT_TRUE(engine.PressKey("0") == false) << "no digit keys in a letter round";
+}
+
+} // namespace
+} // namespace hangman::testing

@@ -1,0 +1,225 @@
+#include "rounds/MainGameScript.hpp"
+#include "support/GameFixture.hpp"
+
+namespace hangman::testing {
+namespace {
+
+constexpr int kEnglish = 1;
+constexpr int kHungarian = 3;
+// English bank positions.
+constexpr int kRiesling = 4;
+constexpr int kAcid = 9;
+constexpr int kRooster = 22;
+constexpr int kStiff = 61;
+// Hungarian bank positions.
+constexpr int kBab = 7;
+constexpr int kFilmtekercs = 58;
+
+using Strings = std::vector<std::string>;
+
+class LetterRound : public GameFixture {};
+
+TEST_F(LetterRound, StartsALockedRoundWithTheDrawnWordAndHint) {
+    Open(kEnglish, {kStiff});
+    EXPECT_EQ(random.bounds, std::vector<int>{62});
+    EXPECT_EQ(Answer(), "stiff");
+    EXPECT_EQ(VisibleSlots(), (Strings{"_", "_", "_", "_", "_"}));
+    EXPECT_EQ(VisibleParts(), 0);
+    EXPECT_TRUE(Visible("HintButton"));
+    EXPECT_FALSE(Visible("HintLabel"));
+    EXPECT_EQ(Text("HintLabel"), "Not easily bent or changed in shape; rigid.");
+    EXPECT_FALSE(Visible("ResultPanel"));
+    EXPECT_FALSE(Object("ResultLabel").LabelPartOrNull()->IsEnabled());
+    EXPECT_FALSE(Visible("WinMusic"));
+    EXPECT_FALSE(Visible("LoseMusic"));
+}
+
+TEST_F(LetterRound, HungarianStartShowsGameAnswerAndDrawsFromNinetyWords) {
+    Open(kHungarian, {kFilmtekercs});
+    EXPECT_EQ(random.bounds, std::vector<int>{90});
+    EXPECT_TRUE(Visible("GameAnswer"));
+    EXPECT_EQ(VisibleSlots().size(), 11U);
+}
+
+TEST_F(LetterRound, WinningRevealsCapitalsAndShowsTheWinDisplayAtTheNextFrame) {
+    Open(kEnglish, {kAcid});
+    Guess("ac");
+    EXPECT_EQ(VisibleSlots(), (Strings{"A", "C", "_", "_"}));
+    Guess("id");
+    EXPECT_EQ(GameWinner(), 4);
+    EXPECT_FALSE(Visible("ResultPanel")) << "the frame hook brings the result";
+    Frames(1);
+    EXPECT_TRUE(Visible("ResultPanel"));
+    EXPECT_EQ(Text("ResultLabel"), "Clever!\n You win!");
+    EXPECT_TRUE(Object("ResultLabel").LabelPartOrNull()->IsEnabled());
+    EXPECT_TRUE(Visible("WinMusic"));
+    EXPECT_FALSE(Visible("LoseMusic"));
+}
+
+TEST_F(LetterRound, SixthWrongGuessLosesWithTheWordInTheMessage) {
+    Open(kHungarian, {kBab});
+    Guess("xyzqwe");
+    EXPECT_EQ(Text("WrongLetter6"), "e") << "written at the guess itself";
+    EXPECT_EQ(VisibleParts(), 0);
+    Frames(1);
+    EXPECT_EQ(VisibleParts(), 6);
+    EXPECT_TRUE(GameLost());
+    EXPECT_EQ(Text("ResultLabel"), "Ez most nem sikerült!\n Erre gondoltam:\n bab");
+    EXPECT_TRUE(Visible("LoseMusic"));
+}
+
+TEST_F(LetterRound, EnglishLossMessage) {
+    Open(kEnglish, {kAcid});
+    Guess("befghj");
+    Frames(1);
+    EXPECT_EQ(Text("ResultLabel"), "You lost!\n What I was thinking:\n acid");
+}
+
+TEST_F(LetterRound, FiguresGrowOnePartPerWrongGuessAndWrongLettersFillInOrder) {
+    Open(kEnglish, {kAcid});
+    for (int wrong = 1; wrong <= 5; ++wrong) {
+        Guess(std::string(1, "befgh"[wrong - 1]));
+        Frames(1);
+        EXPECT_EQ(VisibleParts(), wrong);
+        EXPECT_EQ(WrongAnswer(), wrong);
+    }
+    EXPECT_EQ(Text("WrongLetter1") + Text("WrongLetter5") + Text("WrongLetter6"), "bh");
+    EXPECT_FALSE(GameLost());
+}
+
+TEST_F(LetterRound, TwoWrongGuessesBetweenFramesSkipNoPartAndNoLoss) {
+    Open(kEnglish, {kAcid});
+    Guess("bef");
+    Frames(1);
+    EXPECT_EQ(VisibleParts(), 3);
+    Guess("ghj");
+    Frames(1);
+    EXPECT_EQ(VisibleParts(), 6);
+    EXPECT_TRUE(GameLost());
+}
+
+TEST_F(LetterRound, CaseCounts) {
+    Open(kEnglish, {kRiesling});
+    Guess("r");
+    EXPECT_EQ(WrongAnswer(), 1);
+    EXPECT_EQ(Text("WrongLetter1"), "r");
+    Guess("R");
+    Guess("e");
+    EXPECT_EQ(VisibleSlots(), (Strings{"R", "_", "E", "_", "_", "_", "_", "_"}));
+    EXPECT_EQ(GameWinner(), 2);
+}
+
+TEST_F(LetterRound, ALetterTwiceInTheWordRevealsBothSlots) {
+    Open(kEnglish, {kRooster});
+    Guess("o");
+    EXPECT_EQ(VisibleSlots(), (Strings{"_", "O", "O", "_", "_", "_", "_"}));
+    EXPECT_EQ(GameWinner(), 2);
+}
+
+TEST_F(LetterRound, ACorrectLetterSubmittedAgainAddsNothing) {
+    Open(kEnglish, {kAcid});
+    for (int i = 0; i < 4; ++i) {
+        SetText("GuessLabel", u"a"); // past the used-key marks, straight into the guess label
+        Press("SubmitButton");
+    }
+    EXPECT_EQ(GameWinner(), 1);
+    Frames(1);
+    EXPECT_FALSE(Visible("ResultPanel"));
+}
+
+TEST_F(LetterRound, GuessesThatAreNotOneLetter) {
+    Open(kEnglish, {kAcid});
+    Press("SubmitButton");
+    EXPECT_EQ(WrongAnswer(), 0) << "the empty guess is in every word";
+    SetText("GuessLabel", u"ci");
+    Press("SubmitButton");
+    EXPECT_EQ(WrongAnswer(), 0);
+    EXPECT_EQ(GameWinner(), 0);
+    SetText("GuessLabel", u"xy");
+    Press("SubmitButton");
+    EXPECT_EQ(WrongAnswer(), 1);
+    EXPECT_EQ(Text("WrongLetter1"), "xy");
+    EXPECT_EQ(Text("GuessLabel"), "");
+}
+
+TEST_F(LetterRound, TwoKeysBeforeSubmittingSubmitTheSecond) {
+    Open(kEnglish, {kAcid});
+    Press("Key_b");
+    Press("Key_c");
+    EXPECT_EQ(Text("GuessLabel"), "c");
+    Press("SubmitButton");
+    EXPECT_EQ(GameWinner(), 1);
+    EXPECT_EQ(WrongAnswer(), 0);
+}
+
+TEST_F(LetterRound, SeventhWrongGuessChangesNoLabelAndNoPart) {
+    Open(kEnglish, {kAcid});
+    Guess("befghj");
+    Frames(1);
+    EXPECT_FALSE(Pressable("SubmitButton")) << "the result panel covers the board";
+    SetText("GuessLabel", u"k"); // nothing in the round itself refuses a late guess
+    ControllerOf<rounds::MainGameScript>().GetAnswer();
+    Frames(1);
+    EXPECT_EQ(WrongAnswer(), 7);
+    EXPECT_EQ(Text("WrongLetter6"), "j");
+    EXPECT_EQ(VisibleParts(), 6);
+    EXPECT_TRUE(Visible("ResultPanel"));
+    EXPECT_EQ(Text("ResultLabel"), "You lost!\n What I was thinking:\n acid");
+}
+
+TEST_F(LetterRound, NewRoundAfterALossResetsTheBoardButLeavesTheMusicOn) {
+    Open(kEnglish, {kAcid, kStiff});
+    Guess("befghj");
+    Frames(1);
+    Press("ResultNewRoundButton");
+    EXPECT_EQ(Answer(), "stiff");
+    EXPECT_EQ(VisibleSlots(), (Strings{"_", "_", "_", "_", "_"}));
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(Text("HangmanLetter" + std::to_string(i)), "_");
+    }
+    EXPECT_EQ(VisibleParts(), 0);
+    EXPECT_FALSE(Visible("ResultPanel"));
+    EXPECT_FALSE(Object("ResultLabel").LabelPartOrNull()->IsEnabled());
+    EXPECT_EQ(Text("ResultLabel"), "You lost!\n What I was thinking:\n acid") << "only disabled";
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(Text("WrongLetter" + std::to_string(i)), "");
+    }
+    EXPECT_TRUE(Visible("HintButton"));
+    EXPECT_FALSE(Visible("HintLabel"));
+    EXPECT_TRUE(Visible("LoseMusic"));
+    EXPECT_EQ(WrongAnswer(), 0);
+    EXPECT_FALSE(GameLost());
+    Frames(1);
+    EXPECT_FALSE(Visible("ResultPanel"));
+}
+
+TEST_F(LetterRound, TheSameWordCanComeUpTwiceAndTheLastPositionCanBeDrawn) {
+    Open(kEnglish, {kStiff, kStiff});
+    Press("NewRoundButton");
+    EXPECT_EQ(Answer(), "stiff");
+    EXPECT_EQ(random.bounds, (std::vector<int>{62, 62}));
+}
+
+TEST_F(LetterRound, HideHintHidesTheHintLabel) {
+    Open(kEnglish, {kAcid});
+    Object("HintLabel").SetActive(true); // as a reward would
+    Press("HideHintButton");
+    EXPECT_FALSE(Visible("HintLabel"));
+}
+
+TEST_F(LetterRound, TheResultPanelIsModal) {
+    Open(kEnglish, {kAcid});
+    Guess("acid");
+    Frames(1);
+    for (const char* blocked : {"Key_e", "SubmitButton", "NewRoundButton", "MenuButton", "ShiftButton"}) {
+        EXPECT_FALSE(Pressable(blocked)) << blocked;
+    }
+    EXPECT_TRUE(Pressable("ResultNewRoundButton"));
+    EXPECT_TRUE(Pressable("ResultMenuButton"));
+    EXPECT_FALSE(engine.PressKey("e"));
+    EXPECT_TRUE(engine.PressKey("Enter")) << "Enter starts a new round from the result panel";
+    EXPECT_FALSE(Visible("ResultPanel"));
+}
+
+} // namespace
+} // namespace hangman::testing

@@ -1,0 +1,97 @@
+#include "runner/ScriptRunner.hpp"
+#include "runner/StateDump.hpp"
+#include "support/GameFixture.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace hangman::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+class ScriptRunner : public GameFixture {
+protected:
+    int Run(const std::string& script) {
+        std::istringstream in(script);
+        return runner::RunScript(in, engine, out, err);
+    }
+    std::vector<Json> Lines() {
+        std::vector<Json> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(Json::parse(line));
+        }
+        return lines;
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+constexpr int kAcid = 9;
+
+TEST_F(ScriptRunner, DumpsTheSceneAndTheRound) {
+    Open(1, {kAcid});
+    ASSERT_EQ(Run("key a\npress SubmitButton\nframes 3\ndump\n"), 0) << err.str();
+    std::vector<Json> lines = Lines();
+    ASSERT_EQ(lines.size(), 1U);
+    const Json& dump = lines[0];
+    EXPECT_EQ(dump["frame"], 3);
+    EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 3.0 / 60);
+    EXPECT_EQ(dump["scene"], 1);
+    EXPECT_EQ(dump["round"],
+              (Json{{"answer", "acid"}, {"wrongAnswer", 0}, {"gameWinner", 1}, {"gameLost", false}}));
+    EXPECT_EQ(dump["objects"]["HangmanLetter0"],
+              (Json{{"active", true}, {"visible", true}, {"text", "A"}, {"enabled", true}}));
+    EXPECT_EQ(dump["objects"]["Key_a"]["pressable"], false);
+    EXPECT_EQ(dump["objects"]["Key_A"]["visible"], false);
+    EXPECT_FALSE(dump["objects"]["HangmanPart0"].contains("text"));
+    EXPECT_EQ(dump["objects"].size(), engine.Current().Objects().size());
+}
+
+TEST_F(ScriptRunner, DumpsTextAsUtf8) {
+    Open(3, {0});
+    ASSERT_EQ(Run("dump\n"), 0);
+    EXPECT_EQ(Lines()[0]["objects"]["HintLabel"]["text"], "A vastag ellentéte.");
+}
+
+struct ScriptError {
+    const char* script;
+    const char* message;
+};
+
+class ScriptErrors : public ScriptRunner, public ::testing::WithParamInterface<ScriptError> {};
+
+TEST_P(ScriptErrors, StopTheRunWithStatusTwoAndTheLineNumber) {
+    Open(1, {kAcid});
+    EXPECT_EQ(Run(GetParam().script), 2);
+    EXPECT_EQ(err.str(), GetParam().message);
+    EXPECT_TRUE(out.str().empty()) << "nothing after the bad line runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, ScriptErrors,
+    ::testing::Values(
+        ScriptError{"# start\nfly\ndump\n", "hangman: script line 2: unknown command 'fly'\n"},
+        ScriptError{"press Nowhere\ndump\n",
+                    "hangman: script line 1: no object named 'Nowhere' in scene 1\n"},
+        ScriptError{"\npress GuessLabel\ndump\n", "hangman: script line 2: 'GuessLabel' has no button\n"},
+        ScriptError{"press Key_A\ndump\n", "hangman: script line 1: 'Key_A' is not pressable now\n"},
+        ScriptError{"frames ten\ndump\n",
+                    "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"}));
+
+TEST_F(ScriptRunner, AKeyWithNothingToPressDoesNothing) {
+    Open(1, {kAcid});
+    EXPECT_EQ(Run("key a\nkey Enter\nkey a\nkey 7\ndump\n"), 0) << err.str();
+    EXPECT_EQ(Lines()[0]["round"]["gameWinner"], 1);
+}
+
+TEST_F(ScriptRunner, LogLinesAreJsonInTheirPlace) {
+    EXPECT_EQ(runner::LogLine("C +++"), R"({"log":"C +++"})");
+    EXPECT_EQ(runner::LogLine("\"q\"\n"), R"({"log":"\"q\"\n"})");
+}
+
+} // namespace
+} // namespace hangman::testing

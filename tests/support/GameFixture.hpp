@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "scenes/SceneTable.hpp"
+#include "support/ScriptedRandom.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace hangman::testing {
+
+// The real game scenes on a virtual clock, with word draws chosen by the test.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture()
+        : engine(scenes::GameScenes(), clock, random, [this](engine::LogLevel level, std::string_view line) {
+              (level == engine::LogLevel::Info ? log : warnings).emplace_back(line);
+          }) {}
+
+    // Opens the scene; each round start then takes the next of the given bank positions.
+    void Open(int scene, std::vector<int> draws) {
+        for (int draw : draws) {
+            random.Push(draw);
+        }
+        engine.Open(scene);
+    }
+
+    engine::ObjectNode& Object(const std::string& name) {
+        engine::ObjectNode* node = engine.Current().FindObject(name);
+        if (node == nullptr) {
+            throw std::runtime_error("no object " + name);
+        }
+        return *node;
+    }
+    std::string Text(const std::string& name) {
+        return platform::ToUtf8(Object(name).LabelPartOrNull()->GetText());
+    }
+    bool Visible(const std::string& name) { return Object(name).IsVisible(); }
+    bool Pressable(const std::string& name) { return engine.Current().IsPressable(Object(name)); }
+    void SetText(const std::string& name, std::u16string text) {
+        Object(name).LabelPartOrNull()->SetText(std::move(text));
+    }
+
+    void Press(const std::string& name) {
+        ASSERT_EQ(engine.Press(name), engine::Engine::PressResult::Pressed) << name;
+    }
+    // Types each letter on the on-screen keyboard (shift for a capital) and submits it.
+    void Guess(std::string_view letters) {
+        for (char letter : letters) {
+            if (letter >= 'A' && letter <= 'Z') {
+                Press("ShiftButton");
+            }
+            Press(std::string("Key_") + letter);
+            Press("SubmitButton");
+        }
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.RunFrame();
+        }
+    }
+
+    // The scene's first controller of this type.
+    template <class T>
+    T& ControllerOf() {
+        for (const auto& controller : engine.Current().Controllers()) {
+            if (auto* found = dynamic_cast<T*>(controller.get())) {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no such controller in the scene");
+    }
+
+    // Round state as the dump reports it.
+    platform::StateSection Round() { return *engine.Current().Controllers().front()->Snapshot(); }
+    template <class T>
+    T RoundField(const std::string& name) {
+        for (const auto& field : Round().fields) {
+            if (field.name == name) {
+                return std::get<T>(field.value);
+            }
+        }
+        throw std::runtime_error("no round field " + name);
+    }
+    std::int32_t WrongAnswer() { return RoundField<std::int32_t>("wrongAnswer"); }
+    std::int32_t GameWinner() { return RoundField<std::int32_t>("gameWinner"); }
+    bool GameLost() { return RoundField<bool>("gameLost"); }
+    std::string Answer() { return platform::ToUtf8(RoundField<platform::Text>("answer")); }
+
+    std::vector<std::string> VisibleSlots() {
+        std::vector<std::string> slots;
+        for (int i = 0; i < 11; ++i) {
+            std::string name = "HangmanLetter" + std::to_string(i);
+            if (Visible(name)) {
+                slots.push_back(Text(name));
+            }
+        }
+        return slots;
+    }
+    int VisibleParts() {
+        int shown = 0;
+        for (int i = 0; i < 6; ++i) {
+            shown += Visible("HangmanPart" + std::to_string(i)) ? 1 : 0;
+        }
+        return shown;
+    }
+
+    engine::VirtualClock clock;
+    ScriptedRandom random;
+    std::vector<std::string> log;
+    std::vector<std::string> warnings;
+    engine::Engine engine;
+};
+
+} // namespace hangman::testing
