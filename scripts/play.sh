@@ -8,3 +8,5 @@ echo "--- English letter round (seed 4) ---"
 ./build/hangman --headless --seed 4 --scene 1 --script demo/english-round.txt
 echo "--- Hungarian letter round (seed 1) ---"
 ./build/hangman --headless --seed 1 --scene 3 --script demo/hungarian-round.txt
+echo "--- English binary round (seed 4) ---"
+./build/hangman --headless --seed 4 --scene 2 --script demo/english-binary-round.txt

@@ -37,14 +37,8 @@ int RunHeadless(const Options& options) {
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(seed);
-    auto log = [](hangman::engine::LogLevel level, std::string_view line) {
-        if (level == hangman::engine::LogLevel::Info) {
-            std::cout << hangman::runner::LogLine(line) << std::endl;
-        } else {
-            std::cerr << "hangman: warning: " << line << std::endl;
-        }
-    };
-    hangman::engine::Engine engine(hangman::scenes::GameScenes(), clock, random, log);
+    hangman::engine::Engine engine(hangman::scenes::GameScenes(), clock, random,
+                                   hangman::runner::LogPrinter(std::cout, std::cerr));
     if (!engine.HasScene(options.scene)) {
         std::cerr << "hangman: this build has no scene " << options.scene << " yet (it has "
                   << SceneList(engine) << ")\n";

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
+
 namespace hangman::runner {
 
 namespace {
@@ -58,5 +60,15 @@ std::string DumpState(const engine::Engine& engine) {
 }
 
 std::string LogLine(std::string_view utf8) { return Serialise(Json{{"log", std::string(utf8)}}); }
+
+engine::LogSink LogPrinter(std::ostream& out, std::ostream& err) {
+    return [&out, &err](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Info) {
+            out << LogLine(line) << std::endl;
+        } else {
+            err << "hangman: warning: " << line << std::endl;
+        }
+    };
+}
 
 } // namespace hangman::runner

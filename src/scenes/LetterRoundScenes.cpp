@@ -7,6 +7,7 @@
 #include "rounds/MainGameScript.hpp"
 #include "scenes/KeyBindings.hpp"
 #include "scenes/RoundBoardLayout.hpp"
+#include "scenes/RoundWiring.hpp"
 #include "scenes/Widgets.hpp"
 
 #include <array>
@@ -101,7 +102,6 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const BoardTexts& texts, 
     auto& keys = builder.AddController<rounds::LetterKeys>();
     auto& mainMenu = builder.AddController<menu::MainMenu>();
 
-    BindRoundBoard(builder, round.Board());
     keyboard.btnCharacter = &builder.Label("GuessLabel");
     keys.guessLabel = &builder.Label("GuessLabel");
     keys.smallLetters = &builder.Object("SmallLetterKeys");
@@ -120,15 +120,10 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const BoardTexts& texts, 
         }
     }
     builder.OnPress("ShiftButton", [&keys] { keys.Shift(); });
+    // The key is marked before the submission empties the guess label.
     builder.OnPress("SubmitButton", [&keys] { keys.MarkSubmittedGuess(); });
-    builder.OnPress("SubmitButton", [&round] { round.GetAnswer(); });
-    builder.OnPress("HideHintButton", [&round] { round.Description(); });
-    OnNewRound(builder, [&round, &keys] {
-        round.ReStartGame();
-        keys.ClearMarks();
-    });
-    OnMenu(builder, [&mainMenu] { mainMenu.GameMenuButton(); });
-    BindRoundKeys(builder.GetScene());
+    WireRoundControls(builder, round, mainMenu);
+    OnNewRound(builder, [&keys] { keys.ClearMarks(); });
     return round;
 }
 

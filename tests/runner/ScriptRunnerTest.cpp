@@ -13,6 +13,8 @@ using Json = nlohmann::json;
 
 class ScriptRunner : public GameFixture {
 protected:
+    ScriptRunner() { forwardLog = runner::LogPrinter(out, err); }
+
     int Run(const std::string& script) {
         std::istringstream in(script);
         return runner::RunScript(in, engine, out, err);
@@ -49,6 +51,28 @@ TEST_F(ScriptRunner, DumpsTheSceneAndTheRound) {
     EXPECT_EQ(dump["objects"]["Key_A"]["visible"], false);
     EXPECT_FALSE(dump["objects"]["HangmanPart0"].contains("text"));
     EXPECT_EQ(dump["objects"].size(), engine.Current().Objects().size());
+}
+
+TEST_F(ScriptRunner, ABinaryRoundDumpsItsCodeEntryAndPrintsItsLogInPlace) {
+    Open(2, {kAcid});
+    ASSERT_EQ(Run("key 0\nkey 1\nframes 1\ndump\nkey Enter\nkey 0\ndump\n"), 0) << err.str();
+    std::vector<Json> lines = Lines();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0]["round"]["word"], "01");
+    EXPECT_EQ(lines[0]["round"]["count"], 2);
+    EXPECT_EQ(lines[0]["round"]["input"], "01");
+    EXPECT_EQ(lines[1]["round"]["word"], "0");
+    EXPECT_EQ(lines[1]["objects"]["IncorrectInputLabel"]["text"],
+              "<color=red>Incorrect Input Format!</color>");
+    Open(2, {kAcid});
+    out.str("");
+    ASSERT_EQ(Run("key 0\nkey 1\nkey 0\nkey 0\nkey 0\nkey 0\nkey 1\nkey 1\nframes 1\nkey Enter\ndump\n"), 0);
+    lines = Lines();
+    ASSERT_EQ(lines.size(), 5U);
+    EXPECT_EQ(lines[0], Json::parse(R"({"log":"C +++"})"));
+    EXPECT_EQ(lines[2], Json::parse(R"({"log":"a bool while +++"})"));
+    EXPECT_EQ(lines[3], Json::parse(R"({"log":"C"})"));
+    EXPECT_TRUE(lines[4].contains("round"));
 }
 
 TEST_F(ScriptRunner, DumpsTextAsUtf8) {

@@ -17,6 +17,9 @@ protected:
     GameFixture()
         : engine(scenes::GameScenes(), clock, random, [this](engine::LogLevel level, std::string_view line) {
               (level == engine::LogLevel::Info ? log : warnings).emplace_back(line);
+              if (forwardLog) {
+                  forwardLog(level, line);
+              }
           }) {}
 
     // Opens the scene; each round start then takes the next of the given bank positions.
@@ -110,6 +113,7 @@ protected:
     engine::VirtualClock clock;
     ScriptedRandom random;
     std::vector<std::string> log;
+    engine::LogSink forwardLog;
     std::vector<std::string> warnings;
     engine::Engine engine;
 };

@@ -1,0 +1,16 @@
+#include "binary/BinaryGame.hpp"
+
+#include "binary/BinaryRoundMessages.hpp"
+
+namespace hangman::binary {
+
+BinaryGame::BinaryGame(platform::SceneHost& host)
+    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kEnglishBinaryMessages) {}
+
+void BinaryGame::Awake() {
+    round_.board.LookUp();
+    wordBank.InitializeString();
+    descriptionBank.InitializeString();
+}
+
+} // namespace hangman::binary

@@ -1,0 +1,17 @@
+#include "binary/BinaryGameHu.hpp"
+
+#include "binary/BinaryRoundMessages.hpp"
+
+namespace hangman::binary {
+
+BinaryGameHu::BinaryGameHu(platform::SceneHost& host)
+    : Controller(host),
+      round_(host, {wordBank.words, descriptionBank.description}, kHungarianBinaryMessages) {}
+
+void BinaryGameHu::Awake() {
+    round_.board.LookUp();
+    wordBank.InitializeString();
+    descriptionBank.InitializeString();
+}
+
+} // namespace hangman::binary

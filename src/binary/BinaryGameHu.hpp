@@ -1,0 +1,34 @@
+#pragma once
+
+#include "binary/BinaryRound.hpp"
+#include "content/HungarianBanks.hpp"
+#include "platform/Controller.hpp"
+
+namespace hangman::binary {
+
+// The Hungarian binary round.
+class BinaryGameHu final : public platform::Controller {
+public:
+    explicit BinaryGameHu(platform::SceneHost& host);
+
+    BinaryRound& Round() { return round_; }
+    rounds::RoundBoard& Board() { return round_.board; }
+
+    void alphabetFunction(const platform::Text& alphabet) { round_.alphabetFunction(alphabet); }
+    void GetAnswer() { round_.GetAnswer(); }
+    void ReStartGame() { round_.ReStartGame(); }
+    void Description() { round_.board.Description(); }
+
+    std::optional<platform::StateSection> Snapshot() const override { return round_.Snapshot(); }
+
+private:
+    void Awake() override;
+    void Start() override { round_.Start(); }
+    void Update() override { round_.Update(); }
+
+    content::BinaryWordBankHu wordBank;
+    content::BinaryDescriptionHu descriptionBank;
+    BinaryRound round_;
+};
+
+} // namespace hangman::binary

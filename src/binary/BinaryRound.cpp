@@ -1,0 +1,139 @@
+#include "binary/BinaryRound.hpp"
+
+namespace hangman::binary {
+
+namespace {
+
+// At most this many presses make one code.
+constexpr std::int32_t kMaxPresses = 8;
+constexpr double kFormatErrorSeconds = 2.0;
+
+} // namespace
+
+void BinaryRound::Start() {
+    board.WinOrLosePanel->SetActive(false);
+    gameMusic->SetActive(true);
+    board.winMusic->SetActive(false);
+    board.loseMusic->SetActive(false);
+    InitCharacterDictionary();
+    board.descriptionTXT->Owner().SetActive(false);
+    ReStartGame();
+}
+
+void BinaryRound::ReStartGame() {
+    board.ResetUpToHint();
+    board.WinOrLosePanel->SetActive(false);
+    board.ClearWrongLetters();
+}
+
+void BinaryRound::InitCharacterDictionary() {
+    characterDictionary = {};
+    for (const CodeEntry& entry : kCapitalCodes) {
+        characterDictionary.emplace(platform::Text(entry.code), entry.letter);
+    }
+}
+
+void BinaryRound::alphabetFunction(const platform::Text& alphabet) {
+    if (count > kMaxPresses - 1) {
+        return;
+    }
+    ++count;
+    word += alphabet;
+    btnCharacter->SetText(word);
+}
+
+void BinaryRound::UpdateInput() { input = board.txtBox->GetText(); }
+
+void BinaryRound::GetAnswer() {
+    auto decoded = characterDictionary.find(input);
+    if (decoded != characterDictionary.end()) {
+        const char16_t letter = decoded->second;
+        Log(letter, u" +++");
+        if (IsletterInChosenWord(letter)) {
+            DisplayCorrectChars(letter);
+        } else {
+            DisplayWrongCharacter();
+        }
+    } else {
+        host_.StartRoutine(Wait());
+    }
+    board.txtBox->SetText(platform::Text{});
+    word.clear();
+    count = 0;
+}
+
+platform::Routine BinaryRound::Wait() {
+    incorrectInput->SetText(messages_.formatError);
+    co_await platform::WaitSeconds{kFormatErrorSeconds};
+    incorrectInput->SetText(platform::Text{});
+}
+
+bool BinaryRound::IsletterInChosenWord(char16_t currentAnswer) {
+    Log(currentAnswer, u" bool +-+-+");
+    for (char16_t letter : board.Answer()) {
+        if (platform::ToUpper(letter) == currentAnswer) {
+            return true;
+        }
+        Log(letter, u" bool while +++");
+    }
+    return false;
+}
+
+void BinaryRound::DisplayCorrectChars(char16_t correctChar) {
+    const platform::Text& answer = board.Answer();
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        const char16_t upper = platform::ToUpper(answer[i]);
+        if (upper == correctChar) {
+            Log(upper, u"");
+            board.RevealSlot(i, platform::ToUpper(correctChar));
+        }
+    }
+}
+
+void BinaryRound::DisplayWrongCharacter() {
+    const std::int32_t n = board.CountWrongGuess();
+    auto decoded = characterDictionary.find(input);
+    const platform::Text letter =
+        decoded != characterDictionary.end() ? platform::Text(1, decoded->second) : input;
+    if (n >= 1 && n <= static_cast<std::int32_t>(rounds::kFigureParts)) {
+        board.ShowFigurePart(static_cast<std::size_t>(n - 1));
+        board.WriteWrongLetter(n, letter);
+    }
+    if (n == static_cast<std::int32_t>(rounds::kFigureParts)) {
+        board.MarkLost();
+    }
+}
+
+void BinaryRound::Update() {
+    UpdateInput();
+    if (board.GameLost()) {
+        ShowResult(messages_.lost + board.Answer() + u"</color>", *board.loseMusic);
+    }
+    if (board.GameWon()) {
+        ShowResult(messages_.won, *board.winMusic);
+    }
+}
+
+void BinaryRound::ShowResult(const platform::Text& message, platform::SceneObject& music) {
+    board.winorlose->SetText(message);
+    gameMusic->SetActive(false);
+    board.winorlose->SetEnabled(true);
+    music.SetActive(true);
+    board.WinOrLosePanel->SetActive(true);
+}
+
+void BinaryRound::Log(char16_t letter, platform::TextView suffix) {
+    platform::Text line(1, letter);
+    line += suffix;
+    host_.LogInfo(line);
+}
+
+platform::StateSection BinaryRound::Snapshot() const {
+    platform::StateSection section = board.Snapshot();
+    section.fields.push_back({"word", word});
+    section.fields.push_back({"count", count});
+    section.fields.push_back({"input", input});
+    return section;
+}
+
+} // namespace hangman::binary

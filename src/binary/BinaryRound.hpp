@@ -1,0 +1,55 @@
+#pragma once
+
+#include "binary/CodeTable.hpp"
+#include "platform/Routine.hpp"
+#include "rounds/RoundBoard.hpp"
+
+#include <cstdint>
+
+namespace hangman::binary {
+
+struct BinaryRoundMessages {
+    platform::Text lost; // followed by the word and "</color>"
+    platform::Text won;
+    platform::Text formatError;
+};
+
+// What the English and the Hungarian binary rounds do alike: the code entry, the decoding of a
+// submitted code and the evaluation of the decoded letter. Each controller holds one.
+class BinaryRound {
+public:
+    BinaryRound(platform::SceneHost& host, rounds::BankPair banks, BinaryRoundMessages messages)
+        : board(host, banks), host_(host), messages_(std::move(messages)) {}
+
+    rounds::RoundBoard board;
+    platform::TextLabel* incorrectInput = nullptr;
+    platform::SceneObject* gameMusic = nullptr;
+    platform::TextLabel* btnCharacter = nullptr;
+
+    void Start();
+    void ReStartGame();
+    void alphabetFunction(const platform::Text& alphabet);
+    void GetAnswer();
+    void Update();
+
+    platform::StateSection Snapshot() const;
+
+private:
+    void InitCharacterDictionary();
+    void UpdateInput();
+    platform::Routine Wait();
+    bool IsletterInChosenWord(char16_t currentAnswer);
+    void DisplayCorrectChars(char16_t correctChar);
+    void DisplayWrongCharacter();
+    void ShowResult(const platform::Text& message, platform::SceneObject& music);
+    void Log(char16_t letter, platform::TextView suffix);
+
+    platform::SceneHost& host_;
+    BinaryRoundMessages messages_;
+    CharacterDictionary characterDictionary;
+    platform::Text input;
+    platform::Text word;
+    std::int32_t count = 0;
+};
+
+} // namespace hangman::binary

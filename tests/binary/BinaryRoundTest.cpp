@@ -1,0 +1,240 @@
+#include "binary/BinaryGame.hpp"
+#include "binary/BinaryGameHu.hpp"
+#include "support/GameFixture.hpp"
+
+#include <bitset>
+
+namespace hangman::testing {
+namespace {
+
+constexpr int kEnglish = 2;
+constexpr int kHungarian = 4;
+// English bank positions.
+constexpr int kRiesling = 4;
+constexpr int kAcid = 9;
+constexpr int kRooster = 22;
+constexpr int kStiff = 61;
+// Hungarian bank position.
+constexpr int kBab = 7;
+
+using Strings = std::vector<std::string>;
+
+std::string CodeOf(char letter) { return std::bitset<8>(static_cast<unsigned char>(letter)).to_string(); }
+
+class BinaryRound : public GameFixture {
+protected:
+    void Type(const std::string& digits) {
+        for (char digit : digits) {
+            Press(std::string("Key_") + digit);
+        }
+    }
+    // Types the code, lets a frame copy it, and submits it.
+    void Submit(const std::string& digits) {
+        Type(digits);
+        Frames(1);
+        Press("SubmitButton");
+    }
+    // As Submit, but straight to the controller, past a result panel that covers the keys.
+    void SubmitToController(const std::string& digits) {
+        auto& game = ControllerOf<binary::BinaryGame>();
+        for (char digit : digits) {
+            game.alphabetFunction(platform::Text(1, static_cast<char16_t>(digit)));
+        }
+        Frames(1);
+        game.GetAnswer();
+    }
+    void Guess(std::string_view letters) {
+        for (char letter : letters) {
+            Submit(CodeOf(letter));
+        }
+    }
+    std::string Word() { return platform::ToUtf8(RoundField<platform::Text>("word")); }
+    std::int32_t Count() { return RoundField<std::int32_t>("count"); }
+    std::string Input() { return platform::ToUtf8(RoundField<platform::Text>("input")); }
+};
+
+TEST_F(BinaryRound, StartsWithTheMusicOnAndAnEmptyCodeEntry) {
+    Open(kEnglish, {kAcid});
+    EXPECT_EQ(random.bounds, std::vector<int>{62});
+    EXPECT_TRUE(Visible("GameMusic"));
+    EXPECT_FALSE(Visible("WinMusic"));
+    EXPECT_FALSE(Visible("ResultPanel"));
+    EXPECT_FALSE(Visible("HintLabel"));
+    EXPECT_TRUE(Visible("HintButton"));
+    EXPECT_EQ(Word(), "");
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(BinaryRound, DecodesEveryCapitalAndLogsTheWorkedExample) {
+    Open(kEnglish, {kAcid});
+    Submit("01000011");
+    EXPECT_EQ(log, (Strings{"C +++", "C bool +-+-+", "a bool while +++", "C"}));
+    EXPECT_EQ(VisibleSlots(), (Strings{"_", "C", "_", "_"}));
+    EXPECT_EQ(GameWinner(), 1);
+    EXPECT_EQ(Text("GuessLabel"), "");
+    EXPECT_EQ(Word(), "");
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(BinaryRound, EveryCodeOfTheTableIsAGuessAndNothingElseIs) {
+    Open(kEnglish, {kStiff});
+    int wrong = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        log.clear();
+        SubmitToController(CodeOf(letter));
+        ASSERT_FALSE(log.empty()) << letter;
+        EXPECT_EQ(log.front(), std::string(1, letter) + " +++");
+        wrong += std::string("STIF").find(letter) == std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(WrongAnswer(), wrong);
+    for (const std::string& bad : {CodeOf('a'), CodeOf('@'), CodeOf('['), std::string("00000000"),
+                                   std::string("0100001"), std::string("")}) {
+        log.clear();
+        SubmitToController(bad);
+        EXPECT_TRUE(log.empty()) << bad;
+        EXPECT_EQ(Text("IncorrectInputLabel"), "<color=red>Incorrect Input Format!</color>") << bad;
+    }
+    EXPECT_EQ(WrongAnswer(), wrong) << "a format error is no guess";
+}
+
+TEST_F(BinaryRound, TakesEightPressesAtMost) {
+    Open(kEnglish, {kAcid});
+    Type("010000011");
+    EXPECT_EQ(Word(), "01000001");
+    EXPECT_EQ(Count(), 8);
+    EXPECT_EQ(Text("GuessLabel"), "01000001");
+    Frames(1);
+    Press("SubmitButton");
+    EXPECT_EQ(GameWinner(), 1) << "the ninth press was ignored, so this is A";
+}
+
+TEST_F(BinaryRound, AKeyArgumentOfSeveralCharactersIsOnePress) {
+    Open(kEnglish, {kAcid});
+    auto& game = ControllerOf<binary::BinaryGame>();
+    game.alphabetFunction(u"0100");
+    game.alphabetFunction(u"0011");
+    EXPECT_EQ(Word(), "01000011");
+    EXPECT_EQ(Count(), 2);
+    Type("111111");
+    EXPECT_EQ(Word(), "01000011111111");
+    EXPECT_EQ(Count(), 8);
+}
+
+TEST_F(BinaryRound, ASubmissionDecodesTheCopyOfTheLatestFrame) {
+    Open(kEnglish, {kAcid});
+    Type("01000011");
+    Press("SubmitButton"); // no frame since typing: the copy is still empty
+    EXPECT_EQ(Text("IncorrectInputLabel"), "<color=red>Incorrect Input Format!</color>");
+    EXPECT_EQ(GameWinner(), 0);
+    Type("01000011");
+    Frames(1);
+    EXPECT_EQ(Input(), "01000011");
+    SetText("GuessLabel", u"01000001"); // changed after the frame: not what is decoded
+    Press("SubmitButton");
+    EXPECT_EQ(VisibleSlots(), (Strings{"_", "C", "_", "_"}));
+}
+
+TEST_F(BinaryRound, EachFormatErrorClearsTheLabelTwoSecondsAfterItsOwnSubmission) {
+    Open(kHungarian, {kBab});
+    Submit("0");
+    EXPECT_EQ(Text("IncorrectInputLabel"), "<color=red>Hibás kód!</color>");
+    Frames(59);
+    Submit("1"); // one second later
+    Frames(59);
+    EXPECT_EQ(Text("IncorrectInputLabel"), "<color=red>Hibás kód!</color>") << "first routine not yet due";
+    Frames(1);
+    EXPECT_EQ(Text("IncorrectInputLabel"), "") << "the first routine cleared it, the second still waits";
+    EXPECT_EQ(engine.Current().RoutineCount(), 1U);
+    Frames(60);
+    EXPECT_EQ(engine.Current().RoutineCount(), 0U);
+    EXPECT_EQ(Text("IncorrectInputLabel"), "");
+}
+
+TEST_F(BinaryRound, MatchesWithoutRegardToCase) {
+    Open(kEnglish, {kRiesling});
+    Guess("R");
+    EXPECT_EQ(VisibleSlots()[0], "R");
+    EXPECT_EQ(WrongAnswer(), 0);
+    EXPECT_EQ(log.back(), "R");
+}
+
+TEST_F(BinaryRound, ALetterTwiceInTheWordIsRevealedAndLoggedTwice) {
+    Open(kEnglish, {kRooster});
+    Guess("O");
+    EXPECT_EQ(VisibleSlots(), (Strings{"_", "O", "O", "_", "_", "_", "_"}));
+    EXPECT_EQ(GameWinner(), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "O"), 2);
+}
+
+TEST_F(BinaryRound, ARepeatedCorrectCodeAddsNothing) {
+    Open(kEnglish, {kAcid});
+    Guess("AAAA");
+    EXPECT_EQ(GameWinner(), 1);
+    Frames(1);
+    EXPECT_FALSE(Visible("ResultPanel"));
+}
+
+TEST_F(BinaryRound, AWrongLetterShowsItsPartAtOnceAndCountsAgainWhenRepeated) {
+    Open(kEnglish, {kAcid});
+    Guess("Z");
+    EXPECT_EQ(VisibleParts(), 1);
+    EXPECT_EQ(Text("WrongLetter1"), "Z");
+    Guess("Z");
+    EXPECT_EQ(VisibleParts(), 2);
+    EXPECT_EQ(Text("WrongLetter2"), "Z");
+    EXPECT_EQ(WrongAnswer(), 2);
+}
+
+TEST_F(BinaryRound, TheSixthWrongGuessLosesAndTheSeventhChangesNothing) {
+    Open(kEnglish, {kAcid});
+    Guess("BEFGH");
+    EXPECT_FALSE(GameLost());
+    Type(CodeOf('J'));
+    Frames(1);
+    Press("SubmitButton");
+    EXPECT_EQ(VisibleParts(), 6);
+    EXPECT_EQ(Text("WrongLetter6"), "J");
+    EXPECT_TRUE(GameLost());
+    EXPECT_FALSE(Visible("ResultPanel")) << "the result comes with the next frame";
+    Frames(1);
+    EXPECT_EQ(Text("ResultLabel"), "<color=red>You lost!\n Game word was: acid</color>");
+    EXPECT_TRUE(Visible("LoseMusic"));
+    EXPECT_FALSE(Visible("GameMusic"));
+    // Nothing in the round refuses a late code.
+    SubmitToController(CodeOf('K'));
+    EXPECT_EQ(WrongAnswer(), 7);
+    EXPECT_EQ(Text("WrongLetter6"), "J");
+    EXPECT_EQ(VisibleParts(), 6);
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(BinaryRound, AWinShowsTheRedMessageAndANewRoundLeavesTheMusicAsTheResultLeftIt) {
+    Open(kHungarian, {kBab, kBab});
+    Guess("BA");
+    Frames(1);
+    EXPECT_EQ(Text("ResultLabel"), "<color=red>Ügyes!\n Nyertél!</color>");
+    EXPECT_TRUE(Visible("WinMusic"));
+    EXPECT_FALSE(Visible("GameMusic"));
+    ControllerOf<binary::BinaryGameHu>().alphabetFunction(u"01");
+    Press("ResultNewRoundButton");
+    EXPECT_FALSE(Visible("ResultPanel"));
+    EXPECT_EQ(VisibleSlots(), (Strings{"_", "_", "_"}));
+    EXPECT_TRUE(Visible("WinMusic"));
+    EXPECT_FALSE(Visible("GameMusic"));
+    EXPECT_EQ(Word(), "01") << "a new word keeps a partly typed code";
+    EXPECT_EQ(Text("GuessLabel"), "01");
+}
+
+TEST_F(BinaryRound, DigitKeysOnThePhysicalKeyboard) {
+    Open(kEnglish, {kAcid});
+    for (const char* key : {"0", "1", "0", "0", "0", "0", "1", "1"}) {
+        EXPECT_TRUE(engine.PressKey(key));
+    }
+    EXPECT_FALSE(engine.PressKey("a")) << "no letter keys in a binary round";
+    Frames(1);
+    EXPECT_TRUE(engine.PressKey("Enter"));
+    EXPECT_EQ(GameWinner(), 1);
+}
+
+} // namespace
+} // namespace hangman::testing
