@@ -1,7 +1,7 @@
 #include "engine/Engine.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
-#include "scenes/SceneTable.hpp"
+#include "scenes/GameSession.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     int scene = 0;
     std::string script = "-";
+    hangman::houseads::Settings ads;
 };
 
 std::string SceneList(const hangman::engine::Engine& engine) {
@@ -37,8 +38,9 @@ int RunHeadless(const Options& options) {
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(seed);
-    hangman::engine::Engine engine(hangman::scenes::GameScenes(), clock, random,
-                                   hangman::runner::LogPrinter(std::cout, std::cerr));
+    hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
+                                         options.ads);
+    hangman::engine::Engine& engine = session.Engine();
     if (!engine.HasScene(options.scene)) {
         std::cerr << "hangman: this build has no scene " << options.scene << " yet (it has "
                   << SceneList(engine) << ")\n";
@@ -70,6 +72,15 @@ int main(int argc, char** argv) {
                    "Seed of the random word draw (the same seed draws the same words)");
     app.add_option("--scene", options.scene, "Build index of the first scene")->check(CLI::Range(0, 4));
     app.add_option("--script", options.script, "Script of commands, one a line ('-' for standard input)");
+    app.add_option("--ad-latency", options.ads.latency, "Seconds an ad takes to load")
+        ->check(CLI::Range(0.0, 60.0))
+        ->capture_default_str();
+    app.add_option("--ad-fill", options.ads.fill, "Share of ad loads that succeed, 0 to 1")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
+    app.add_option("--ad-duration", options.ads.rewardedDuration, "Seconds a rewarded ad plays")
+        ->check(CLI::Range(0.0, 60.0))
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -4,8 +4,9 @@
 
 namespace hangman::binary {
 
-BinaryGame::BinaryGame(platform::SceneHost& host)
-    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kEnglishBinaryMessages) {}
+BinaryGame::BinaryGame(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units)
+    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kEnglishBinaryMessages),
+      rewardedAd_(ads, units) {}
 
 void BinaryGame::Awake() {
     round_.board.LookUp();

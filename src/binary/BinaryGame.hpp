@@ -3,13 +3,14 @@
 #include "binary/BinaryRound.hpp"
 #include "content/EnglishBanks.hpp"
 #include "platform/Controller.hpp"
+#include "rounds/RoundRewardedAd.hpp"
 
 namespace hangman::binary {
 
 // The English binary round.
 class BinaryGame final : public platform::Controller {
 public:
-    explicit BinaryGame(platform::SceneHost& host);
+    BinaryGame(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units);
 
     BinaryRound& Round() { return round_; }
     rounds::RoundBoard& Board() { return round_.board; }
@@ -18,6 +19,7 @@ public:
     void GetAnswer() { round_.GetAnswer(); }
     void ReStartGame() { round_.ReStartGame(); }
     void Description() { round_.board.Description(); }
+    void CreateAndLoadRewardedAd() { rewardedAd_.CreateAndLoadRewardedAd(); }
 
     std::optional<platform::StateSection> Snapshot() const override { return round_.Snapshot(); }
 
@@ -29,6 +31,7 @@ private:
     content::BinaryWordBank wordBank;
     content::BinaryDescription descriptionBank;
     BinaryRound round_;
+    rounds::RoundRewardedAd rewardedAd_;
 };
 
 } // namespace hangman::binary

@@ -4,9 +4,10 @@
 
 namespace hangman::binary {
 
-BinaryGameHu::BinaryGameHu(platform::SceneHost& host)
-    : Controller(host),
-      round_(host, {wordBank.words, descriptionBank.description}, kHungarianBinaryMessages) {}
+BinaryGameHu::BinaryGameHu(platform::SceneHost& host, platform::AdService& ads,
+                           const platform::AdUnits& units)
+    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kHungarianBinaryMessages),
+      rewardedAd_(ads, units) {}
 
 void BinaryGameHu::Awake() {
     round_.board.LookUp();

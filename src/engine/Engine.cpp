@@ -15,6 +15,32 @@ std::vector<int> Engine::BuildIndices() const {
     return indices;
 }
 
+void Engine::BuildOverlay(const SceneLayout& layout) {
+    SceneBuilder builder(overlay_, *this);
+    layout(builder);
+}
+
+bool Engine::OverlayBlocksScene() const {
+    for (const ObjectNode* node : overlay_.Objects()) {
+        if (node->Look().modal && node->IsVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Engine::IsPressable(const ObjectNode& node) const {
+    if (overlay_.FindObject(node.Name()) == &node) {
+        return overlay_.IsPressable(node);
+    }
+    return current_->IsPressable(node) && !OverlayBlocksScene();
+}
+
+ObjectNode* Engine::FindPressTarget(std::string_view name) const {
+    ObjectNode* node = current_->FindObject(name);
+    return node != nullptr ? node : overlay_.FindObject(name);
+}
+
 void Engine::Open(int buildIndex) {
     if (!HasScene(buildIndex)) {
         throw platform::SceneError("this build has no scene with build index " + std::to_string(buildIndex));
@@ -47,10 +73,14 @@ void Engine::RunFrame() {
         if (pendingLoad_) {
             break; // the scene these presses were aimed at is about to go
         }
-        ObjectNode* node = current_->FindObject(name);
-        if (node != nullptr && current_->IsPressable(*node)) {
+        ObjectNode* node = FindPressTarget(name);
+        if (node != nullptr && IsPressable(*node)) {
             node->ButtonPartOrNull()->Invoke();
         }
+    }
+    posted_.Drain();
+    for (const auto& callback : frameCallbacks_) {
+        callback(clock_.Now());
     }
     current_->ResumeDueRoutines(clock_.Now());
     for (const auto& controller : current_->Controllers()) {
@@ -60,14 +90,14 @@ void Engine::RunFrame() {
 }
 
 Engine::PressResult Engine::Press(std::string_view name) {
-    ObjectNode* node = current_->FindObject(name);
+    ObjectNode* node = FindPressTarget(name);
     if (node == nullptr) {
         return PressResult::NoObject;
     }
     if (node->ButtonPartOrNull() == nullptr) {
         return PressResult::NoButton;
     }
-    if (!current_->IsPressable(*node)) {
+    if (!IsPressable(*node)) {
         return PressResult::NotPressable;
     }
     node->ButtonPartOrNull()->Invoke();
@@ -76,7 +106,11 @@ Engine::PressResult Engine::Press(std::string_view name) {
 }
 
 bool Engine::PressKey(std::string_view key) {
-    ObjectNode* node = current_->ButtonForKey(key);
+    // The overlay's keys come first; while it shows something modal, the scene's keys are covered.
+    ObjectNode* node = overlay_.ButtonForKey(key);
+    if (node == nullptr && !OverlayBlocksScene()) {
+        node = current_->ButtonForKey(key);
+    }
     if (node == nullptr) {
         return false;
     }

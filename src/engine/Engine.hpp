@@ -2,6 +2,7 @@
 
 #include "engine/Clock.hpp"
 #include "engine/Log.hpp"
+#include "engine/MainThreadQueue.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneBuilder.hpp"
@@ -16,8 +17,9 @@
 
 namespace hangman::engine {
 
-// Runs one scene at a time. A frame: queued presses, due routines, every controller's Update in scene
-// order, then a requested scene load. Drawing is the front end's, after the frame.
+// Runs one scene at a time, under an overlay layer that outlives scene loads (the ads). A frame: queued
+// presses, posted tasks, frame callbacks, due routines, every controller's Update in scene order, then
+// a requested scene load. Drawing is the front end's, after the frame.
 class Engine final : public platform::SceneHost {
 public:
     Engine(SceneTable scenes, Clock& clock, RandomSource& random, LogSink log);
@@ -25,6 +27,8 @@ public:
 
     bool HasScene(int buildIndex) const { return scenes_.contains(buildIndex); }
     std::vector<int> BuildIndices() const;
+    // Fills the overlay layer, drawn above every scene; its modal objects block the scene below.
+    void BuildOverlay(const SceneLayout& layout);
     // Loads the first scene; throws SceneError when the build has no scene with this index.
     void Open(int buildIndex);
     void RunFrame();
@@ -37,8 +41,32 @@ public:
     // A press from the window, delivered at the start of the next frame.
     void QueuePress(std::string name) { queuedPresses_.push_back(std::move(name)); }
 
+    // Any thread may post; the task runs on the main thread at the start of the next frame.
+    void Post(std::function<void()> task) { posted_.Post(std::move(task)); }
+    // Runs at the start of every frame, after the posted tasks, with the time of the frame.
+    void AddFrameCallback(std::function<void(double)> callback) {
+        frameCallbacks_.push_back(std::move(callback));
+    }
+    // State reported beside the scene's own in a dump.
+    void AddStateProvider(std::function<platform::StateSection()> provider) {
+        stateProviders_.push_back(std::move(provider));
+    }
+    const std::vector<std::function<platform::StateSection()>>& StateProviders() const {
+        return stateProviders_;
+    }
+
+    // Pressable where it is: in the overlay by the overlay's rules, in the scene only while the
+    // overlay shows nothing modal.
+    bool IsPressable(const ObjectNode& node) const;
+
+    // The program is asked to end, cleanly, after the current command or frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
     Scene& Current() { return *current_; }
     const Scene& Current() const { return *current_; }
+    Scene& Overlay() { return overlay_; }
+    const Scene& Overlay() const { return overlay_; }
     std::int64_t FrameCount() const { return frame_; }
     double Time() const { return clock_.Now(); }
 
@@ -51,15 +79,22 @@ public:
 private:
     void ApplyPendingLoad();
     void Build(int buildIndex);
+    ObjectNode* FindPressTarget(std::string_view name) const;
+    bool OverlayBlocksScene() const;
 
     SceneTable scenes_;
     Clock& clock_;
     RandomSource& random_;
     LogSink log_;
+    MainThreadQueue posted_;
+    std::vector<std::function<void(double)>> frameCallbacks_;
+    std::vector<std::function<platform::StateSection()>> stateProviders_;
+    Scene overlay_{-1};
     std::unique_ptr<Scene> current_;
     std::optional<int> pendingLoad_;
     std::vector<std::string> queuedPresses_;
     std::int64_t frame_ = 0;
+    bool quitRequested_ = false;
 };
 
 } // namespace hangman::engine

@@ -4,9 +4,11 @@
 
 namespace hangman::rounds {
 
-MainGameHuScript::MainGameHuScript(platform::SceneHost& host)
+MainGameHuScript::MainGameHuScript(platform::SceneHost& host, platform::AdService& ads,
+                                   const platform::AdUnits& units)
     : Controller(host),
-      round_(host, {wordBankHu.words, descriptionBankHu.description}, kHungarianLetterMessages) {}
+      round_(host, {wordBankHu.words, descriptionBankHu.description}, kHungarianLetterMessages),
+      rewardedAd_(ads, units) {}
 
 void MainGameHuScript::Awake() {
     round_.board.LookUp();

@@ -3,13 +3,14 @@
 #include "content/HungarianBanks.hpp"
 #include "platform/Controller.hpp"
 #include "rounds/LetterRound.hpp"
+#include "rounds/RoundRewardedAd.hpp"
 
 namespace hangman::rounds {
 
 // The Hungarian letter round: the English one with its own banks and messages, and gameAnswer.
 class MainGameHuScript final : public platform::Controller {
 public:
-    explicit MainGameHuScript(platform::SceneHost& host);
+    MainGameHuScript(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units);
 
     RoundBoard& Board() { return round_.board; }
     platform::SceneObject* gameAnswer = nullptr;
@@ -17,6 +18,7 @@ public:
     void GetAnswer() { round_.GetAnswer(); }
     void ReStartGame() { round_.ReStartGame(); }
     void Description() { round_.board.Description(); }
+    void CreateAndLoadRewardedAd() { rewardedAd_.CreateAndLoadRewardedAd(); }
 
     std::optional<platform::StateSection> Snapshot() const override { return round_.board.Snapshot(); }
 
@@ -28,6 +30,7 @@ private:
     content::WordBankHu wordBankHu;
     content::DescriptionBankHu descriptionBankHu;
     LetterRound round_;
+    rounds::RoundRewardedAd rewardedAd_;
 };
 
 } // namespace hangman::rounds

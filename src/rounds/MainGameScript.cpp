@@ -4,8 +4,10 @@
 
 namespace hangman::rounds {
 
-MainGameScript::MainGameScript(platform::SceneHost& host)
-    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kEnglishLetterMessages) {}
+MainGameScript::MainGameScript(platform::SceneHost& host, platform::AdService& ads,
+                               const platform::AdUnits& units)
+    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kEnglishLetterMessages),
+      rewardedAd_(ads, units) {}
 
 void MainGameScript::Awake() {
     round_.board.LookUp();

@@ -65,6 +65,9 @@ int RunScript(std::istream& script, engine::Engine& engine, std::ostream& out, s
             err << "hangman: script line " << lineNumber << ": " << error << std::endl;
             return kScriptErrorStatus;
         }
+        if (engine.QuitRequested()) {
+            break;
+        }
     }
     return 0;
 }

@@ -12,14 +12,14 @@ using Json = nlohmann::ordered_json;
 
 std::string Serialise(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-Json ObjectState(const engine::Scene& scene, const engine::ObjectNode& node) {
+Json ObjectState(const engine::Engine& engine, const engine::ObjectNode& node) {
     Json state{{"active", node.IsActive()}, {"visible", node.IsVisible()}};
     if (const engine::LabelPart* label = node.LabelPartOrNull()) {
         state["text"] = platform::ToUtf8(label->GetText());
         state["enabled"] = label->IsEnabled();
     }
     if (node.ButtonPartOrNull() != nullptr) {
-        state["pressable"] = scene.IsPressable(node);
+        state["pressable"] = engine.IsPressable(node);
     }
     return state;
 }
@@ -41,8 +41,10 @@ Json FieldValue(const platform::StateSection::Value& value) {
 std::string DumpState(const engine::Engine& engine) {
     const engine::Scene& scene = engine.Current();
     Json objects = Json::object();
-    for (const engine::ObjectNode* node : scene.Objects()) {
-        objects[node->Name()] = ObjectState(scene, *node);
+    for (const engine::Scene* layer : {&scene, &engine.Overlay()}) {
+        for (const engine::ObjectNode* node : layer->Objects()) {
+            objects[node->Name()] = ObjectState(engine, *node);
+        }
     }
     Json dump{{"frame", engine.FrameCount()},
               {"time", engine.Time()},
@@ -54,6 +56,13 @@ std::string DumpState(const engine::Engine& engine) {
             for (const auto& field : section->fields) {
                 out[field.name] = FieldValue(field.value);
             }
+        }
+    }
+    for (const auto& provider : engine.StateProviders()) {
+        platform::StateSection section = provider();
+        Json& out = dump[section.name];
+        for (const auto& field : section.fields) {
+            out[field.name] = FieldValue(field.value);
         }
     }
     return Serialise(dump);

@@ -49,12 +49,12 @@ std::vector<Widget> BinaryInputWidgets(const BoardTexts& texts) {
 }
 
 template <class Round>
-void BuildBinaryRound(engine::SceneBuilder& builder, const BoardTexts& texts) {
+void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services, const BoardTexts& texts) {
     AddRoundBoard(builder, texts);
     Place(builder, BinaryInputWidgets(texts));
     AddResultPanel(builder, texts);
 
-    auto& round = builder.AddController<Round>();
+    auto& round = builder.AddController<Round>(services.ads, services.adUnits);
     auto& mainMenu = builder.AddController<menu::MainMenu>();
 
     // The code label and the guess label are one label, so the typed code is what a submission decodes.
@@ -67,17 +67,17 @@ void BuildBinaryRound(engine::SceneBuilder& builder, const BoardTexts& texts) {
         builder.OnPress(name, [&round, argument] { round.alphabetFunction(argument); });
         builder.GetScene().BindKey(digit, {name});
     }
-    WireRoundControls(builder, round, mainMenu);
+    WireRoundControls(builder, services, round, mainMenu);
 }
 
 } // namespace
 
-void BuildEnglishBinaryRound(engine::SceneBuilder& builder) {
-    BuildBinaryRound<binary::BinaryGame>(builder, kEnglishBoardTexts);
+void BuildEnglishBinaryRound(engine::SceneBuilder& builder, const SceneServices& services) {
+    BuildBinaryRound<binary::BinaryGame>(builder, services, kEnglishBoardTexts);
 }
 
-void BuildHungarianBinaryRound(engine::SceneBuilder& builder) {
-    BuildBinaryRound<binary::BinaryGameHu>(builder, kHungarianBoardTexts);
+void BuildHungarianBinaryRound(engine::SceneBuilder& builder, const SceneServices& services) {
+    BuildBinaryRound<binary::BinaryGameHu>(builder, services, kHungarianBoardTexts);
 }
 
 } // namespace hangman::scenes

@@ -91,13 +91,13 @@ std::vector<Widget> LetterInputWidgets(const BoardTexts& texts, const std::strin
 }
 
 template <class Round>
-Round& BuildLetterRound(engine::SceneBuilder& builder, const BoardTexts& texts, const std::string& guessBox,
-                        bool guessBoxShown) {
+Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& services, const BoardTexts& texts,
+                        const std::string& guessBox, bool guessBoxShown) {
     AddRoundBoard(builder, texts);
     Place(builder, LetterInputWidgets(texts, guessBox, guessBoxShown));
     AddResultPanel(builder, texts);
 
-    auto& round = builder.AddController<Round>();
+    auto& round = builder.AddController<Round>(services.ads, services.adUnits);
     auto& keyboard = builder.AddController<rounds::Keyboard>();
     auto& keys = builder.AddController<rounds::LetterKeys>();
     auto& mainMenu = builder.AddController<menu::MainMenu>();
@@ -122,21 +122,21 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const BoardTexts& texts, 
     builder.OnPress("ShiftButton", [&keys] { keys.Shift(); });
     // The key is marked before the submission empties the guess label.
     builder.OnPress("SubmitButton", [&keys] { keys.MarkSubmittedGuess(); });
-    WireRoundControls(builder, round, mainMenu);
+    WireRoundControls(builder, services, round, mainMenu);
     OnNewRound(builder, [&keys] { keys.ClearMarks(); });
     return round;
 }
 
 } // namespace
 
-void BuildEnglishLetterRound(engine::SceneBuilder& builder) {
-    BuildLetterRound<rounds::MainGameScript>(builder, kEnglishBoardTexts, "GuessBox", true);
+void BuildEnglishLetterRound(engine::SceneBuilder& builder, const SceneServices& services) {
+    BuildLetterRound<rounds::MainGameScript>(builder, services, kEnglishBoardTexts, "GuessBox", true);
 }
 
-void BuildHungarianLetterRound(engine::SceneBuilder& builder) {
+void BuildHungarianLetterRound(engine::SceneBuilder& builder, const SceneServices& services) {
     // The Hungarian round's gameAnswer is the guess box; the scene keeps it hidden until the round starts.
-    auto& round =
-        BuildLetterRound<rounds::MainGameHuScript>(builder, kHungarianBoardTexts, "GameAnswer", false);
+    auto& round = BuildLetterRound<rounds::MainGameHuScript>(builder, services, kHungarianBoardTexts,
+                                                             "GameAnswer", false);
     round.gameAnswer = &builder.Object("GameAnswer");
 }
 

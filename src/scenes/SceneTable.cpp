@@ -2,15 +2,23 @@
 
 #include "scenes/BinaryRoundScenes.hpp"
 #include "scenes/LetterRoundScenes.hpp"
+#include "scenes/MenuScene.hpp"
 
 namespace hangman::scenes {
 
-engine::SceneTable GameScenes() {
+engine::SceneTable GameScenes(const SceneServices& services) {
+    auto with = [&services](void (*build)(engine::SceneBuilder&, const SceneServices&)) {
+        return [&services, build](engine::SceneBuilder& builder) { build(builder, services); };
+    };
     return {
-        {1, BuildEnglishLetterRound},
-        {2, BuildEnglishBinaryRound},
-        {3, BuildHungarianLetterRound},
-        {4, BuildHungarianBinaryRound},
+        {0,
+         [&services](engine::SceneBuilder& builder) {
+             BuildMenu(builder, services.ads, services.adUnits, services.quit);
+         }},
+        {1, with(BuildEnglishLetterRound)},
+        {2, with(BuildEnglishBinaryRound)},
+        {3, with(BuildHungarianLetterRound)},
+        {4, with(BuildHungarianBinaryRound)},
     };
 }
 

@@ -50,7 +50,8 @@ TEST_F(ScriptRunner, DumpsTheSceneAndTheRound) {
     EXPECT_EQ(dump["objects"]["Key_a"]["pressable"], false);
     EXPECT_EQ(dump["objects"]["Key_A"]["visible"], false);
     EXPECT_FALSE(dump["objects"]["HangmanPart0"].contains("text"));
-    EXPECT_EQ(dump["objects"].size(), engine.Current().Objects().size());
+    EXPECT_EQ(dump["objects"].size(), engine.Current().Objects().size() + engine.Overlay().Objects().size());
+    EXPECT_EQ(dump["ads"]["bannerRequests"], 1);
 }
 
 TEST_F(ScriptRunner, ABinaryRoundDumpsItsCodeEntryAndPrintsItsLogInPlace) {

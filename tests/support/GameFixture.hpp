@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.hpp"
-#include "scenes/SceneTable.hpp"
+#include "scenes/GameSession.hpp"
 #include "support/ScriptedRandom.hpp"
 
 #include <gtest/gtest.h>
@@ -14,13 +14,17 @@ namespace hangman::testing {
 // The real game scenes on a virtual clock, with word draws chosen by the test.
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture()
-        : engine(scenes::GameScenes(), clock, random, [this](engine::LogLevel level, std::string_view line) {
-              (level == engine::LogLevel::Info ? log : warnings).emplace_back(line);
-              if (forwardLog) {
-                  forwardLog(level, line);
-              }
-          }) {}
+    explicit GameFixture(houseads::Settings ads = {})
+        : session(
+              clock, random,
+              [this](engine::LogLevel level, std::string_view line) {
+                  (level == engine::LogLevel::Info ? log : warnings).emplace_back(line);
+                  if (forwardLog) {
+                      forwardLog(level, line);
+                  }
+              },
+              ads),
+          engine(session.Engine()) {}
 
     // Opens the scene; each round start then takes the next of the given bank positions.
     void Open(int scene, std::vector<int> draws) {
@@ -33,6 +37,9 @@ protected:
     engine::ObjectNode& Object(const std::string& name) {
         engine::ObjectNode* node = engine.Current().FindObject(name);
         if (node == nullptr) {
+            node = engine.Overlay().FindObject(name);
+        }
+        if (node == nullptr) {
             throw std::runtime_error("no object " + name);
         }
         return *node;
@@ -41,7 +48,7 @@ protected:
         return platform::ToUtf8(Object(name).LabelPartOrNull()->GetText());
     }
     bool Visible(const std::string& name) { return Object(name).IsVisible(); }
-    bool Pressable(const std::string& name) { return engine.Current().IsPressable(Object(name)); }
+    bool Pressable(const std::string& name) { return engine.IsPressable(Object(name)); }
     void SetText(const std::string& name, std::u16string text) {
         Object(name).LabelPartOrNull()->SetText(std::move(text));
     }
@@ -77,7 +84,14 @@ protected:
     }
 
     // Round state as the dump reports it.
-    platform::StateSection Round() { return *engine.Current().Controllers().front()->Snapshot(); }
+    platform::StateSection Round() {
+        for (const auto& controller : engine.Current().Controllers()) {
+            if (auto section = controller->Snapshot()) {
+                return *section;
+            }
+        }
+        throw std::runtime_error("no round in this scene");
+    }
     template <class T>
     T RoundField(const std::string& name) {
         for (const auto& field : Round().fields) {
@@ -115,7 +129,8 @@ protected:
     std::vector<std::string> log;
     engine::LogSink forwardLog;
     std::vector<std::string> warnings;
-    engine::Engine engine;
+    scenes::GameSession session;
+    engine::Engine& engine;
 };
 
 } // namespace hangman::testing

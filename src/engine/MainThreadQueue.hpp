@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace hangman::engine {
+
+// Work handed to the main thread from any thread; the engine runs it at the start of a frame.
+class MainThreadQueue {
+public:
+    void Post(std::function<void()> task) {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+
+    // Runs what was posted before the call; tasks posted meanwhile wait for the next drain.
+    void Drain() {
+        std::vector<std::function<void()>> tasks;
+        {
+            std::lock_guard lock(mutex_);
+            tasks.swap(tasks_);
+        }
+        for (auto& task : tasks) {
+            task();
+        }
+    }
+
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        tasks_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> tasks_;
+};
+
+} // namespace hangman::engine

@@ -1,0 +1,211 @@
+#include "houseads/HouseAdService.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace hangman::houseads {
+
+namespace {
+
+void SetText(platform::SceneObject* object, platform::TextView text) {
+    if (object != nullptr && object->Label() != nullptr) {
+        object->Label()->SetText(platform::Text(text));
+    }
+}
+
+} // namespace
+
+class HouseAdService::Banner final : public platform::BannerView,
+                                     public std::enable_shared_from_this<Banner> {
+public:
+    explicit Banner(HouseAdService& service) : service_(service) {}
+
+    void LoadAd(const platform::AdRequest&) override {
+        ++service_.counters_.bannerRequests;
+        service_.ScheduleLoad([self = shared_from_this()] { self->service_.ShowBanner(self); });
+    }
+
+private:
+    HouseAdService& service_;
+};
+
+class HouseAdService::Interstitial final : public platform::InterstitialAd,
+                                           public std::enable_shared_from_this<Interstitial> {
+public:
+    explicit Interstitial(HouseAdService& service) : service_(service) {}
+
+    void LoadAd(const platform::AdRequest&) override {
+        ++service_.counters_.interstitialRequests;
+        service_.ScheduleLoad([self = shared_from_this()] {
+            self->loaded_ = true;
+            self->OnAdLoaded.Raise(*self, {});
+        });
+    }
+
+    void Show() override {
+        if (loaded_ && service_.ShowFullScreen(shared_from_this(), nullptr)) {
+            loaded_ = false;
+        }
+    }
+
+private:
+    HouseAdService& service_;
+    bool loaded_ = false;
+};
+
+class HouseAdService::Rewarded final : public platform::RewardedAd,
+                                       public std::enable_shared_from_this<Rewarded> {
+public:
+    explicit Rewarded(HouseAdService& service) : service_(service) {}
+
+    void LoadAd(const platform::AdRequest&) override {
+        ++service_.counters_.rewardedRequests;
+        service_.ScheduleLoad([self = shared_from_this()] {
+            self->loaded_ = true;
+            self->OnAdLoaded.Raise(*self, {});
+        });
+    }
+
+    void Show() override {
+        if (loaded_ && service_.ShowFullScreen(shared_from_this(), this)) {
+            loaded_ = false;
+        }
+    }
+
+private:
+    HouseAdService& service_;
+    bool loaded_ = false;
+};
+
+void HouseAdService::Initialize(std::function<void(const platform::InitializationStatus&)> onComplete) {
+    ++counters_.initialised;
+    pending_.push_back({now_, [onComplete = std::move(onComplete)] {
+                            if (onComplete) {
+                                onComplete(platform::InitializationStatus{});
+                            }
+                        }});
+}
+
+std::shared_ptr<platform::BannerView> HouseAdService::CreateBanner(const std::string&, platform::AdSize,
+                                                                   platform::AdPosition) {
+    return std::make_shared<Banner>(*this);
+}
+
+std::shared_ptr<platform::InterstitialAd> HouseAdService::CreateInterstitial(const std::string&) {
+    return std::make_shared<Interstitial>(*this);
+}
+
+std::shared_ptr<platform::RewardedAd> HouseAdService::CreateRewardedAd(const std::string&) {
+    return std::make_shared<Rewarded>(*this);
+}
+
+bool HouseAdService::NextLoadFills() {
+    // Spreads the successful loads evenly: a fill of 0.5 succeeds every second load, exactly.
+    fillCredit_ += std::clamp(settings_.fill, 0.0, 1.0);
+    if (fillCredit_ >= 1.0 - 1e-9) {
+        fillCredit_ -= 1.0;
+        return true;
+    }
+    return false;
+}
+
+void HouseAdService::ScheduleLoad(std::function<void()> onLoaded) {
+    if (!NextLoadFills()) {
+        return;
+    }
+    pending_.push_back({now_ + settings_.latency, [this, onLoaded = std::move(onLoaded)] {
+                            ++counters_.loaded;
+                            onLoaded();
+                        }});
+}
+
+void HouseAdService::Tick(double now) {
+    now_ = now;
+    // Take what is due first: an action may schedule more, for a later tick.
+    std::vector<Pending> due;
+    auto notDue = std::stable_partition(pending_.begin(), pending_.end(), [now](const Pending& pending) {
+        return pending.dueAt <= now + 1e-9;
+    });
+    std::move(pending_.begin(), notDue, std::back_inserter(due));
+    pending_.erase(pending_.begin(), notDue);
+    for (Pending& pending : due) {
+        pending.action();
+    }
+    UpdateCountdown();
+}
+
+const HouseAdCard& HouseAdService::NextCard() {
+    const HouseAdCard& card = kHouseAdCards[nextCard_ % kHouseAdCards.size()];
+    ++nextCard_;
+    return card;
+}
+
+void HouseAdService::ShowBanner(const std::shared_ptr<Banner>& banner) {
+    shownBanner_ = banner; // the newest loaded banner replaces the one on screen
+    SetText(layer_.banner, NextCard().banner);
+    if (layer_.banner != nullptr) {
+        layer_.banner->SetActive(true);
+    }
+}
+
+bool HouseAdService::ShowFullScreen(std::shared_ptr<platform::Ad> ad, Rewarded* rewarded) {
+    if (fullScreen_) {
+        return false; // one full-screen ad at a time; a second show of any ad is refused
+    }
+    fullScreen_ = FullScreen{std::move(ad), rewarded, now_ + settings_.rewardedDuration, false};
+    SetText(layer_.overlay, NextCard().fullScreen);
+    if (layer_.overlay != nullptr) {
+        layer_.overlay->SetActive(true);
+    }
+    UpdateCountdown();
+    return true;
+}
+
+void HouseAdService::UpdateCountdown() {
+    if (!fullScreen_ || layer_.countdown == nullptr) {
+        return;
+    }
+    FullScreen& shown = *fullScreen_;
+    if (shown.rewarded == nullptr) {
+        layer_.countdown->SetText(platform::Text{});
+        return;
+    }
+    if (!shown.rewardGranted && now_ + 1e-9 >= shown.rewardAt) {
+        shown.rewardGranted = true;
+        ++counters_.rewards;
+        layer_.countdown->SetText(u"Reward earned \u2713");
+        shown.rewarded->OnUserEarnedReward.Raise(*shown.rewarded, platform::Reward{"hint", 1});
+        return;
+    }
+    if (!shown.rewardGranted) {
+        const int seconds = static_cast<int>(std::ceil(shown.rewardAt - now_ - 1e-9));
+        layer_.countdown->SetText(u"Reward in " + platform::FromUtf8(std::to_string(seconds)) + u" s");
+    }
+}
+
+void HouseAdService::CloseShownAd() {
+    if (!fullScreen_) {
+        return;
+    }
+    FullScreen shown = std::move(*fullScreen_);
+    fullScreen_.reset();
+    if (layer_.overlay != nullptr) {
+        layer_.overlay->SetActive(false);
+    }
+    if (shown.rewarded != nullptr) {
+        shown.rewarded->OnAdClosed.Raise(*shown.rewarded, {});
+    }
+}
+
+platform::StateSection HouseAdService::Snapshot() const {
+    return {"ads",
+            {{"initialised", counters_.initialised},
+             {"bannerRequests", counters_.bannerRequests},
+             {"interstitialRequests", counters_.interstitialRequests},
+             {"rewardedRequests", counters_.rewardedRequests},
+             {"loaded", counters_.loaded},
+             {"rewards", counters_.rewards}}};
+}
+
+} // namespace hangman::houseads

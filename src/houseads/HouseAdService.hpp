@@ -1,0 +1,95 @@
+#pragma once
+
+#include "houseads/HouseAdCards.hpp"
+#include "platform/AdService.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/StateSection.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace hangman::houseads {
+
+struct Settings {
+    double latency = 0.5;          // seconds from a load call to its outcome
+    double fill = 1.0;             // share of loads that succeed, 0 to 1
+    double rewardedDuration = 5.0; // seconds a rewarded ad plays before the reward
+};
+
+// The objects the service shows its ads with: a banner at the top, and a full-screen overlay with a
+// countdown and a close button.
+struct AdLayer {
+    platform::SceneObject* banner = nullptr;
+    platform::SceneObject* overlay = nullptr;
+    platform::TextLabel* countdown = nullptr;
+};
+
+// Serves the game's own house ads. It runs on the engine's clock through Tick, so a headless run is
+// deterministic: every outcome is reported from Tick, never inside the call that asked for it.
+class HouseAdService final : public platform::AdService {
+public:
+    explicit HouseAdService(Settings settings) : settings_(settings) {}
+
+    void Attach(AdLayer layer) { layer_ = layer; }
+    // Called at the start of every frame with the engine's time.
+    void Tick(double now);
+    // The close button of the full-screen ad.
+    void CloseShownAd();
+
+    // Counted since the service was made.
+    platform::StateSection Snapshot() const;
+
+    void Initialize(std::function<void(const platform::InitializationStatus&)> onComplete) override;
+    std::shared_ptr<platform::BannerView> CreateBanner(const std::string& adUnit, platform::AdSize size,
+                                                       platform::AdPosition position) override;
+    std::shared_ptr<platform::InterstitialAd> CreateInterstitial(const std::string& adUnit) override;
+    std::shared_ptr<platform::RewardedAd> CreateRewardedAd(const std::string& adUnit) override;
+
+    class Banner;
+    class Interstitial;
+    class Rewarded;
+
+private:
+    struct Counters {
+        std::int32_t initialised = 0;
+        std::int32_t bannerRequests = 0;
+        std::int32_t interstitialRequests = 0;
+        std::int32_t rewardedRequests = 0;
+        std::int32_t loaded = 0;
+        std::int32_t rewards = 0;
+    };
+    struct Pending {
+        double dueAt;
+        std::function<void()> action;
+    };
+    // The full-screen ad on screen: either kind, with what the countdown needs.
+    struct FullScreen {
+        std::shared_ptr<platform::Ad> ad;
+        Rewarded* rewarded = nullptr; // null for an interstitial
+        double rewardAt = 0;
+        bool rewardGranted = false;
+    };
+
+    // Loads report after the latency; a load that does not fill reports nothing at all.
+    void ScheduleLoad(std::function<void()> onLoaded);
+    bool NextLoadFills();
+    const HouseAdCard& NextCard();
+    void ShowBanner(const std::shared_ptr<Banner>& banner);
+    bool ShowFullScreen(std::shared_ptr<platform::Ad> ad, Rewarded* rewarded);
+    void UpdateCountdown();
+
+    Settings settings_;
+    AdLayer layer_;
+    Counters counters_;
+    double now_ = 0;
+    double fillCredit_ = 0;
+    std::size_t nextCard_ = 0;
+    std::vector<Pending> pending_;
+    std::shared_ptr<Banner> shownBanner_;
+    std::optional<FullScreen> fullScreen_;
+};
+
+} // namespace hangman::houseads

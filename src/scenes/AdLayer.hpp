@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/SceneBuilder.hpp"
+#include "houseads/HouseAdService.hpp"
+
+namespace hangman::scenes {
+
+// The layer the house ads are shown on, above every scene: the banner and the full-screen ad.
+void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads);
+
+} // namespace hangman::scenes
