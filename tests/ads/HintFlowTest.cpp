@@ -1,0 +1,161 @@
+#include "support/GameFixture.hpp"
+
+namespace hangman::testing {
+namespace {
+
+constexpr int kAcid = 9;
+constexpr int kStiff = 61;
+constexpr int kLatencyFrames = 30;   // 0.5 s
+constexpr int kDurationFrames = 300; // 5 s
+
+std::int32_t Counter(const platform::StateSection& ads, const std::string& name) {
+    for (const auto& field : ads.fields) {
+        if (field.name == name) {
+            return std::get<std::int32_t>(field.value);
+        }
+    }
+    throw std::runtime_error("no counter " + name);
+}
+
+class HintFlow : public GameFixture {
+protected:
+    explicit HintFlow(houseads::Settings settings = {}) : GameFixture(settings) {}
+
+    std::int32_t Ads(const std::string& name) { return Counter(session.Ads().Snapshot(), name); }
+    std::string HintState() {
+        const bool button = Visible("HintButton");
+        const bool label = Visible("HintLabel");
+        if (button && !label) {
+            return "locked";
+        }
+        if (!button && label) {
+            return "revealed";
+        }
+        return !button && !label ? "dismissed" : "both shown";
+    }
+};
+
+TEST_F(HintFlow, LockedRevealedDismissedAndLockedAgain) {
+    Open(1, {kAcid, kStiff});
+    EXPECT_EQ(HintState(), "locked");
+    Press("HintButton");
+    EXPECT_FALSE(Visible("AdOverlay")) << "loads are reported later, never in the call";
+    Frames(kLatencyFrames);
+    EXPECT_TRUE(Visible("AdOverlay"));
+    EXPECT_EQ(Text("AdCountdownLabel"), "Reward in 5 s");
+    EXPECT_FALSE(Pressable("HintButton")) << "nothing under a full-screen ad can be pressed";
+    EXPECT_FALSE(engine.PressKey("a"));
+    EXPECT_TRUE(Pressable("AdCloseButton")) << "the close button is there from the start";
+    Frames(kDurationFrames - 1);
+    EXPECT_EQ(HintState(), "locked");
+    EXPECT_EQ(Text("AdCountdownLabel"), "Reward in 1 s");
+    Frames(1);
+    EXPECT_EQ(HintState(), "revealed");
+    EXPECT_TRUE(Visible("AdOverlay")) << "the ad waits to be closed";
+    EXPECT_TRUE(engine.PressKey("Escape")) << "Escape closes the ad";
+    EXPECT_FALSE(Visible("AdOverlay"));
+    EXPECT_EQ(Text("HintLabel"),
+              "A compound which, when combined with an alkali or a metal, forms a salt. Usually a "
+              "sour-tasting, corrosive substance.");
+    Press("HideHintButton");
+    EXPECT_EQ(HintState(), "dismissed");
+    Press("NewRoundButton");
+    EXPECT_EQ(HintState(), "locked");
+    EXPECT_EQ(Text("HintLabel"), "Not easily bent or changed in shape; rigid.");
+    EXPECT_EQ(Ads("rewardedRequests"), 1);
+    EXPECT_EQ(Ads("rewards"), 1);
+}
+
+TEST_F(HintFlow, ClosingBeforeTheEndGrantsNothing) {
+    Open(2, {kAcid});
+    Press("HintButton");
+    Frames(kLatencyFrames + 60);
+    Press("AdCloseButton");
+    Frames(kDurationFrames);
+    EXPECT_EQ(HintState(), "locked");
+    EXPECT_EQ(Ads("rewards"), 0);
+    EXPECT_TRUE(Pressable("HintButton")) << "the player may ask again";
+}
+
+TEST_F(HintFlow, TwoPressesBeforeALoadShowOneAdAndRevealOnce) {
+    Open(1, {kAcid});
+    Press("HintButton");
+    Press("HintButton");
+    Frames(kLatencyFrames + kDurationFrames);
+    EXPECT_EQ(Ads("rewardedRequests"), 2);
+    EXPECT_EQ(Ads("rewards"), 1);
+    EXPECT_EQ(HintState(), "revealed");
+    Press("AdCloseButton");
+    EXPECT_FALSE(Visible("AdOverlay")) << "the second loaded event showed the same, newer ad";
+}
+
+TEST_F(HintFlow, ARewardAfterANewRoundRevealsTheNewHint) {
+    Open(3, {0, 89});
+    Press("HintButton");
+    Press("NewRoundButton");
+    Frames(kLatencyFrames + kDurationFrames);
+    EXPECT_EQ(HintState(), "revealed");
+    EXPECT_EQ(Text("HintLabel"), "A laza ellentéte.");
+}
+
+TEST_F(HintFlow, EverySceneStartRequestsOneMoreBanner) {
+    Open(0, {kAcid, kAcid});
+    EXPECT_EQ(Ads("initialised"), 1);
+    EXPECT_EQ(Ads("bannerRequests"), 1);
+    EXPECT_FALSE(Visible("BannerAd"));
+    Frames(kLatencyFrames);
+    EXPECT_TRUE(Visible("BannerAd"));
+    const std::string first = Text("BannerAd");
+    Press("EnglishButton");
+    Press("EnglishLetterButton");
+    Press("MenuButton");
+    EXPECT_EQ(Ads("initialised"), 3);
+    EXPECT_EQ(Ads("bannerRequests"), 3);
+    EXPECT_TRUE(Visible("BannerAd")) << "the last banner stays until a newer one loads";
+    Frames(kLatencyFrames);
+    EXPECT_EQ(Ads("loaded"), 3);
+    EXPECT_NE(Text("BannerAd"), first) << "the newest banner replaced it";
+}
+
+TEST_F(HintFlow, AnAdThatLoadsAfterItsSceneHasGoneIsDropped) {
+    Open(1, {kAcid});
+    Press("HintButton");
+    Press("MenuButton");
+    Frames(kLatencyFrames + kDurationFrames);
+    EXPECT_EQ(engine.Current().BuildIndex(), 0);
+    EXPECT_EQ(Ads("loaded"), 3) << "two banners and the rewarded ad";
+    EXPECT_FALSE(Visible("AdOverlay")) << "nobody was left to show it";
+    EXPECT_EQ(Ads("rewards"), 0);
+}
+
+class EmptyAdInventory : public HintFlow {
+protected:
+    EmptyAdInventory() : HintFlow({.latency = 0.5, .fill = 0.0, .rewardedDuration = 5.0}) {}
+};
+
+TEST_F(EmptyAdInventory, AFailedLoadLeavesTheHintLocked) {
+    Open(1, {kAcid});
+    Press("HintButton");
+    Frames(kLatencyFrames + kDurationFrames);
+    EXPECT_EQ(HintState(), "locked");
+    EXPECT_FALSE(Visible("AdOverlay"));
+    EXPECT_FALSE(Visible("BannerAd"));
+    EXPECT_EQ(Ads("loaded"), 0);
+    EXPECT_EQ(Ads("rewardedRequests"), 1);
+}
+
+class HalfFilled : public HintFlow {
+protected:
+    HalfFilled() : HintFlow({.latency = 0.5, .fill = 0.5, .rewardedDuration = 5.0}) {}
+};
+
+TEST_F(HalfFilled, EverySecondLoadSucceeds) {
+    Open(1, {kAcid}); // the banner's load does not fill
+    Press("HintButton");
+    Frames(kLatencyFrames);
+    EXPECT_TRUE(Visible("AdOverlay"));
+    EXPECT_EQ(Ads("loaded"), 1);
+}
+
+} // namespace
+} // namespace hangman::testing

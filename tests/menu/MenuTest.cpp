@@ -1,0 +1,116 @@
+#include "menu/MainMenuManager.hpp"
+#include "support/GameFixture.hpp"
+
+namespace hangman::testing {
+namespace {
+
+class Menu : public GameFixture {
+protected:
+    void SetUp() override { Open(0, {}); }
+
+    std::pair<bool, bool> Panels() { return {Visible("EnglishPanel"), Visible("HungarianPanel")}; }
+    void SetPanels(std::pair<bool, bool> shown) {
+        Object("EnglishPanel").SetActive(shown.first);
+        Object("HungarianPanel").SetActive(shown.second);
+    }
+};
+
+TEST_F(Menu, OpensWithBothPanelsHidden) {
+    EXPECT_EQ(Panels(), std::make_pair(false, false));
+    EXPECT_TRUE(Pressable("EnglishButton"));
+    EXPECT_TRUE(Pressable("QuitButton"));
+}
+
+TEST_F(Menu, PanelTable) {
+    using Shown = std::pair<bool, bool>;
+    auto& manager = ControllerOf<menu::MainMenuManager>();
+    const Shown states[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Shown& from : states) {
+        SetPanels(from);
+        manager.Enpanel();
+        EXPECT_EQ(Panels(), Shown(true, from.second));
+        SetPanels(from);
+        manager.Hupanel();
+        EXPECT_EQ(Panels(), Shown(from.first, true));
+        SetPanels(from);
+        manager.ReturnMainmenu();
+        EXPECT_EQ(Panels(), Shown(false, false));
+    }
+}
+
+TEST_F(Menu, ButtonsReachThePanelHandlers) {
+    Press("EnglishButton");
+    Press("HungarianButton");
+    EXPECT_EQ(Panels(), std::make_pair(true, true)) << "both fit on screen at once";
+    Press("HungarianBackButton");
+    EXPECT_EQ(Panels(), std::make_pair(false, false));
+}
+
+TEST_F(Menu, EscapeClosesThePanels) {
+    Press("EnglishButton");
+    Press("HungarianButton");
+    EXPECT_TRUE(engine.PressKey("Escape"));
+    EXPECT_EQ(Panels(), std::make_pair(false, false));
+    EXPECT_FALSE(engine.PressKey("Escape")) << "nothing left to close";
+}
+
+TEST_F(Menu, EveryRoundButtonLoadsItsBuildIndexAndEveryRoundReturns) {
+    const std::pair<const char*, int> rounds[] = {{"EnglishLetterButton", 1},
+                                                  {"EnglishBinaryButton", 2},
+                                                  {"HungarianLetterButton", 3},
+                                                  {"HungarianBinaryButton", 4}};
+    for (const auto& [button, index] : rounds) {
+        Press(std::string(button).starts_with("English") ? "EnglishButton" : "HungarianButton");
+        Press(button);
+        EXPECT_EQ(engine.Current().BuildIndex(), index);
+        Press("MenuButton");
+        EXPECT_EQ(engine.Current().BuildIndex(), 0);
+        EXPECT_EQ(Panels(), std::make_pair(false, false)) << "a new menu scene";
+    }
+}
+
+TEST_F(Menu, TheResultPanelAndEscapeLeadBackToo) {
+    random.Push(9); // "acid"
+    Press("EnglishButton");
+    Press("EnglishLetterButton");
+    EXPECT_TRUE(engine.PressKey("Escape"));
+    EXPECT_EQ(engine.Current().BuildIndex(), 0);
+    Press("EnglishButton");
+    Press("EnglishLetterButton");
+    Guess("befghj");
+    Frames(1);
+    EXPECT_TRUE(engine.PressKey("Escape")) << "Escape reaches the result panel's menu button";
+    EXPECT_EQ(engine.Current().BuildIndex(), 0);
+}
+
+TEST_F(Menu, ReturningStartsAFreshRound) {
+    for (int draw : {9, 9}) {
+        random.Push(draw);
+    }
+    Press("EnglishButton");
+    Press("EnglishLetterButton");
+    Guess("axe");
+    Frames(1);
+    EXPECT_EQ(GameWinner(), 1);
+    EXPECT_EQ(WrongAnswer(), 2);
+    Press("MenuButton");
+    Press("EnglishButton");
+    Press("EnglishLetterButton");
+    EXPECT_EQ(Answer(), "acid");
+    EXPECT_EQ(GameWinner(), 0);
+    EXPECT_EQ(WrongAnswer(), 0);
+    EXPECT_EQ(VisibleSlots(), (std::vector<std::string>{"_", "_", "_", "_"}));
+    EXPECT_EQ(VisibleParts(), 0);
+    EXPECT_EQ(Text("WrongLetter1"), "");
+    EXPECT_TRUE(Pressable("Key_a")) << "no used marks survive";
+    EXPECT_FALSE(Visible("HintLabel"));
+}
+
+TEST_F(Menu, QuitEndsTheProgram) {
+    EXPECT_FALSE(engine.QuitRequested());
+    Press("QuitButton");
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+} // namespace
+} // namespace hangman::testing
