@@ -1,3 +1,4 @@
+#include "ads/AdManager.hpp"
 #include "support/GameFixture.hpp"
 
 namespace hangman::testing {
@@ -126,6 +127,21 @@ TEST_F(HintFlow, AnAdThatLoadsAfterItsSceneHasGoneIsDropped) {
     EXPECT_EQ(Ads("loaded"), 3) << "two banners and the rewarded ad";
     EXPECT_FALSE(Visible("AdOverlay")) << "nobody was left to show it";
     EXPECT_EQ(Ads("rewards"), 0);
+}
+
+TEST_F(HintFlow, AnInterstitialShowsOnceLoadedWithACloseButtonAndNoCountdown) {
+    Open(0, {});
+    auto& manager = ControllerOf<ads::AdManager>();
+    manager.RequestInterstitial();
+    manager.RequestInterstitial();
+    Frames(kLatencyFrames);
+    EXPECT_EQ(Ads("interstitialRequests"), 2);
+    EXPECT_TRUE(Visible("AdOverlay"));
+    EXPECT_EQ(Text("AdCountdownLabel"), "");
+    EXPECT_FALSE(Pressable("EnglishButton"));
+    Press("AdCloseButton");
+    EXPECT_FALSE(Visible("AdOverlay")) << "the older interstitial's load showed the newer one, once";
+    EXPECT_TRUE(Pressable("EnglishButton"));
 }
 
 class EmptyAdInventory : public HintFlow {
