@@ -50,7 +50,7 @@ void Engine::Open(int buildIndex) {
 
 void Engine::Build(int buildIndex) {
     pendingLoad_.reset();
-    queuedPresses_.clear();
+    queued_.clear();
     // The old scene goes first, with its routines and controllers.
     current_.reset();
     current_ = std::make_unique<Scene>(buildIndex);
@@ -67,13 +67,19 @@ void Engine::Build(int buildIndex) {
 void Engine::RunFrame() {
     ++frame_;
     clock_.BeginFrame();
-    std::vector<std::string> presses = std::move(queuedPresses_);
-    queuedPresses_.clear();
-    for (const std::string& name : presses) {
+    std::vector<QueuedInput> inputs = std::move(queued_);
+    queued_.clear();
+    for (const QueuedInput& input : inputs) {
         if (pendingLoad_) {
-            break; // the scene these presses were aimed at is about to go
+            break; // the scene this input was aimed at is about to go
         }
-        ObjectNode* node = FindPressTarget(name);
+        if (input.isKey) {
+            if (ObjectNode* node = KeyTarget(input.name)) {
+                node->ButtonPartOrNull()->Invoke();
+            }
+            continue;
+        }
+        ObjectNode* node = FindPressTarget(input.name);
         if (node != nullptr && IsPressable(*node)) {
             node->ButtonPartOrNull()->Invoke();
         }
@@ -105,12 +111,30 @@ Engine::PressResult Engine::Press(std::string_view name) {
     return PressResult::Pressed;
 }
 
-bool Engine::PressKey(std::string_view key) {
+ObjectNode* Engine::KeyTarget(std::string_view key) const {
     // The overlay's keys come first; while it shows something modal, the scene's keys are covered.
     ObjectNode* node = overlay_.ButtonForKey(key);
     if (node == nullptr && !OverlayBlocksScene()) {
         node = current_->ButtonForKey(key);
     }
+    return node;
+}
+
+ObjectNode* Engine::ButtonAt(Point point) const {
+    for (const Scene* layer : {&overlay_, static_cast<const Scene*>(current_.get())}) {
+        const auto& objects = layer->Objects();
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+            ObjectNode* node = *it;
+            if (node->ButtonPartOrNull() != nullptr && node->Look().rect.Contains(point) && IsPressable(*node)) {
+                return node;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Engine::PressKey(std::string_view key) {
+    ObjectNode* node = KeyTarget(key);
     if (node == nullptr) {
         return false;
     }

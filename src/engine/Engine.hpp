@@ -38,8 +38,11 @@ public:
     PressResult Press(std::string_view name);
     // A physical key: presses the first button bound to it that a key can reach. False when none.
     bool PressKey(std::string_view key);
-    // A press from the window, delivered at the start of the next frame.
-    void QueuePress(std::string name) { queuedPresses_.push_back(std::move(name)); }
+    // A press or a physical key from the window, delivered at the start of the next frame.
+    void QueuePress(std::string name) { queued_.push_back({false, std::move(name)}); }
+    void QueueKey(std::string key) { queued_.push_back({true, std::move(key)}); }
+    // The button a press at this canvas point would hit: the topmost pressable one, or null.
+    ObjectNode* ButtonAt(Point point) const;
 
     // Any thread may post; the task runs on the main thread at the start of the next frame.
     void Post(std::function<void()> task) { posted_.Post(std::move(task)); }
@@ -80,6 +83,7 @@ private:
     void ApplyPendingLoad();
     void Build(int buildIndex);
     ObjectNode* FindPressTarget(std::string_view name) const;
+    ObjectNode* KeyTarget(std::string_view key) const;
     bool OverlayBlocksScene() const;
 
     SceneTable scenes_;
@@ -92,7 +96,11 @@ private:
     Scene overlay_{-1};
     std::unique_ptr<Scene> current_;
     std::optional<int> pendingLoad_;
-    std::vector<std::string> queuedPresses_;
+    struct QueuedInput {
+        bool isKey;
+        std::string name;
+    };
+    std::vector<QueuedInput> queued_;
     std::int64_t frame_ = 0;
     bool quitRequested_ = false;
 };

@@ -25,15 +25,19 @@ std::string PressError(engine::Engine::PressResult result, const std::string& na
     return {};
 }
 
-void RunFrames(engine::Engine& engine, std::int64_t frames) {
-    for (std::int64_t i = 0; i < frames; ++i) {
+void RunFrames(engine::Engine& engine, std::int64_t frames, const std::function<void()>& afterFrame) {
+    for (std::int64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
         engine.RunFrame();
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 }
 
 } // namespace
 
-int RunScript(std::istream& script, engine::Engine& engine, std::ostream& out, std::ostream& err) {
+int RunScript(std::istream& script, engine::Engine& engine, std::ostream& out, std::ostream& err,
+              const std::function<void()>& afterFrame) {
     std::string line;
     int lineNumber = 0;
     while (std::getline(script, line)) {
@@ -53,7 +57,7 @@ int RunScript(std::istream& script, engine::Engine& engine, std::ostream& out, s
                 break;
             case Command::Kind::Frames:
             case Command::Kind::Wait:
-                RunFrames(engine, command.frames);
+                RunFrames(engine, command.frames, afterFrame);
                 break;
             case Command::Kind::Dump:
                 out << DumpState(engine) << std::endl;

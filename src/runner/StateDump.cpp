@@ -21,6 +21,8 @@ Json ObjectState(const engine::Engine& engine, const engine::ObjectNode& node) {
     if (node.ButtonPartOrNull() != nullptr) {
         state["pressable"] = engine.IsPressable(node);
     }
+    const engine::Rect& rect = node.Look().rect;
+    state["rect"] = {rect.x, rect.y, rect.w, rect.h};
     return state;
 }
 

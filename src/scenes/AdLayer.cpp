@@ -9,7 +9,7 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
     Place(builder, {
                        {.kind = Kind::Text,
                         .name = "BannerAd",
-                        .rect = {20, 0, 320, 50},
+                        .rect = {0, 0, 320, 50},
                         .style = "banner",
                         .active = false},
                        {.kind = Kind::Text,
