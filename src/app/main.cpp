@@ -1,4 +1,7 @@
 #include "engine/Engine.hpp"
+#include "frontend/Fonts.hpp"
+#include "frontend/GameWindow.hpp"
+#include "frontend/Icon.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
 #include "scenes/GameSession.hpp"
@@ -22,44 +25,114 @@ struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;
     int scene = 0;
-    std::string script = "-";
+    std::string script; // headless: empty or "-" is standard input; in the window: none means play
+    std::string screenshot;
+    std::string font;
+    bool mute = false;
+    std::string writeIcon;
     hangman::houseads::Settings ads;
 };
 
-std::string SceneList(const hangman::engine::Engine& engine) {
-    std::string list;
-    for (int index : engine.BuildIndices()) {
-        list += (list.empty() ? "" : ", ") + std::to_string(index);
+// Opens the script, or standard input; reports on err and gives null when the file cannot be read.
+std::istream* OpenScript(const std::string& path, std::ifstream& file) {
+    if (path.empty() || path == "-") {
+        return &std::cin;
     }
-    return list;
+    file.open(path);
+    if (!file) {
+        std::cerr << "hangman: cannot read script '" << path << "': " << std::strerror(errno) << '\n';
+        return nullptr;
+    }
+    return &file;
+}
+
+std::uint64_t ChooseSeed(const Options& options) {
+    return options.seed ? *options.seed : std::random_device{}();
 }
 
 int RunHeadless(const Options& options) {
-    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    std::ifstream file;
+    std::istream* script = OpenScript(options.script, file);
+    if (script == nullptr) {
+        return kUsageStatus;
+    }
     hangman::engine::VirtualClock clock;
-    hangman::engine::SeededRandom random(seed);
+    hangman::engine::SeededRandom random(ChooseSeed(options));
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
                                          options.ads);
     hangman::engine::Engine& engine = session.Engine();
-    if (!engine.HasScene(options.scene)) {
-        std::cerr << "hangman: this build has no scene " << options.scene << " yet (it has "
-                  << SceneList(engine) << ")\n";
-        return kUsageStatus;
-    }
-
-    std::ifstream file;
-    std::istream* script = &std::cin;
-    if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "hangman: cannot read script '" << options.script << "': " << std::strerror(errno)
-                      << '\n';
-            return kUsageStatus;
-        }
-        script = &file;
-    }
     engine.Open(options.scene);
     return hangman::runner::RunScript(*script, engine, std::cout, std::cerr);
+}
+
+std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) {
+    if (!options.font.empty()) {
+        return hangman::frontend::FontFiles{options.font, options.font};
+    }
+    std::optional<std::string> regular = hangman::frontend::FindFontFile("DejaVu Sans", false);
+    if (!regular) {
+        std::cerr
+            << "hangman: no usable font: DejaVu Sans is not installed (Debian package fonts-dejavu-core); "
+               "install it or pass --font PATH\n";
+        return std::nullopt;
+    }
+    std::optional<std::string> bold = hangman::frontend::FindFontFile("DejaVu Sans", true);
+    return hangman::frontend::FontFiles{*regular, bold.value_or(*regular)};
+}
+
+int RunWindow(const Options& options) {
+    std::optional<hangman::frontend::FontFiles> fonts = ChooseFonts(options);
+    if (!fonts) {
+        return kFailureStatus;
+    }
+    std::ifstream file;
+    std::istream* script = nullptr;
+    if (!options.script.empty()) {
+        script = OpenScript(options.script, file);
+        if (script == nullptr) {
+            return kUsageStatus;
+        }
+    }
+    // A script or a screenshot runs on virtual time, so that what it shows is repeatable.
+    const bool scripted = script != nullptr || !options.screenshot.empty();
+    hangman::engine::VirtualClock virtualClock;
+    hangman::engine::RealClock realClock;
+    hangman::engine::Clock& clock = scripted ? static_cast<hangman::engine::Clock&>(virtualClock) : realClock;
+    hangman::engine::SeededRandom random(ChooseSeed(options));
+    hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
+                                         options.ads);
+    hangman::engine::Engine& engine = session.Engine();
+
+    auto window = hangman::frontend::GameWindow::Open({*fonts, options.mute}, std::cerr);
+    if (!window) {
+        return kFailureStatus;
+    }
+    if (!window->FontsUsable()) {
+        std::cerr << "hangman: no usable font: cannot read '" << fonts->regular << "' as a font\n";
+        return kFailureStatus;
+    }
+    engine.Open(options.scene);
+    window->Refresh(engine);
+    int status = 0;
+    if (script != nullptr) {
+        status = hangman::runner::RunScript(*script, engine, std::cout, std::cerr,
+                                            [&] { window->Refresh(engine); });
+    } else if (options.screenshot.empty()) {
+        window->Run(engine);
+    }
+    if (status == 0 && !options.screenshot.empty() &&
+        !window->SaveScreenshot(engine, options.screenshot, std::cerr)) {
+        status = kFailureStatus;
+    }
+    return status;
+}
+
+int WriteIcon(const std::string& path) {
+    const bool saved = hangman::frontend::SaveIcon(path, 256);
+    if (!saved) {
+        std::cerr << "hangman: cannot write the icon '" << path << "'\n";
+    }
+    return saved ? 0 : kFailureStatus;
 }
 
 } // namespace
@@ -71,7 +144,14 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed,
                    "Seed of the random word draw (the same seed draws the same words)");
     app.add_option("--scene", options.scene, "Build index of the first scene")->check(CLI::Range(0, 4));
-    app.add_option("--script", options.script, "Script of commands, one a line ('-' for standard input)");
+    app.add_option("--script", options.script,
+                   "Script of commands, one a line ('-' for standard input; headless, the default)");
+    app.add_option("--screenshot", options.screenshot,
+                   "Write a PNG of the canvas after the script, then exit");
+    app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans");
+    app.add_flag("--mute", options.mute, "Start with the sound off");
+    app.add_option("--write-icon", options.writeIcon, "Write the game's icon as a PNG file and exit")
+        ->group("");
     app.add_option("--ad-latency", options.ads.latency, "Seconds an ad takes to load")
         ->check(CLI::Range(0.0, 60.0))
         ->capture_default_str();
@@ -88,12 +168,11 @@ int main(int argc, char** argv) {
         return status == 0 ? 0 : kUsageStatus;
     }
 
-    if (!options.headless) {
-        std::cerr << "hangman: this build has no window yet; run it with --headless and a script\n";
-        return kFailureStatus;
-    }
     try {
-        return RunHeadless(options);
+        if (!options.writeIcon.empty()) {
+            return WriteIcon(options.writeIcon);
+        }
+        return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& error) {
         std::cerr << "hangman: error: " << error.what() << '\n';
         return kFailureStatus;

@@ -125,7 +125,8 @@ ObjectNode* Engine::ButtonAt(Point point) const {
         const auto& objects = layer->Objects();
         for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
             ObjectNode* node = *it;
-            if (node->ButtonPartOrNull() != nullptr && node->Look().rect.Contains(point) && IsPressable(*node)) {
+            if (node->ButtonPartOrNull() != nullptr && node->Look().rect.Contains(point) &&
+                IsPressable(*node)) {
                 return node;
             }
         }

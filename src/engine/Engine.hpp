@@ -38,6 +38,8 @@ public:
     PressResult Press(std::string_view name);
     // A physical key: presses the first button bound to it that a key can reach. False when none.
     bool PressKey(std::string_view key);
+    // Whether a physical key would press a button now.
+    bool HandlesKey(std::string_view key) const { return KeyTarget(key) != nullptr; }
     // A press or a physical key from the window, delivered at the start of the next frame.
     void QueuePress(std::string name) { queued_.push_back({false, std::move(name)}); }
     void QueueKey(std::string key) { queued_.push_back({true, std::move(key)}); }

@@ -26,7 +26,7 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
                        {.kind = Kind::Button,
                         .name = "AdCloseButton",
                         .parent = "AdOverlay",
-                        .rect = {308, 8, 44, 44},
+                        .rect = {8, 8, 44, 44},
                         .style = "icon-button",
                         .text = u"\u00D7"},
                    });

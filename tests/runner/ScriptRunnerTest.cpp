@@ -45,8 +45,11 @@ TEST_F(ScriptRunner, DumpsTheSceneAndTheRound) {
     EXPECT_EQ(dump["scene"], 1);
     EXPECT_EQ(dump["round"],
               (Json{{"answer", "acid"}, {"wrongAnswer", 0}, {"gameWinner", 1}, {"gameLost", false}}));
-    EXPECT_EQ(dump["objects"]["HangmanLetter0"],
-              (Json{{"active", true}, {"visible", true}, {"text", "A"}, {"enabled", true}, {"rect", {10, 384, 28, 40}}}));
+    EXPECT_EQ(dump["objects"]["HangmanLetter0"], (Json{{"active", true},
+                                                       {"visible", true},
+                                                       {"text", "A"},
+                                                       {"enabled", true},
+                                                       {"rect", {10, 384, 28, 40}}}));
     EXPECT_EQ(dump["objects"]["Key_a"]["pressable"], false);
     EXPECT_EQ(dump["objects"]["Key_A"]["visible"], false);
     EXPECT_FALSE(dump["objects"]["HangmanPart0"].contains("text"));

@@ -1,0 +1,68 @@
+#include "frontend/Fonts.hpp"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace hangman::frontend {
+
+std::optional<std::string> FindFontFile(const std::string& family, bool bold) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        return std::nullopt;
+    }
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> configOwner(config, FcConfigDestroy);
+    FcPattern* pattern = FcPatternCreate();
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> patternOwner(pattern, FcPatternDestroy);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    if (match == nullptr) {
+        return std::nullopt;
+    }
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> matchOwner(match, FcPatternDestroy);
+    FcChar8* foundFamily = nullptr;
+    FcChar8* file = nullptr;
+    int weight = 0;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &foundFamily) != FcResultMatch ||
+        FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
+        family != reinterpret_cast<const char*>(foundFamily)) {
+        return std::nullopt;
+    }
+    if (bold &&
+        (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) != FcResultMatch || weight < FC_WEIGHT_BOLD)) {
+        return std::nullopt;
+    }
+    return std::string(reinterpret_cast<const char*>(file));
+}
+
+FontCache::~FontCache() {
+    for (auto& [key, font] : fonts_) {
+        if (font != nullptr) {
+            TTF_CloseFont(font);
+        }
+    }
+}
+
+TTF_Font* FontCache::Get(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto found = fonts_.find(key); found != fonts_.end()) {
+        return found->second;
+    }
+    const bool synthesiseBold = bold && files_.bold == files_.regular;
+    TTF_Font* font = TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize);
+    if (font != nullptr) {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (synthesiseBold) {
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        }
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+} // namespace hangman::frontend

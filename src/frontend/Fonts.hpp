@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace hangman::frontend {
+
+// The font files of the game: DejaVu Sans through fontconfig, or the one file the player named.
+struct FontFiles {
+    std::string regular;
+    std::string bold; // equals regular when there is no bold face; bold is then synthesised
+};
+
+// Finds the family through fontconfig and checks that what it found is that family, since
+// fontconfig always answers with some font. Nothing when the family is not installed.
+std::optional<std::string> FindFontFile(const std::string& family, bool bold);
+
+// Opens each face at each pixel size once and keeps it until the end.
+class FontCache {
+public:
+    explicit FontCache(FontFiles files) : files_(std::move(files)) {}
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // Null when the file cannot be read as a font.
+    TTF_Font* Get(int pixelSize, bool bold);
+
+private:
+    FontFiles files_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+} // namespace hangman::frontend

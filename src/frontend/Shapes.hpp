@@ -1,0 +1,27 @@
+#pragma once
+
+#include "frontend/Theme.hpp"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace hangman::frontend {
+
+struct Vec {
+    float x = 0;
+    float y = 0;
+};
+
+// Anti-aliased drawing with triangles: every edge gets a one-pixel fringe that fades to nothing.
+void FillConvexPolygon(SDL_Renderer* renderer, const std::vector<Vec>& points, Color color);
+void FillRoundedRect(SDL_Renderer* renderer, SDL_FRect rect, float radius, Color color);
+void StrokeRoundedRect(SDL_Renderer* renderer, SDL_FRect rect, float radius, float width, Color color);
+void StrokePolyline(SDL_Renderer* renderer, const std::vector<Vec>& points, float width, Color color,
+                    bool closed);
+void StrokeCircle(SDL_Renderer* renderer, Vec center, float radius, float width, Color color);
+void FillCircle(SDL_Renderer* renderer, Vec center, float radius, Color color);
+
+std::vector<Vec> RoundedRectOutline(SDL_FRect rect, float radius);
+
+} // namespace hangman::frontend
