@@ -159,6 +159,18 @@ void Engine::ApplyPendingLoad() {
     Build(requested);
 }
 
+bool Engine::Settled() {
+    if (!queued_.empty() || pendingLoad_ || current_->RoutineCount() > 0 || !posted_.Empty()) {
+        return false;
+    }
+    for (const auto& busy : busyChecks_) {
+        if (busy()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 platform::SceneObject& Engine::Find(std::string_view name) {
     ObjectNode* node = current_ ? current_->FindObject(name) : nullptr;
     if (node == nullptr) {

@@ -52,6 +52,13 @@ public:
     void AddFrameCallback(std::function<void(double)> callback) {
         frameCallbacks_.push_back(std::move(callback));
     }
+    // Something outside the engine that still has timed work to do (an ad that is loading).
+    void AddBusyCheck(std::function<bool()> busy) { busyChecks_.push_back(std::move(busy)); }
+    // True when a frame would change nothing: no input, no posted task, no routine, nothing busy, and a
+    // frame has run since the last change. A window may then sleep until the next event.
+    bool Settled();
+    void SetWakeUp(std::function<void()> wake) { posted_.SetWakeUp(std::move(wake)); }
+
     // State reported beside the scene's own in a dump.
     void AddStateProvider(std::function<platform::StateSection()> provider) {
         stateProviders_.push_back(std::move(provider));
@@ -95,6 +102,7 @@ private:
     MainThreadQueue posted_;
     std::vector<std::function<void(double)>> frameCallbacks_;
     std::vector<std::function<platform::StateSection()>> stateProviders_;
+    std::vector<std::function<bool()>> busyChecks_;
     Scene overlay_{-1};
     std::unique_ptr<Scene> current_;
     std::optional<int> pendingLoad_;

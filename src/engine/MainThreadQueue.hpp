@@ -10,8 +10,26 @@ namespace hangman::engine {
 class MainThreadQueue {
 public:
     void Post(std::function<void()> task) {
+        std::function<void()> wake;
+        {
+            std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+            wake = wake_;
+        }
+        if (wake) {
+            wake();
+        }
+    }
+
+    // Called from the posting thread after each post, to wake a main loop that sleeps.
+    void SetWakeUp(std::function<void()> wake) {
         std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
+        wake_ = std::move(wake);
+    }
+
+    bool Empty() {
+        std::lock_guard lock(mutex_);
+        return tasks_.empty();
     }
 
     // Runs what was posted before the call; tasks posted meanwhile wait for the next drain.
@@ -34,6 +52,7 @@ public:
 private:
     std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
+    std::function<void()> wake_;
 };
 
 } // namespace hangman::engine

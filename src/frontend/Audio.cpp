@@ -23,7 +23,7 @@ Audio::Audio(bool muted, std::ostream& err) : muted_(muted) {
         err << "hangman: warning: no audio device (" << SDL_GetError() << "); playing silently" << std::endl;
         return;
     }
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, 512) != 0) {
         err << "hangman: warning: cannot open the audio device (" << Mix_GetError() << "); playing silently"
             << std::endl;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -31,18 +31,35 @@ Audio::Audio(bool muted, std::ostream& err) : muted_(muted) {
     }
     open_ = true;
     Mix_AllocateChannels(4);
-    Add("music", BackgroundTune(), 0, true);
-    Add("win", WinJingle(), 1, false);
-    Add("lose", LoseJingle(), 2, false);
-    click_.samples = KeyClick();
-    click_.chunk = Load(click_.samples);
-    click_.channel = kClickChannel;
     if (muted_) {
         Mix_Volume(-1, 0);
     }
+    tunes_ = std::async(std::launch::async, [] {
+        return Tunes{BackgroundTune(), WinJingle(), LoseJingle(), KeyClick()};
+    });
+}
+
+bool Audio::TakeTunes() {
+    if (!tunes_.valid()) {
+        return !sounds_.empty();
+    }
+    if (tunes_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    Tunes tunes = tunes_.get();
+    Add("music", std::move(tunes.music), 0, true);
+    Add("win", std::move(tunes.win), 1, false);
+    Add("lose", std::move(tunes.lose), 2, false);
+    click_.samples = std::move(tunes.click);
+    click_.chunk = Load(click_.samples);
+    click_.channel = kClickChannel;
+    return true;
 }
 
 Audio::~Audio() {
+    if (tunes_.valid()) {
+        tunes_.wait();
+    }
     if (!open_) {
         return;
     }
@@ -50,7 +67,9 @@ Audio::~Audio() {
     for (auto& [cue, sound] : sounds_) {
         Mix_FreeChunk(sound.chunk);
     }
-    Mix_FreeChunk(click_.chunk);
+    if (click_.chunk != nullptr) {
+        Mix_FreeChunk(click_.chunk);
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -64,17 +83,22 @@ void Audio::Add(const std::string& cue, std::vector<std::int16_t> samples, int c
 }
 
 void Audio::Sync(const engine::Engine& engine) {
-    if (!open_) {
+    if (!open_ || !TakeTunes()) {
         return;
     }
-    std::map<std::string, bool> shown;
+    for (auto& [cue, sound] : sounds_) {
+        sound.shownNow = false;
+    }
     for (const engine::ObjectNode* node : engine.Current().Objects()) {
-        if (!node->Look().sound.empty()) {
-            shown[node->Look().sound] = shown[node->Look().sound] || node->IsVisible();
+        if (node->Look().sound.empty() || !node->IsVisible()) {
+            continue;
+        }
+        if (auto found = sounds_.find(node->Look().sound); found != sounds_.end()) {
+            found->second.shownNow = true;
         }
     }
     for (auto& [cue, sound] : sounds_) {
-        const bool visible = shown[cue];
+        const bool visible = sound.shownNow;
         if (visible && !sound.playing && sound.chunk != nullptr) {
             Mix_PlayChannel(sound.channel, sound.chunk, sound.loops ? -1 : 0);
         } else if (!visible && sound.playing) {

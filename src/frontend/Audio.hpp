@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <future>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -36,12 +37,21 @@ private:
         Mix_Chunk* chunk = nullptr;
         int channel = -1;
         bool loops = false;
-        bool playing = false; // its object was visible at the last sync
+        bool playing = false;  // its object was visible at the last sync
+        bool shownNow = false; // its object is visible in this sync
     };
 
+    struct Tunes {
+        std::vector<std::int16_t> music, win, lose, click;
+    };
+
+    // The tunes are synthesised on a worker thread while the window opens, and taken in at the
+    // first sync after they are ready.
+    bool TakeTunes();
     void Add(const std::string& cue, std::vector<std::int16_t> samples, int channel, bool loops);
 
     bool open_ = false;
+    std::future<Tunes> tunes_;
     bool muted_;
     std::map<std::string, Sound> sounds_;
     Sound click_;

@@ -7,11 +7,11 @@
 namespace hangman::frontend {
 
 std::optional<std::string> FindFontFile(const std::string& family, bool bold) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) {
+    // The library's own configuration, loaded once for every lookup.
+    if (FcInit() == FcFalse) {
         return std::nullopt;
     }
-    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> configOwner(config, FcConfigDestroy);
+    FcConfig* config = FcConfigGetCurrent();
     FcPattern* pattern = FcPatternCreate();
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> patternOwner(pattern, FcPatternDestroy);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -41,27 +41,35 @@ std::optional<std::string> FindFontFile(const std::string& family, bool bold) {
 }
 
 FontCache::~FontCache() {
-    for (auto& [key, font] : fonts_) {
-        if (font != nullptr) {
-            TTF_CloseFont(font);
-        }
+    if (bold_ != nullptr && bold_ != regular_) {
+        TTF_CloseFont(bold_);
+    }
+    if (regular_ != nullptr) {
+        TTF_CloseFont(regular_);
     }
 }
 
-TTF_Font* FontCache::Get(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto found = fonts_.find(key); found != fonts_.end()) {
-        return found->second;
-    }
-    const bool synthesiseBold = bold && files_.bold == files_.regular;
-    TTF_Font* font = TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize);
+TTF_Font* FontCache::Open(bool bold) {
+    TTF_Font* font = TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), 16);
     if (font != nullptr) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (synthesiseBold) {
+        if (bold && files_.bold == files_.regular) {
             TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         }
     }
-    fonts_[key] = font;
+    return font;
+}
+
+TTF_Font* FontCache::Get(int pixelSize, bool bold) {
+    if (!opened_) {
+        opened_ = true;
+        regular_ = Open(false);
+        bold_ = Open(true);
+    }
+    TTF_Font* font = bold ? bold_ : regular_;
+    if (font != nullptr && TTF_SetFontSize(font, pixelSize) != 0) {
+        return nullptr;
+    }
     return font;
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +18,8 @@ struct FontFiles {
 // fontconfig always answers with some font. Nothing when the family is not installed.
 std::optional<std::string> FindFontFile(const std::string& family, bool bold);
 
-// Opens each face at each pixel size once and keeps it until the end.
+// Opens each face once and sets it to the size asked for; one open face, not one a size, keeps
+// memory down.
 class FontCache {
 public:
     explicit FontCache(FontFiles files) : files_(std::move(files)) {}
@@ -32,7 +32,11 @@ public:
 
 private:
     FontFiles files_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    TTF_Font* Open(bool bold);
+
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+    bool opened_ = false;
 };
 
 } // namespace hangman::frontend

@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 namespace hangman::frontend {
@@ -69,6 +71,7 @@ GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, const WindowO
     : windowOwner_(window), rendererOwner_(renderer), window_(window), renderer_(renderer),
       fonts_(options.fonts), drawer_(renderer, fonts_), audio_(options.muted, err) {
     SDL_StartTextInput();
+    wakeEvent_ = SDL_RegisterEvents(1);
 }
 
 GameWindow::~GameWindow() = default;
@@ -79,6 +82,12 @@ GameWindow::Library::~Library() {
 }
 
 void GameWindow::Run(engine::Engine& engine) {
+    // A task posted from another thread wakes the loop from its sleep.
+    engine.SetWakeUp([type = wakeEvent_] {
+        SDL_Event wake{};
+        wake.type = type;
+        SDL_PushEvent(&wake);
+    });
     double next = engine.Time();
     DrawIfChanged(engine);
     while (!quit_ && !engine.QuitRequested()) {
@@ -99,6 +108,14 @@ void GameWindow::Run(engine::Engine& engine) {
         next += kFrameSeconds;
         if (now - next > 0.25) {
             next = now + kFrameSeconds; // after a long stall, do not run the missed frames in a burst
+        }
+        if (engine.Settled()) {
+            // Nothing will change until the player does something: sleep until an event comes.
+            SDL_Event event;
+            if (SDL_WaitEvent(&event) != 0) {
+                Handle(event, engine);
+            }
+            next = engine.Time();
         }
     }
 }
@@ -132,6 +149,14 @@ void GameWindow::DrawIfChanged(engine::Engine& engine) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     drawer_.Draw(engine, CanvasTransform::Fit(width, height), pointer_, audio_.Muted());
     SDL_RenderPresent(renderer_);
+    if (!drawn_ && !reportedFirstFrame_ && SDL_getenv("HANGMAN_REPORT_FIRST_FRAME") != nullptr) {
+        // For the start-up benchmark: the wall-clock time of the first presented frame.
+        reportedFirstFrame_ = true;
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(
+            stderr, "first-frame %lld\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+    }
     drawn_ = signature;
 }
 

@@ -80,6 +80,8 @@ private:
     const engine::Scene* scene_ = nullptr;
     std::optional<std::uint64_t> drawn_;
     bool quit_ = false;
+    bool reportedFirstFrame_ = false;
+    Uint32 wakeEvent_ = 0;
 };
 
 } // namespace hangman::frontend

@@ -46,6 +46,45 @@ void SceneRenderer::Forget() {
         }
     }
     texts_.clear();
+    for (auto& [key, texture] : boxes_) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    boxes_.clear();
+}
+
+void SceneRenderer::DrawBox(SDL_FRect box, const BoxKey& key, Color fill, Color border) {
+    auto found = boxes_.find(key);
+    if (found == boxes_.end()) {
+        // Drawn by the CPU and uploaded once: a plain texture costs the GPU less than a render target.
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = DrawOnSurface(
+            std::max(key.width, 1), std::max(key.height, 1),
+            fill.Visible() ? fill.WithAlpha(0) : border.WithAlpha(0), [&](SDL_Renderer* cpu) {
+                const SDL_FRect local{0, 0, static_cast<float>(key.width), static_cast<float>(key.height)};
+                if (fill.Visible()) {
+                    FillRoundedRect(cpu, local, static_cast<float>(key.radius), fill);
+                }
+                if (border.Visible() && key.borderWidth > 0) {
+                    StrokeRoundedRect(cpu, local, static_cast<float>(key.radius),
+                                      static_cast<float>(key.borderWidth) / 4.0F, border);
+                }
+            });
+        if (surface != nullptr) {
+            texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        found = boxes_.emplace(key, texture).first;
+    }
+    if (found->second != nullptr) {
+        const SDL_FRect at{std::round(box.x), std::round(box.y), static_cast<float>(key.width),
+                           static_cast<float>(key.height)};
+        SDL_RenderCopyF(renderer_, found->second, nullptr, &at);
+    }
 }
 
 std::uint64_t SceneRenderer::Signature(const engine::Engine& engine, const PointerState& pointer,
@@ -71,9 +110,10 @@ std::uint64_t SceneRenderer::Signature(const engine::Engine& engine, const Point
 
 void SceneRenderer::Draw(const engine::Engine& engine, const CanvasTransform& transform,
                          const PointerState& pointer, bool muted) {
-    if (lastScene_ != &engine.Current()) {
-        Forget(); // new objects may sit at the addresses of old ones
+    if (lastScene_ != &engine.Current() || lastScale_ != transform.scale) {
+        Forget(); // new objects may sit at the addresses of old ones; a new scale needs new textures
         lastScene_ = &engine.Current();
+        lastScale_ = transform.scale;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const Color letterbox = palette::kLetterbox;
@@ -129,11 +169,19 @@ void SceneRenderer::DrawObject(const engine::Engine& engine, const engine::Objec
         }
     }
     const SDL_FRect box = transform.ToPixels(look.rect);
-    if (fill.Visible()) {
-        FillRoundedRect(renderer_, box, style.radius * scale, fill);
-    }
-    if (border.Visible() && style.borderWidth > 0) {
-        StrokeRoundedRect(renderer_, box, style.radius * scale, style.borderWidth * scale, border);
+    const bool square = style.radius <= 0 && !(border.Visible() && style.borderWidth > 0);
+    if (square && fill.Visible()) {
+        // Plain rectangles (backgrounds, dimming, the ad) need no texture of their own.
+        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRectF(renderer_, &box);
+    } else if (fill.Visible() || (border.Visible() && style.borderWidth > 0)) {
+        const BoxKey key{static_cast<int>(std::lround(box.w)),
+                         static_cast<int>(std::lround(box.h)),
+                         static_cast<int>(std::lround(style.radius * scale)),
+                         static_cast<int>(std::lround(style.borderWidth * scale * 4)),
+                         Pack(fill),
+                         Pack(border)};
+        DrawBox(box, key, fill, border);
     }
     if (const engine::LabelPart* label = node.LabelPartOrNull(); label != nullptr && label->IsEnabled()) {
         DrawLabel(node, *label, style, text, transform);

@@ -56,6 +56,14 @@ private:
         int height = 0;
     };
 
+    // A box (fill and border) of one size and look, drawn once into a texture and copied after that.
+    struct BoxKey {
+        int width, height, radius, borderWidth;
+        std::uint32_t fill, border;
+        auto operator<=>(const BoxKey&) const = default;
+    };
+    void DrawBox(SDL_FRect box, const BoxKey& key, Color fill, Color border);
+
     void DrawObject(const engine::Engine& engine, const engine::ObjectNode& node,
                     const CanvasTransform& transform, const PointerState& pointer);
     void DrawLabel(const engine::ObjectNode& node, const engine::LabelPart& label, const Style& style,
@@ -65,7 +73,9 @@ private:
     SDL_Renderer* renderer_;
     FontCache& fonts_;
     std::map<const engine::ObjectNode*, CachedText> texts_;
+    std::map<BoxKey, SDL_Texture*> boxes_;
     const engine::Scene* lastScene_ = nullptr;
+    float lastScale_ = 0;
 };
 
 } // namespace hangman::frontend

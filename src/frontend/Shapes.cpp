@@ -156,6 +156,22 @@ void StrokeCircle(SDL_Renderer* renderer, Vec center, float radius, float width,
     StrokeRoundedRect(renderer, box, radius + width / 2, width, color);
 }
 
+SDL_Surface* DrawOnSurface(int width, int height, Color clear,
+                           const std::function<void(SDL_Renderer*)>& draw) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, clear.r, clear.g, clear.b, clear.a));
+    if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        draw(renderer);
+        SDL_RenderPresent(renderer);
+        SDL_DestroyRenderer(renderer);
+    }
+    return surface;
+}
+
 void FillCircle(SDL_Renderer* renderer, Vec center, float radius, Color color) {
     FillRoundedRect(renderer, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, radius, color);
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 namespace hangman::frontend {
@@ -23,5 +24,9 @@ void StrokeCircle(SDL_Renderer* renderer, Vec center, float radius, float width,
 void FillCircle(SDL_Renderer* renderer, Vec center, float radius, Color color);
 
 std::vector<Vec> RoundedRectOutline(SDL_FRect rect, float radius);
+
+// Draws on a new surface with the CPU, starting from a transparent clear colour. The caller owns it.
+SDL_Surface* DrawOnSurface(int width, int height, Color clear,
+                           const std::function<void(SDL_Renderer*)>& draw);
 
 } // namespace hangman::frontend

@@ -11,40 +11,58 @@ namespace {
 
 float Frequency(int midi) { return 440.0F * std::pow(2.0F, static_cast<float>(midi - 69) / 12.0F); }
 
-float Wave(Voice voice, float phase) {
-    const float sine = std::sin(2.0F * std::numbers::pi_v<float> * phase);
-    switch (voice) {
-    case Voice::Soft:
-        // A sine with a little of its octave: round, like a music box.
-        return 0.8F * sine + 0.2F * std::sin(4.0F * std::numbers::pi_v<float> * phase);
-    case Voice::Bright:
-        return 0.6F * sine + 0.25F * std::sin(6.0F * std::numbers::pi_v<float> * phase) +
-               0.15F * std::sin(10.0F * std::numbers::pi_v<float> * phase);
-    case Voice::Click:
-        return sine;
+// One period of each voice, looked up instead of computed: synthesis is part of start-up.
+constexpr int kTableSize = 4096;
+
+std::array<float, kTableSize> MakeTable(Voice voice) {
+    std::array<float, kTableSize> table{};
+    for (int i = 0; i < kTableSize; ++i) {
+        const float x = 2.0F * std::numbers::pi_v<float> * static_cast<float>(i) / kTableSize;
+        switch (voice) {
+        case Voice::Soft: // a sine with a little of its octave: round, like a music box
+            table[i] = 0.8F * std::sin(x) + 0.2F * std::sin(2 * x);
+            break;
+        case Voice::Bright:
+            table[i] = 0.6F * std::sin(x) + 0.25F * std::sin(3 * x) + 0.15F * std::sin(5 * x);
+            break;
+        case Voice::Click:
+            table[i] = std::sin(x);
+            break;
+        }
     }
-    return sine;
+    return table;
 }
 
 } // namespace
 
 std::vector<std::int16_t> Synthesise(std::span<const Note> notes, float beatsPerMinute, Voice voice,
                                      float volume) {
+    const std::array<float, kTableSize> table = MakeTable(voice);
     const float secondsPerBeat = 60.0F / beatsPerMinute;
+    std::size_t total = 0;
+    for (const Note& note : notes) {
+        total += static_cast<std::size_t>(note.beats * secondsPerBeat * kSampleRate);
+    }
     std::vector<std::int16_t> samples;
+    samples.reserve(total * kChannels);
+    const float decayPerSample = std::exp(-(voice == Voice::Click ? 60.0F : 3.0F) / kSampleRate);
     for (const Note& note : notes) {
         const int length = static_cast<int>(note.beats * secondsPerBeat * kSampleRate);
-        const float frequency = note.midi > 0 ? Frequency(note.midi) : 0.0F;
-        const float decay = voice == Voice::Click ? 60.0F : 3.0F;
+        const float step = note.midi > 0 ? Frequency(note.midi) * kTableSize / kSampleRate : 0.0F;
+        float phase = 0;
+        float decay = 1;
         for (int i = 0; i < length; ++i) {
-            const float t = static_cast<float>(i) / kSampleRate;
-            const float attack = std::min(1.0F, t / 0.008F);
+            const float attack = std::min(1.0F, static_cast<float>(i) / (0.008F * kSampleRate));
             const float release = std::min(1.0F, static_cast<float>(length - i) / (0.02F * kSampleRate));
-            const float envelope = attack * release * std::exp(-decay * t);
-            const float value = note.midi > 0 ? Wave(voice, frequency * t) * envelope * volume : 0.0F;
+            const float value =
+                note.midi > 0 ? table[static_cast<int>(phase)] * attack * release * decay * volume : 0.0F;
             const auto sample = static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * 32000.0F);
-            samples.push_back(sample);
-            samples.push_back(sample);
+            samples.insert(samples.end(), kChannels, sample);
+            phase += step;
+            if (phase >= kTableSize) {
+                phase -= kTableSize;
+            }
+            decay *= decayPerSample;
         }
     }
     return samples;

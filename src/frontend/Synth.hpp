@@ -6,7 +6,9 @@
 
 namespace hangman::frontend {
 
-inline constexpr int kSampleRate = 44100;
+// Mono at 22.05 kHz: plenty for these soft tones, and a quarter of the memory of CD quality.
+inline constexpr int kSampleRate = 22050;
+inline constexpr int kChannels = 1;
 
 // One note of a tune: a MIDI note number (0 for a rest) held for so many beats.
 struct Note {
@@ -16,7 +18,7 @@ struct Note {
 
 enum class Voice { Soft, Bright, Click };
 
-// Renders a tune to interleaved 16-bit stereo samples, with a short fade at both ends of every
+// Renders a tune to 16-bit samples, with a short fade at both ends of every
 // note so that nothing clicks.
 std::vector<std::int16_t> Synthesise(std::span<const Note> notes, float beatsPerMinute, Voice voice,
                                      float volume);

@@ -47,7 +47,7 @@ std::map<std::string, Style, std::less<>> MakeStyles() {
     icon.fontSize = 22;
     icon.radius = 22;
     return {
-        {"background", {.fill = kPaper}},
+        {"background", {.fill = kPaper, .radius = 0}},
         {"panel", {.fill = kWhite, .border = kLine, .radius = 16, .borderWidth = 1.5F}},
         {"title", {.text = kInk, .fontSize = 22, .bold = true}},
         {"menu-title", {.text = kNavy, .fontSize = 44, .bold = true}},
@@ -90,7 +90,7 @@ std::map<std::string, Style, std::less<>> MakeStyles() {
           .padding = 12,
           .rightInset = 36,
           .align = Align::Left}},
-        {"dim", {.fill = Color{20, 22, 30, 150}}},
+        {"dim", {.fill = Color{20, 22, 30, 150}, .radius = 0}},
         {"card", {.fill = kWhite, .radius = 20}},
         {"result", {.text = kInk, .fontSize = 24, .bold = true}},
         {"gallows", {.stroke = kWood}},

@@ -39,6 +39,11 @@ public:
     // The close button of the full-screen ad.
     void CloseShownAd();
 
+    // Whether it has anything left to report or count down.
+    bool Busy() const {
+        return !pending_.empty() || (fullScreen_ && fullScreen_->rewarded && !fullScreen_->rewardGranted);
+    }
+
     // Counted since the service was made.
     platform::StateSection Snapshot() const;
 

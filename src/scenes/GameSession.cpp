@@ -14,6 +14,7 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
     engine_.BuildOverlay([this](engine::SceneBuilder& builder) { BuildAdLayer(builder, ads_); });
     engine_.AddFrameCallback([this](double now) { ads_.Tick(now); });
     engine_.AddStateProvider([this] { return ads_.Snapshot(); });
+    engine_.AddBusyCheck([this] { return ads_.Busy(); });
 }
 
 } // namespace hangman::scenes

@@ -1,14 +1,18 @@
-# Runs the program on one case file: its "# args:" line gives the command line, the file itself is the
+# Runs the program on one case file: its "# args:" line gives the command line ("# env:" the
+# environment it adds), the file itself is the
 # script on standard input, and "# expect-status:", "# expect-stdout:" and "# expect-stderr:" lines say
 # what must come out (each output line is a regular expression; every one must match).
 file(STRINGS "${CASE}" lines ENCODING UTF-8)
 set(args "")
+set(env "")
 set(status 0)
 set(stdout_patterns "")
 set(stderr_patterns "")
 set(stdout_absent "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^# args: (.*)$")
+  if(line MATCHES "^# env: (.*)$")
+    separate_arguments(env UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# args: (.*)$")
     separate_arguments(args UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# expect-status: ([0-9]+)$")
     set(status ${CMAKE_MATCH_1})
@@ -21,7 +25,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
-execute_process(COMMAND "${PROGRAM}" ${args} INPUT_FILE "${CASE}" RESULT_VARIABLE result
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} "${PROGRAM}" ${args} INPUT_FILE "${CASE}" RESULT_VARIABLE result
                 OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 set(failures "")
 if(NOT result STREQUAL status)
