@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace hangman::houseads {
 
@@ -30,51 +31,34 @@ private:
     HouseAdService& service_;
 };
 
-class HouseAdService::Interstitial final : public platform::InterstitialAd,
-                                           public std::enable_shared_from_this<Interstitial> {
+// An interstitial or a rewarded ad: loads after the latency, shows once per load.
+template <class Interface>
+class HouseAdService::FullScreenAd final : public Interface,
+                                           public std::enable_shared_from_this<FullScreenAd<Interface>> {
 public:
-    explicit Interstitial(HouseAdService& service) : service_(service) {}
+    FullScreenAd(HouseAdService& service, std::int32_t& requests) : service_(service), requests_(requests) {}
 
     void LoadAd(const platform::AdRequest&) override {
-        ++service_.counters_.interstitialRequests;
-        service_.ScheduleLoad([self = shared_from_this()] {
+        ++requests_;
+        service_.ScheduleLoad([self = this->shared_from_this()] {
             self->loaded_ = true;
             self->OnAdLoaded.Raise(*self, {});
         });
     }
 
     void Show() override {
-        if (loaded_ && service_.ShowFullScreen(shared_from_this(), nullptr)) {
+        platform::RewardedAd* rewarded = nullptr;
+        if constexpr (std::is_same_v<Interface, platform::RewardedAd>) {
+            rewarded = this;
+        }
+        if (loaded_ && service_.ShowFullScreen(this->shared_from_this(), rewarded)) {
             loaded_ = false;
         }
     }
 
 private:
     HouseAdService& service_;
-    bool loaded_ = false;
-};
-
-class HouseAdService::Rewarded final : public platform::RewardedAd,
-                                       public std::enable_shared_from_this<Rewarded> {
-public:
-    explicit Rewarded(HouseAdService& service) : service_(service) {}
-
-    void LoadAd(const platform::AdRequest&) override {
-        ++service_.counters_.rewardedRequests;
-        service_.ScheduleLoad([self = shared_from_this()] {
-            self->loaded_ = true;
-            self->OnAdLoaded.Raise(*self, {});
-        });
-    }
-
-    void Show() override {
-        if (loaded_ && service_.ShowFullScreen(shared_from_this(), this)) {
-            loaded_ = false;
-        }
-    }
-
-private:
-    HouseAdService& service_;
+    std::int32_t& requests_;
     bool loaded_ = false;
 };
 
@@ -93,11 +77,11 @@ std::shared_ptr<platform::BannerView> HouseAdService::CreateBanner(const std::st
 }
 
 std::shared_ptr<platform::InterstitialAd> HouseAdService::CreateInterstitial(const std::string&) {
-    return std::make_shared<Interstitial>(*this);
+    return std::make_shared<FullScreenAd<platform::InterstitialAd>>(*this, counters_.interstitialRequests);
 }
 
 std::shared_ptr<platform::RewardedAd> HouseAdService::CreateRewardedAd(const std::string&) {
-    return std::make_shared<Rewarded>(*this);
+    return std::make_shared<FullScreenAd<platform::RewardedAd>>(*this, counters_.rewardedRequests);
 }
 
 bool HouseAdService::NextLoadFills() {
@@ -149,7 +133,7 @@ void HouseAdService::ShowBanner(const std::shared_ptr<Banner>& banner) {
     }
 }
 
-bool HouseAdService::ShowFullScreen(std::shared_ptr<platform::Ad> ad, Rewarded* rewarded) {
+bool HouseAdService::ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::RewardedAd* rewarded) {
     if (fullScreen_) {
         return false; // one full-screen ad at a time; a second show of any ad is refused
     }

@@ -54,8 +54,8 @@ public:
     std::shared_ptr<platform::RewardedAd> CreateRewardedAd(const std::string& adUnit) override;
 
     class Banner;
-    class Interstitial;
-    class Rewarded;
+    template <class Interface>
+    class FullScreenAd;
 
 private:
     struct Counters {
@@ -73,7 +73,7 @@ private:
     // The full-screen ad on screen: either kind, with what the countdown needs.
     struct FullScreen {
         std::shared_ptr<platform::Ad> ad;
-        Rewarded* rewarded = nullptr; // null for an interstitial
+        platform::RewardedAd* rewarded = nullptr; // null for an interstitial
         double rewardAt = 0;
         bool rewardGranted = false;
     };
@@ -83,7 +83,7 @@ private:
     bool NextLoadFills();
     const HouseAdCard& NextCard();
     void ShowBanner(const std::shared_ptr<Banner>& banner);
-    bool ShowFullScreen(std::shared_ptr<platform::Ad> ad, Rewarded* rewarded);
+    bool ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::RewardedAd* rewarded);
     void UpdateCountdown();
 
     Settings settings_;
