@@ -140,15 +140,15 @@ int WriteIcon(const std::string& path) {
 int main(int argc, char** argv) {
     CLI::App app{"Hangman: guess the word letter by letter, in English or in Hungarian."};
     Options options;
-    app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
+    CLI::Option* headless = app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
     app.add_option("--seed", options.seed,
                    "Seed of the random word draw (the same seed draws the same words)");
     app.add_option("--scene", options.scene, "Build index of the first scene")->check(CLI::Range(0, 4));
     app.add_option("--script", options.script,
                    "Script of commands, one a line ('-' for standard input; headless, the default)");
-    app.add_option("--screenshot", options.screenshot,
-                   "Write a PNG of the canvas after the script, then exit");
-    app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans");
+    app.add_option("--screenshot", options.screenshot, "Write a PNG of the canvas after the script, then exit")
+        ->excludes(headless);
+    app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans")->excludes(headless);
     app.add_flag("--mute", options.mute, "Start with the sound off");
     app.add_option("--write-icon", options.writeIcon, "Write the game's icon as a PNG file and exit")
         ->group("");
