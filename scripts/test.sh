@@ -1,9 +1,36 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, then the threading tests again under ThreadSanitizer.
+# Sets up, builds and runs every test: the unit, scene and window tests with a short soak; the
+# threading tests under ThreadSanitizer; a longer soak under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the script runner under libFuzzer for a bounded time; clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-ctest --preset default -j "$(nproc)"
+EXTRA_PACKAGES="clang clang-tidy libclang-rt-14-dev libbenchmark-dev" bash scripts/setup.sh
+jobs=$(nproc)
+
+ctest --preset default -j "$jobs"
+
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$(nproc)"
+cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+./build-asan/tests/soak --seeds "${SOAK_SEEDS:-200}" --steps "${SOAK_STEPS:-2000}"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+corpus=$(mktemp -d)
+findings=$(mktemp -d)
+trap 'rm -rf "$corpus" "$findings"' EXIT
+cp tests/fuzz/corpus/* "$corpus"
+# On a finding libFuzzer stops with a non-zero status and prints the input that crashed.
+if ! ./build-fuzz/tests/script_fuzzer -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
+  -artifact_prefix="$findings/" "$corpus" >"$findings/fuzz.log" 2>&1; then
+  tail -40 "$findings/fuzz.log"
+  exit 1
+fi
+grep -E '^(Done|stat::new_units_added)' "$findings/fuzz.log"
+
+run-clang-tidy -quiet -p build -j "$jobs" "$(pwd)/(src|tests|bench)/.*\.cpp$" >/tmp/hangman-tidy.log 2>&1 ||
+  { sed 's/\x1b\[[0-9;]*m//g' /tmp/hangman-tidy.log | grep -E 'error:|warning:' | sort -u; exit 1; }
+echo "clang-tidy: clean"

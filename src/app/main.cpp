@@ -135,18 +135,18 @@ int WriteIcon(const std::string& path) {
     return saved ? 0 : kFailureStatus;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     CLI::App app{"Hangman: guess the word letter by letter, in English or in Hungarian."};
     Options options;
-    CLI::Option* headless = app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
+    CLI::Option* headless =
+        app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
     app.add_option("--seed", options.seed,
                    "Seed of the random word draw (the same seed draws the same words)");
     app.add_option("--scene", options.scene, "Build index of the first scene")->check(CLI::Range(0, 4));
     app.add_option("--script", options.script,
                    "Script of commands, one a line ('-' for standard input; headless, the default)");
-    app.add_option("--screenshot", options.screenshot, "Write a PNG of the canvas after the script, then exit")
+    app.add_option("--screenshot", options.screenshot,
+                   "Write a PNG of the canvas after the script, then exit")
         ->excludes(headless);
     app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans")->excludes(headless);
     app.add_flag("--mute", options.mute, "Start with the sound off");
@@ -177,4 +177,17 @@ int main(int argc, char** argv) {
         std::cerr << "hangman: error: " << error.what() << '\n';
         return kFailureStatus;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "hangman: error: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "hangman: error: unexpected failure\n";
+    }
+    return kFailureStatus;
 }

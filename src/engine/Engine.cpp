@@ -123,8 +123,8 @@ ObjectNode* Engine::KeyTarget(std::string_view key) const {
 ObjectNode* Engine::ButtonAt(Point point) const {
     for (const Scene* layer : {&overlay_, static_cast<const Scene*>(current_.get())}) {
         const auto& objects = layer->Objects();
-        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-            ObjectNode* node = *it;
+        for (std::size_t i = objects.size(); i-- > 0;) {
+            ObjectNode* node = objects[i];
             if (node->ButtonPartOrNull() != nullptr && node->Look().rect.Contains(point) &&
                 IsPressable(*node)) {
                 return node;

@@ -65,9 +65,10 @@ ObjectNode* Scene::ButtonForKey(std::string_view key) const {
 
 bool Scene::IsBlockedByModal(const ObjectNode& node) const {
     // The last visible modal object is the one on top; only what is inside it can be pressed.
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        if ((*it)->Look().modal && (*it)->IsVisible()) {
-            return !node.IsInside(**it);
+    for (std::size_t i = order_.size(); i-- > 0;) {
+        const ObjectNode* top = order_[i];
+        if (top->Look().modal && top->IsVisible()) {
+            return !node.IsInside(*top);
         }
     }
     return false;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 namespace hangman::frontend {
 
@@ -60,7 +61,11 @@ private:
     struct BoxKey {
         int width, height, radius, borderWidth;
         std::uint32_t fill, border;
-        auto operator<=>(const BoxKey&) const = default;
+        bool operator<(const BoxKey& other) const {
+            return std::tie(width, height, radius, borderWidth, fill, border) <
+                   std::tie(other.width, other.height, other.radius, other.borderWidth, other.fill,
+                            other.border);
+        }
     };
     void DrawBox(SDL_FRect box, const BoxKey& key, Color fill, Color border);
 

@@ -115,8 +115,8 @@ void StrokePolyline(SDL_Renderer* renderer, const std::vector<Vec>& points, floa
     }
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     // Round joints and ends.
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        FillCircle(renderer, points[i], width / 2.0F, color);
+    for (const Vec& point : points) {
+        FillCircle(renderer, point, width / 2.0F, color);
     }
 }
 

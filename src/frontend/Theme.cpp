@@ -1,5 +1,6 @@
 #include "frontend/Theme.hpp"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -7,8 +8,8 @@ namespace hangman::frontend {
 
 Color Color::Mix(Color other, float t) const {
     auto mix = [t](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - from) * t +
-                                         0.5F);
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * t));
     };
     return {mix(r, other.r), mix(g, other.g), mix(b, other.b), mix(a, other.a)};
 }

@@ -106,8 +106,10 @@ std::vector<Widget> BoardWidgets(const BoardTexts& texts) {
                        .style = "caption",
                        .text = texts.misses});
     for (int i = 0; i < 6; ++i) {
-        const float x = 202.0F + static_cast<float>(i % 3) * 48.0F;
-        const float y = 132.0F + static_cast<float>(i / 3) * 48.0F;
+        const int column = i % 3;
+        const int row = i / 3;
+        const float x = 202.0F + static_cast<float>(column) * 48.0F;
+        const float y = 132.0F + static_cast<float>(row) * 48.0F;
         widgets.push_back({.kind = Kind::Text,
                            .name = "WrongLetter" + std::to_string(i + 1),
                            .parent = "WrongLettersPanel",

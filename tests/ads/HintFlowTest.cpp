@@ -160,6 +160,23 @@ TEST_F(EmptyAdInventory, AFailedLoadLeavesTheHintLocked) {
     EXPECT_EQ(Ads("rewardedRequests"), 1);
 }
 
+class SilentAdService : public HintFlow {
+protected:
+    SilentAdService() : HintFlow({.latency = 1e9, .fill = 1.0, .rewardedDuration = 5.0}) {}
+};
+
+TEST_F(SilentAdService, AServiceThatNeverAnswersLeavesTheGamePlayable) {
+    Open(1, {kAcid});
+    Press("HintButton");
+    Press("HintButton");
+    Frames(600);
+    EXPECT_EQ(HintState(), "locked");
+    EXPECT_FALSE(Visible("BannerAd"));
+    Guess("acid");
+    Frames(1);
+    EXPECT_EQ(Text("ResultLabel"), "Clever!\n You win!");
+}
+
 class HalfFilled : public HintFlow {
 protected:
     HalfFilled() : HintFlow({.latency = 0.5, .fill = 0.5, .rewardedDuration = 5.0}) {}

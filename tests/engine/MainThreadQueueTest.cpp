@@ -126,6 +126,7 @@ TEST_F(MainThreadQueueTest, EventsFromAnotherThreadRunOnTheMainThreadAtTheNextFr
 TEST_F(MainThreadQueueTest, ManyThreadsPostingWhileTheLoopRuns) {
     std::atomic<int> ran{0};
     std::vector<std::thread> posters;
+    posters.reserve(4);
     for (int t = 0; t < 4; ++t) {
         posters.emplace_back([this, &ran] {
             for (int i = 0; i < 250; ++i) {

@@ -66,7 +66,8 @@ struct Surface {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image{nullptr, SDL_FreeSurface};
 
     std::array<int, 3> At(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
         const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
         std::uint8_t r = 0;
         std::uint8_t g = 0;

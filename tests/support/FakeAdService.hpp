@@ -31,7 +31,7 @@ public:
     std::shared_ptr<platform::BannerView> CreateBanner(const std::string& adUnit, platform::AdSize size,
                                                        platform::AdPosition position) override {
         units.push_back(adUnit);
-        bannerSizes.push_back({size.width, size.height});
+        bannerSizes.emplace_back(size.width, size.height);
         topBanners += position == platform::AdPosition::Top ? 1 : 0;
         return banners.emplace_back(std::make_shared<Banner>());
     }

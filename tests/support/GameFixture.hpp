@@ -27,7 +27,7 @@ protected:
           engine(session.Engine()) {}
 
     // Opens the scene; each round start then takes the next of the given bank positions.
-    void Open(int scene, std::vector<int> draws) {
+    void Open(int scene, const std::vector<int>& draws) {
         for (int draw : draws) {
             random.Push(draw);
         }

@@ -1,0 +1,77 @@
+// The game's logic, headless: loading a scene, one frame, one guess, a whole scripted round, a dump.
+#include "runner/ScriptRunner.hpp"
+#include "runner/StateDump.hpp"
+#include "scenes/GameSession.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace {
+
+struct Game {
+    explicit Game(int scene) { session.Engine().Open(scene); }
+
+    hangman::engine::VirtualClock clock;
+    hangman::engine::SeededRandom random{4}; // seed 4 draws "soap" first in scene 1
+    hangman::scenes::GameSession session{
+        clock, random, [](hangman::engine::LogLevel, std::string_view) {}, {}};
+};
+
+void SceneLoadWithHooks(benchmark::State& state) {
+    Game game(0);
+    int scene = 1;
+    for (auto _ : state) {
+        game.session.Engine().LoadScene(scene);
+        game.session.Engine().RunFrame();
+        scene = scene % 4 + 1;
+    }
+}
+BENCHMARK(SceneLoadWithHooks)->Unit(benchmark::kMicrosecond);
+
+void OneFrameOfARound(benchmark::State& state) {
+    Game game(2);
+    for (auto _ : state) {
+        game.session.Engine().RunFrame();
+    }
+}
+BENCHMARK(OneFrameOfARound);
+
+void AGuess(benchmark::State& state) {
+    Game game(1);
+    auto& engine = game.session.Engine();
+    for (auto _ : state) {
+        engine.Press("Key_x");
+        engine.Press("SubmitButton");
+        state.PauseTiming();
+        engine.Press("NewRoundButton"); // a fresh round clears the used key
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AGuess);
+
+void AFullScriptedRound(benchmark::State& state) {
+    const std::string script =
+        "press Key_s\npress SubmitButton\npress Key_o\npress SubmitButton\npress Key_a\n"
+        "press SubmitButton\npress Key_p\npress SubmitButton\nframes 1\ndump\n";
+    for (auto _ : state) {
+        Game game(1);
+        std::istringstream in(script);
+        std::ostringstream out;
+        std::ostringstream err;
+        benchmark::DoNotOptimize(hangman::runner::RunScript(in, game.session.Engine(), out, err));
+    }
+}
+BENCHMARK(AFullScriptedRound)->Unit(benchmark::kMicrosecond);
+
+void ADump(benchmark::State& state) {
+    Game game(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hangman::runner::DumpState(game.session.Engine()));
+    }
+}
+BENCHMARK(ADump)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
