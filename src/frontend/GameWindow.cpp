@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <string_view>
 
 namespace hangman::frontend {
 
@@ -18,6 +19,44 @@ constexpr int kWindowWidth = 405;
 constexpr int kWindowHeight = 720;
 constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
 constexpr int kScreenshotScale = 2;
+
+// OpenGL that Mesa emulates on the CPU (llvmpipe, softpipe) is slower to start and far heavier than
+// SDL's own software renderer, and no faster for a 2D board.
+bool IsEmulatedOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view renderer_name(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (renderer_name.find(software) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A hardware renderer where there is one, the software renderer otherwise. A renderer the player
+// names in SDL_RENDER_DRIVER is taken as it is.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr && SDL_getenv("SDL_RENDER_DRIVER") == nullptr && IsEmulatedOpenGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (renderer == nullptr) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
 
 } // namespace
 
@@ -51,11 +90,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
         SDL_SetWindowIcon(window, icon);
         SDL_FreeSurface(icon);
     }
-    // The best renderer SDL has, and the software one where there is nothing better.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = CreateRenderer(window);
     if (renderer == nullptr) {
         err << "hangman: cannot draw in the window: " << SDL_GetError() << std::endl;
         SDL_DestroyWindow(window);
