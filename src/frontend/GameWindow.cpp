@@ -149,6 +149,9 @@ void GameWindow::Run(engine::Engine& engine) {
             SDL_Event event;
             if (SDL_WaitEvent(&event) != 0) {
                 Handle(event, engine);
+                while (SDL_PollEvent(&event) != 0) {
+                    Handle(event, engine);
+                }
             }
             next = engine.Time();
         }
