@@ -103,7 +103,7 @@ int RunWindow(const Options& options) {
                                          options.ads);
     hangman::engine::Engine& engine = session.Engine();
 
-    auto window = hangman::frontend::GameWindow::Open({*fonts, options.mute}, std::cerr);
+    auto window = hangman::frontend::GameWindow::Open({*fonts, options.mute, !scripted}, std::cerr);
     if (!window) {
         return kFailureStatus;
     }

@@ -70,6 +70,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
             << "); run with --headless to play without one" << std::endl;
         return nullptr;
     }
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (options.interactive && SDL_getenv("SDL_VIDEODRIVER") == nullptr &&
+        (driver == "offscreen" || driver == "dummy")) {
+        // SDL falls back to a driver that shows nothing when it finds no display.
+        err << "hangman: cannot open a window (no display found); run with --headless to play without one"
+            << std::endl;
+        SDL_Quit();
+        return nullptr;
+    }
     if (TTF_Init() != 0) {
         err << "hangman: cannot start the font renderer: " << TTF_GetError() << std::endl;
         SDL_Quit();

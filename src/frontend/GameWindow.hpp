@@ -17,6 +17,8 @@ namespace hangman::frontend {
 struct WindowOptions {
     FontFiles fonts;
     bool muted = false;
+    // A player's window must be seen: then an invisible fallback video driver means there is no display.
+    bool interactive = true;
 };
 
 // The desktop window: draws the engine's scenes, plays their sounds, and turns mouse, touch and
