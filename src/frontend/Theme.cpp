@@ -69,7 +69,7 @@ std::map<std::string, Style, std::less<>> MakeStyles() {
           .radius = 10,
           .borderWidth = 1.5F,
           .bold = true}},
-        {"slot", {.text = kInk, .fontSize = 27, .bold = true}},
+        {"slot", {.text = kInk, .fontSize = 25, .padding = 0, .bold = true}},
         {"guess-box", {.fill = kWhite, .border = kTeal, .radius = 12, .borderWidth = 2}},
         {"guess", {.text = kInk, .fontSize = 30, .bold = true}},
         {"code",

@@ -147,7 +147,7 @@ void AddRoundBoard(engine::SceneBuilder& builder, const BoardTexts& texts) {
     Place(builder, BoardWidgets(texts));
 }
 
-// The card sits below the figure, so that the finished drawing stays in sight behind the dimming.
+// The card sits below the figure and the word, so that both stay in sight behind the dimming.
 void AddResultPanel(engine::SceneBuilder& builder, const BoardTexts& texts) {
     Place(builder,
           {
@@ -156,22 +156,22 @@ void AddResultPanel(engine::SceneBuilder& builder, const BoardTexts& texts) {
                .style = "dim",
                .active = false,
                .modal = true},
-              {.name = "ResultCard", .parent = "ResultPanel", .rect = {30, 300, 300, 272}, .style = "card"},
+              {.name = "ResultCard", .parent = "ResultPanel", .rect = {30, 436, 300, 196}, .style = "card"},
               {.kind = Kind::Text,
                .name = "ResultLabel",
                .parent = "ResultCard",
-               .rect = {46, 316, 268, 168},
+               .rect = {46, 444, 268, 116},
                .style = "result"},
               {.kind = Kind::Button,
                .name = "ResultNewRoundButton",
                .parent = "ResultCard",
-               .rect = {46, 504, 128, 52},
+               .rect = {46, 568, 128, 52},
                .style = "primary-button",
                .text = texts.newRound},
               {.kind = Kind::Button,
                .name = "ResultMenuButton",
                .parent = "ResultCard",
-               .rect = {186, 504, 128, 52},
+               .rect = {186, 568, 128, 52},
                .style = "button",
                .text = texts.menu},
               {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = "win"},
