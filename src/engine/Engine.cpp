@@ -7,14 +7,6 @@ Engine::Engine(SceneTable scenes, Clock& clock, RandomSource& random, LogSink lo
 
 Engine::~Engine() = default;
 
-std::vector<int> Engine::BuildIndices() const {
-    std::vector<int> indices;
-    for (const auto& entry : scenes_) {
-        indices.push_back(entry.first);
-    }
-    return indices;
-}
-
 void Engine::BuildOverlay(const SceneLayout& layout) {
     SceneBuilder builder(overlay_, *this);
     layout(builder);

@@ -26,7 +26,6 @@ public:
     ~Engine() override;
 
     bool HasScene(int buildIndex) const { return scenes_.contains(buildIndex); }
-    std::vector<int> BuildIndices() const;
     // Fills the overlay layer, drawn above every scene; its modal objects block the scene below.
     void BuildOverlay(const SceneLayout& layout);
     // Loads the first scene; throws SceneError when the build has no scene with this index.

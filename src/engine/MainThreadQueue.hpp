@@ -44,11 +44,6 @@ public:
         }
     }
 
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        tasks_.clear();
-    }
-
 private:
     std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;

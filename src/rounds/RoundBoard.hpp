@@ -59,7 +59,6 @@ public:
     void MarkLost() { gameLost_ = true; }
 
     const platform::Text& Answer() const { return answer_; }
-    const platform::Text& AnswerDescription() const { return answerDescription_; }
     std::int32_t WrongAnswer() const { return wrongAnswer_; }
     bool GameLost() const { return gameLost_; }
     std::int32_t GameWinner() const { return gameWinner_; }

@@ -38,6 +38,14 @@ Json FieldValue(const platform::StateSection::Value& value) {
         value);
 }
 
+// Sections of the same name merge, field by field.
+void AddSection(Json& dump, const platform::StateSection& section) {
+    Json& out = dump[section.name];
+    for (const auto& field : section.fields) {
+        out[field.name] = FieldValue(field.value);
+    }
+}
+
 } // namespace
 
 std::string DumpState(const engine::Engine& engine) {
@@ -54,18 +62,11 @@ std::string DumpState(const engine::Engine& engine) {
               {"objects", std::move(objects)}};
     for (const auto& controller : scene.Controllers()) {
         if (std::optional<platform::StateSection> section = controller->Snapshot()) {
-            Json& out = dump[section->name];
-            for (const auto& field : section->fields) {
-                out[field.name] = FieldValue(field.value);
-            }
+            AddSection(dump, *section);
         }
     }
     for (const auto& provider : engine.StateProviders()) {
-        platform::StateSection section = provider();
-        Json& out = dump[section.name];
-        for (const auto& field : section.fields) {
-            out[field.name] = FieldValue(field.value);
-        }
+        AddSection(dump, provider());
     }
     return Serialise(dump);
 }
