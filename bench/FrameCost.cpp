@@ -2,6 +2,7 @@
 #include "frontend/Fonts.hpp"
 #include "frontend/GameWindow.hpp"
 #include "scenes/GameSession.hpp"
+#include "scenes/HouseAds.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -14,17 +15,20 @@ struct Fixture {
     Fixture() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const auto regular = hangman::frontend::FindFontFile("DejaVu Sans", false);
-        const auto bold = hangman::frontend::FindFontFile("DejaVu Sans", true);
-        window = hangman::frontend::GameWindow::Open(
-            {{regular.value_or(""), bold.value_or(regular.value_or(""))}, true}, std::cerr);
+        using hangman::frontend::FontWeight;
+        const auto regular = hangman::frontend::FindFontFile("DejaVu Sans", FontWeight::Regular);
+        const auto bold = hangman::frontend::FindFontFile("DejaVu Sans", FontWeight::Bold);
         session.Engine().Open(1);
+        window = hangman::frontend::GameWindow::Open(
+            session.Engine(),
+            {.fonts = {regular.value_or(""), bold.value_or(regular.value_or(""))}, .muted = true}, std::cerr);
     }
 
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random{1};
+    hangman::scenes::HouseAds ads{{}};
     hangman::scenes::GameSession session{
-        clock, random, [](hangman::engine::LogLevel, std::string_view) {}, {}};
+        clock, random, [](hangman::engine::LogLevel, std::string_view) {}, ads.Provider()};
     std::unique_ptr<hangman::frontend::GameWindow> window;
 };
 
@@ -36,17 +40,16 @@ void FrameWithAChangedLabel(benchmark::State& state) {
     for (auto _ : state) {
         guess->SetText(flip ? u"a" : u"b");
         flip = !flip;
-        fixture.window->StepAndDraw(engine);
+        fixture.window->StepAndDraw();
     }
 }
 BENCHMARK(FrameWithAChangedLabel)->Unit(benchmark::kMicrosecond);
 
 void FrameWithNoChange(benchmark::State& state) {
     Fixture fixture;
-    auto& engine = fixture.session.Engine();
-    fixture.window->StepAndDraw(engine);
+    fixture.window->StepAndDraw();
     for (auto _ : state) {
-        fixture.window->StepAndDraw(engine);
+        fixture.window->StepAndDraw();
     }
 }
 BENCHMARK(FrameWithNoChange)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
 #include "scenes/GameSession.hpp"
+#include "scenes/HouseAds.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,9 @@ struct Game {
 
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random{4}; // seed 4 draws "soap" first in scene 1
+    hangman::scenes::HouseAds ads{{}};
     hangman::scenes::GameSession session{
-        clock, random, [](hangman::engine::LogLevel, std::string_view) {}, {}};
+        clock, random, [](hangman::engine::LogLevel, std::string_view) {}, ads.Provider()};
 };
 
 void SceneLoadWithHooks(benchmark::State& state) {

@@ -4,7 +4,9 @@
 #include "frontend/Icon.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
+#include "menu/SceneIndex.hpp"
 #include "scenes/GameSession.hpp"
+#include "scenes/HouseAds.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -58,8 +60,9 @@ int RunHeadless(const Options& options) {
     }
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
+    hangman::scenes::HouseAds ads(options.ads);
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         options.ads);
+                                         ads.Provider());
     hangman::engine::Engine& engine = session.Engine();
     engine.Open(options.scene);
     return hangman::runner::RunScript(*script, engine, std::cout, std::cerr);
@@ -69,14 +72,14 @@ std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) 
     if (!options.font.empty()) {
         return hangman::frontend::FontFiles{options.font, options.font};
     }
-    std::optional<std::string> regular = hangman::frontend::FindFontFile("DejaVu Sans", false);
+    std::optional<std::string> regular = hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Regular);
     if (!regular) {
         std::cerr
             << "hangman: no usable font: DejaVu Sans is not installed (Debian package fonts-dejavu-core); "
                "install it or pass --font PATH\n";
         return std::nullopt;
     }
-    std::optional<std::string> bold = hangman::frontend::FindFontFile("DejaVu Sans", true);
+    std::optional<std::string> bold = hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Bold);
     return hangman::frontend::FontFiles{*regular, bold.value_or(*regular)};
 }
 
@@ -99,11 +102,18 @@ int RunWindow(const Options& options) {
     hangman::engine::RealClock realClock;
     hangman::engine::Clock& clock = scripted ? static_cast<hangman::engine::Clock&>(virtualClock) : realClock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
+    hangman::scenes::HouseAds ads(options.ads);
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         options.ads);
+                                         ads.Provider());
     hangman::engine::Engine& engine = session.Engine();
 
-    auto window = hangman::frontend::GameWindow::Open({*fonts, options.mute, !scripted}, std::cerr);
+    std::optional<float> canvasHeight;
+    if (scripted) {
+        canvasHeight = hangman::engine::kCanvasHeight;
+    }
+    auto window = hangman::frontend::GameWindow::Open(
+        engine, {.fonts = *fonts, .muted = options.mute, .interactive = !scripted, .canvasHeight = canvasHeight},
+        std::cerr);
     if (!window) {
         return kFailureStatus;
     }
@@ -112,16 +122,14 @@ int RunWindow(const Options& options) {
         return kFailureStatus;
     }
     engine.Open(options.scene);
-    window->Refresh(engine);
+    window->Refresh();
     int status = 0;
     if (script != nullptr) {
-        status = hangman::runner::RunScript(*script, engine, std::cout, std::cerr,
-                                            [&] { window->Refresh(engine); });
+        status = hangman::runner::RunScript(*script, engine, std::cout, std::cerr, [&] { window->Refresh(); });
     } else if (options.screenshot.empty()) {
-        window->Run(engine);
+        window->Run();
     }
-    if (status == 0 && !options.screenshot.empty() &&
-        !window->SaveScreenshot(engine, options.screenshot, std::cerr)) {
+    if (status == 0 && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot, std::cerr)) {
         status = kFailureStatus;
     }
     return status;
@@ -142,7 +150,7 @@ int Main(int argc, char** argv) {
         app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
     app.add_option("--seed", options.seed,
                    "Seed of the random word draw (the same seed draws the same words)");
-    app.add_option("--scene", options.scene, "Build index of the first scene")->check(CLI::Range(0, 4));
+    app.add_option("--scene", options.scene, "Build index of the first scene")->check(CLI::Range(hangman::menu::kFirstScene, hangman::menu::kLastScene));
     app.add_option("--script", options.script,
                    "Script of commands, one a line ('-' for standard input; headless, the default)");
     app.add_option("--screenshot", options.screenshot,

@@ -1,11 +1,11 @@
 #include "binary/BinaryGame.hpp"
 
-#include "binary/BinaryRoundMessages.hpp"
+#include "content/Language.hpp"
 
 namespace hangman::binary {
 
 BinaryGame::BinaryGame(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units)
-    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kEnglishBinaryMessages),
+    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, content::English().binaryRound),
       rewardedAd_(ads, units) {}
 
 void BinaryGame::Awake() {

@@ -1,12 +1,12 @@
 #include "binary/BinaryGameHu.hpp"
 
-#include "binary/BinaryRoundMessages.hpp"
+#include "content/Language.hpp"
 
 namespace hangman::binary {
 
 BinaryGameHu::BinaryGameHu(platform::SceneHost& host, platform::AdService& ads,
                            const platform::AdUnits& units)
-    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kHungarianBinaryMessages),
+    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, content::Hungarian().binaryRound),
       rewardedAd_(ads, units) {}
 
 void BinaryGameHu::Awake() {

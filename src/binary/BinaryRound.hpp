@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binary/CodeTable.hpp"
+#include "content/Language.hpp"
 #include "platform/Routine.hpp"
 #include "rounds/RoundBoard.hpp"
 
@@ -8,18 +9,12 @@
 
 namespace hangman::binary {
 
-struct BinaryRoundMessages {
-    platform::Text lost; // followed by the word and "</color>"
-    platform::Text won;
-    platform::Text formatError;
-};
-
 // What the English and the Hungarian binary rounds do alike: the code entry, the decoding of a
 // submitted code and the evaluation of the decoded letter. Each controller holds one.
 class BinaryRound {
 public:
-    BinaryRound(platform::SceneHost& host, rounds::BankPair banks, BinaryRoundMessages messages)
-        : board(host, banks), host_(host), messages_(std::move(messages)) {}
+    BinaryRound(platform::SceneHost& host, rounds::BankPair banks, const content::BinaryRoundTexts& messages)
+        : board(host, banks), host_(host), messages_(messages) {}
 
     rounds::RoundBoard board;
     platform::TextLabel* incorrectInput = nullptr;
@@ -45,7 +40,7 @@ private:
     void Log(char16_t letter, platform::TextView suffix);
 
     platform::SceneHost& host_;
-    BinaryRoundMessages messages_;
+    const content::BinaryRoundTexts& messages_;
     CharacterDictionary characterDictionary;
     platform::Text input;
     platform::Text word;

@@ -1,5 +1,8 @@
 #include "engine/Engine.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace hangman::engine {
 
 Engine::Engine(SceneTable scenes, Clock& clock, RandomSource& random, LogSink log)
@@ -45,7 +48,7 @@ void Engine::Build(int buildIndex) {
     queued_.clear();
     // The old scene goes first, with its routines and controllers.
     current_.reset();
-    current_ = std::make_unique<Scene>(buildIndex);
+    current_ = std::make_unique<Scene>(buildIndex, canvasHeight_, ++scenesBuilt_);
     SceneBuilder builder(*current_, *this);
     scenes_.at(buildIndex)(builder);
     for (const auto& controller : current_->Controllers()) {
@@ -53,6 +56,15 @@ void Engine::Build(int buildIndex) {
     }
     for (const auto& controller : current_->Controllers()) {
         controller->Start();
+    }
+    sceneStarted_.Raise(buildIndex);
+}
+
+void Engine::SetCanvasHeight(float height) {
+    canvasHeight_ = std::isnan(height) ? kCanvasHeight : std::clamp(height, kCanvasHeight, kTallestCanvasHeight);
+    overlay_.SetCanvasHeight(canvasHeight_);
+    if (current_) {
+        current_->SetCanvasHeight(canvasHeight_);
     }
 }
 
@@ -77,9 +89,7 @@ void Engine::RunFrame() {
         }
     }
     posted_.Drain();
-    for (const auto& callback : frameCallbacks_) {
-        callback(clock_.Now());
-    }
+    frameStarted_.Raise(clock_.Now());
     current_->ResumeDueRoutines(clock_.Now());
     for (const auto& controller : current_->Controllers()) {
         controller->Update();
@@ -155,12 +165,9 @@ bool Engine::Settled() {
     if (!queued_.empty() || pendingLoad_ || current_->RoutineCount() > 0 || !posted_.Empty()) {
         return false;
     }
-    for (const auto& busy : busyChecks_) {
-        if (busy()) {
-            return false;
-        }
-    }
-    return true;
+    bool busy = false;
+    busyChecks_.ForEach([&busy](const auto& check) { busy = busy || check(); });
+    return !busy;
 }
 
 platform::SceneObject& Engine::Find(std::string_view name) {

@@ -6,7 +6,9 @@
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneBuilder.hpp"
+#include "platform/Event.hpp"
 #include "platform/SceneHost.hpp"
+#include "platform/StateSection.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -47,24 +49,33 @@ public:
 
     // Any thread may post; the task runs on the main thread at the start of the next frame.
     void Post(std::function<void()> task) { posted_.Post(std::move(task)); }
+    // Hooks for what runs beside the scenes (an ad service). Each stays connected while its
+    // subscription lives.
     // Runs at the start of every frame, after the posted tasks, with the time of the frame.
-    void AddFrameCallback(std::function<void(double)> callback) {
-        frameCallbacks_.push_back(std::move(callback));
+    [[nodiscard]] platform::Subscription OnFrameStart(std::function<void(double)> callback) {
+        return frameStarted_.Connect(std::move(callback));
+    }
+    // Runs once a newly loaded scene has run its start hooks, with its build index.
+    [[nodiscard]] platform::Subscription OnSceneStarted(std::function<void(int)> callback) {
+        return sceneStarted_.Connect(std::move(callback));
     }
     // Something outside the engine that still has timed work to do (an ad that is loading).
-    void AddBusyCheck(std::function<bool()> busy) { busyChecks_.push_back(std::move(busy)); }
+    [[nodiscard]] platform::Subscription AddBusyCheck(std::function<bool()> busy) {
+        return busyChecks_.Connect(std::move(busy));
+    }
+    // State reported beside the scene's own in a dump.
+    [[nodiscard]] platform::Subscription AddStateProvider(std::function<platform::StateSection()> provider) {
+        return stateProviders_.Connect(std::move(provider));
+    }
+    template <class Visit>
+    void ForEachStateSection(Visit&& visit) const {
+        stateProviders_.ForEach([&](const auto& provider) { visit(provider()); });
+    }
+
     // True when a frame would change nothing: no input, no posted task, no routine, nothing busy, and a
     // frame has run since the last change. A window may then sleep until the next event.
     bool Settled();
     void SetWakeUp(std::function<void()> wake) { posted_.SetWakeUp(std::move(wake)); }
-
-    // State reported beside the scene's own in a dump.
-    void AddStateProvider(std::function<platform::StateSection()> provider) {
-        stateProviders_.push_back(std::move(provider));
-    }
-    const std::vector<std::function<platform::StateSection()>>& StateProviders() const {
-        return stateProviders_;
-    }
 
     // Pressable where it is: in the overlay by the overlay's rules, in the scene only while the
     // overlay shows nothing modal.
@@ -73,6 +84,10 @@ public:
     // The program is asked to end, cleanly, after the current command or frame.
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+
+    // The canvas is 360 wide and 640 to 800 tall; a height outside that range is clamped to it.
+    void SetCanvasHeight(float height);
+    float CanvasHeight() const { return canvasHeight_; }
 
     Scene& Current() { return *current_; }
     const Scene& Current() const { return *current_; }
@@ -99,9 +114,12 @@ private:
     RandomSource& random_;
     LogSink log_;
     MainThreadQueue posted_;
-    std::vector<std::function<void(double)>> frameCallbacks_;
-    std::vector<std::function<platform::StateSection()>> stateProviders_;
-    std::vector<std::function<bool()>> busyChecks_;
+    platform::Event<double> frameStarted_;
+    platform::Event<int> sceneStarted_;
+    platform::HandlerList<platform::StateSection()> stateProviders_;
+    platform::HandlerList<bool()> busyChecks_;
+    float canvasHeight_ = kCanvasHeight;
+    std::uint64_t scenesBuilt_ = 0;
     Scene overlay_{-1};
     std::unique_ptr<Scene> current_;
     std::optional<int> pendingLoad_;

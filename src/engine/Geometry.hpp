@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace hangman::engine {
 
-// Positions are in the logical portrait canvas, 360 x 640, origin top left.
+// Positions are in the logical portrait canvas, origin top left. Layouts are drawn for 360 x 640; a
+// taller screen gives a taller canvas, up to 800, and the objects anchored at the bottom move down.
 inline constexpr float kCanvasWidth = 360.0F;
 inline constexpr float kCanvasHeight = 640.0F;
+inline constexpr float kTallestCanvasHeight = 800.0F;
 
 struct Point {
     float x = 0;
@@ -21,6 +24,10 @@ struct Rect {
 
     bool Contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
+
+// Where an object goes on a canvas taller than its layout: as its parent does (top level: with the
+// top), with the top, with the bottom, or with the top while growing by the extra height.
+enum class Anchor : std::uint8_t { Parent, Top, Bottom, Fill };
 
 // A stroke to draw: an open polyline through the points, or a circle around points[0].
 struct Shape {

@@ -27,7 +27,32 @@ void ButtonPart::Invoke() const {
 }
 
 ObjectNode::ObjectNode(std::string name, ObjectNode* parent, ObjectLook look)
-    : name_(std::move(name)), parent_(parent), look_(std::move(look)) {}
+    : name_(std::move(name)), parent_(parent), designed_(look), look_(std::move(look)) {
+    if (designed_.anchor == Anchor::Parent) {
+        const Anchor inherited = parent_ != nullptr ? parent_->designed_.anchor : Anchor::Top;
+        designed_.anchor = inherited == Anchor::Fill ? Anchor::Top : inherited;
+        look_.anchor = designed_.anchor;
+    }
+}
+
+void ObjectNode::Place(float extraHeight) {
+    look_.rect = designed_.rect;
+    look_.shape.points = designed_.shape.points;
+    switch (designed_.anchor) {
+    case Anchor::Parent:
+    case Anchor::Top:
+        break;
+    case Anchor::Bottom:
+        look_.rect.y += extraHeight;
+        for (Point& point : look_.shape.points) {
+            point.y += extraHeight;
+        }
+        break;
+    case Anchor::Fill:
+        look_.rect.h += extraHeight;
+        break;
+    }
+}
 
 LabelPart& ObjectNode::AddLabel() {
     if (!label_) {

@@ -55,12 +55,13 @@ private:
 // How an object looks and behaves besides its label and button; set by the scene layout.
 struct ObjectLook {
     Rect rect{};
-    std::string style{}; // a style name the front end resolves
+    std::uint16_t style = 0; // a style of the front end's theme, by number
     Shape shape{};
-    std::string sound{}; // a sound cue that plays while the object is visible
-    bool modal = false;  // while visible, nothing outside it can be pressed
+    std::uint8_t sound = 0; // a sound cue of the front end that plays while the object is visible, by number
+    bool modal = false;     // while visible, nothing outside it can be pressed
     // A layer of the on-screen keyboard (such as the capitals) that a physical key reaches even while hidden.
     bool keyboardLayer = false;
+    Anchor anchor = Anchor::Parent;
 };
 
 class ObjectNode final : public platform::SceneObject {
@@ -70,6 +71,8 @@ public:
     const std::string& Name() const override { return name_; }
     void SetActive(bool active) override { active_ = active; }
     bool IsActive() const override { return active_; }
+    void SetMark(platform::Mark mark) override { mark_ = mark; }
+    platform::Mark GetMark() const override { return mark_; }
     platform::TextLabel* Label() override { return label_.get(); }
     platform::Button* GetButton() override { return button_.get(); }
 
@@ -79,7 +82,10 @@ public:
     ButtonPart& AddButton();
 
     ObjectNode* Parent() const { return parent_; }
+    // The look on the canvas as it is now; the rectangle and shape follow the object's anchor.
     const ObjectLook& Look() const { return look_; }
+    // Places the object on a canvas this much taller than its layout.
+    void Place(float extraHeight);
     // Active, and every parent active.
     bool IsVisible() const;
     bool IsInside(const ObjectNode& ancestor) const;
@@ -87,8 +93,10 @@ public:
 private:
     std::string name_;
     ObjectNode* parent_;
+    ObjectLook designed_;
     ObjectLook look_;
     bool active_ = true;
+    platform::Mark mark_ = platform::Mark::None;
     std::unique_ptr<LabelPart> label_;
     std::unique_ptr<ButtonPart> button_;
 };

@@ -22,6 +22,7 @@ ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLo
     }
     auto node = std::make_unique<ObjectNode>(name, parentNode, std::move(look));
     ObjectNode& added = *node;
+    added.Place(canvasHeight_ - kCanvasHeight);
     objects_.push_back(std::move(node));
     byName_.emplace(std::move(name), &added);
     // Keep children after their parent's other descendants, so the order is a depth-first walk.
@@ -34,6 +35,13 @@ ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLo
     }
     order_.insert(position, &added);
     return added;
+}
+
+void Scene::SetCanvasHeight(float height) {
+    canvasHeight_ = height;
+    for (const auto& node : objects_) {
+        node->Place(height - kCanvasHeight);
+    }
 }
 
 ObjectNode* Scene::FindObject(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include "platform/Controller.hpp"
 #include "platform/Routine.hpp"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,11 +17,18 @@ namespace hangman::engine {
 // that routines go first, then controllers, then objects, so nothing is left pointing at what is gone.
 class Scene {
 public:
-    explicit Scene(int buildIndex) : buildIndex_(buildIndex) {}
+    explicit Scene(int buildIndex, float canvasHeight = kCanvasHeight, std::uint64_t serial = 0)
+        : buildIndex_(buildIndex), canvasHeight_(canvasHeight), serial_(serial) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int BuildIndex() const { return buildIndex_; }
+    // Tells this scene apart from every other scene the engine has loaded, even one built at the
+    // same address after it.
+    std::uint64_t Serial() const { return serial_; }
+    // Moves every object to its place on a canvas of this height.
+    void SetCanvasHeight(float height);
+    float CanvasHeight() const { return canvasHeight_; }
 
     // Adds an object under the named parent (empty: at the top). Names are unique in a scene.
     ObjectNode& AddObject(std::string name, std::string_view parent, ObjectLook look);
@@ -52,6 +60,8 @@ private:
     bool IsReachableByKey(const ObjectNode& node) const;
 
     int buildIndex_;
+    float canvasHeight_;
+    std::uint64_t serial_;
     std::vector<std::unique_ptr<ObjectNode>> objects_;
     std::vector<ObjectNode*> order_;
     std::map<std::string, ObjectNode*, std::less<>> byName_;

@@ -1,6 +1,6 @@
 #include "frontend/Audio.hpp"
 
-#include "frontend/Synth.hpp"
+#include "view/Synth.hpp"
 
 #include <ostream>
 
@@ -10,20 +10,15 @@ namespace {
 
 constexpr int kClickChannel = 3;
 
-Mix_Chunk* Load(std::vector<std::int16_t>& samples) {
-    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
-                             static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
-}
-
 } // namespace
 
-Audio::Audio(bool muted, std::ostream& err) : muted_(muted) {
+Audio::Audio(bool muted, std::ostream& err) {
     // Audio on its own: a missing sound card must not take the window down with it.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         err << "hangman: warning: no audio device (" << SDL_GetError() << "); playing silently" << std::endl;
         return;
     }
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, 512) != 0) {
+    if (Mix_OpenAudio(view::kSampleRate, AUDIO_S16SYS, view::kChannels, 512) != 0) {
         err << "hangman: warning: cannot open the audio device (" << Mix_GetError() << "); playing silently"
             << std::endl;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -31,29 +26,12 @@ Audio::Audio(bool muted, std::ostream& err) : muted_(muted) {
     }
     open_ = true;
     Mix_AllocateChannels(4);
-    if (muted_) {
+    if (muted) {
         Mix_Volume(-1, 0);
     }
     tunes_ = std::async(std::launch::async, [] {
-        return Tunes{BackgroundTune(), WinJingle(), LoseJingle(), KeyClick()};
+        return Tunes{view::BackgroundTune(), view::WinJingle(), view::LoseJingle(), view::KeyClick()};
     });
-}
-
-bool Audio::TakeTunes() {
-    if (!tunes_.valid()) {
-        return !sounds_.empty();
-    }
-    if (tunes_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return false;
-    }
-    Tunes tunes = tunes_.get();
-    Add("music", std::move(tunes.music), 0, true);
-    Add("win", std::move(tunes.win), 1, false);
-    Add("lose", std::move(tunes.lose), 2, false);
-    click_.samples = std::move(tunes.click);
-    click_.chunk = Load(click_.samples);
-    click_.channel = kClickChannel;
-    return true;
 }
 
 Audio::~Audio() {
@@ -64,60 +42,89 @@ Audio::~Audio() {
         return;
     }
     Mix_HaltChannel(-1);
-    for (auto& [cue, sound] : sounds_) {
-        Mix_FreeChunk(sound.chunk);
+    auto release = [](Sound& sound) {
+        if (sound.chunk != nullptr) {
+            Mix_FreeChunk(sound.chunk);
+        }
+    };
+    for (Sound& sound : cues_) {
+        release(sound);
     }
-    if (click_.chunk != nullptr) {
-        Mix_FreeChunk(click_.chunk);
-    }
+    release(click_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Audio::Add(const std::string& cue, std::vector<std::int16_t> samples, int channel, bool loops) {
-    Sound& sound = sounds_[cue];
+void Audio::Load(Sound& sound, std::vector<std::int16_t> samples, int channel, bool loops) {
     sound.samples = std::move(samples);
-    sound.chunk = Load(sound.samples);
+    sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.samples.data()),
+                                    static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t)));
     sound.channel = channel;
     sound.loops = loops;
 }
 
-void Audio::Sync(const engine::Engine& engine) {
-    if (!open_ || !TakeTunes()) {
+bool Audio::TakeTunes() {
+    if (ready_) {
+        return true;
+    }
+    if (!tunes_.valid() || tunes_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    Tunes tunes = tunes_.get();
+    using view::SoundCue;
+    Load(cues_[static_cast<std::size_t>(SoundCue::Music)], std::move(tunes.music), 0, true);
+    Load(cues_[static_cast<std::size_t>(SoundCue::Win)], std::move(tunes.win), 1, false);
+    Load(cues_[static_cast<std::size_t>(SoundCue::Lose)], std::move(tunes.lose), 2, false);
+    Load(click_, std::move(tunes.click), kClickChannel, false);
+    ready_ = true;
+    for (Sound& sound : cues_) {
+        if (sound.waiting) {
+            Start(sound);
+        }
+    }
+    return true;
+}
+
+void Audio::Start(Sound& sound) {
+    sound.waiting = false;
+    if (sound.chunk != nullptr) {
+        Mix_PlayChannel(sound.channel, sound.chunk, sound.loops ? -1 : 0);
+    }
+}
+
+void Audio::Play(const std::vector<view::SoundEvent>& events) {
+    if (!open_) {
         return;
     }
-    for (auto& [cue, sound] : sounds_) {
-        sound.shownNow = false;
-    }
-    for (const engine::ObjectNode* node : engine.Current().Objects()) {
-        if (node->Look().sound.empty() || !node->IsVisible()) {
-            continue;
+    const bool ready = TakeTunes();
+    for (const view::SoundEvent& event : events) {
+        Sound& sound = cues_[static_cast<std::size_t>(event.cue)];
+        switch (event.kind) {
+        case view::SoundEvent::Kind::Start:
+            if (ready) {
+                Start(sound);
+            } else {
+                sound.waiting = true;
+            }
+            break;
+        case view::SoundEvent::Kind::Stop:
+            sound.waiting = false;
+            if (sound.channel >= 0) {
+                Mix_HaltChannel(sound.channel);
+            }
+            break;
+        case view::SoundEvent::Kind::Click:
+            if (ready) {
+                Start(click_);
+            }
+            break;
+        case view::SoundEvent::Kind::Mute:
+            Mix_Volume(-1, 0);
+            break;
+        case view::SoundEvent::Kind::Unmute:
+            Mix_Volume(-1, MIX_MAX_VOLUME);
+            break;
         }
-        if (auto found = sounds_.find(node->Look().sound); found != sounds_.end()) {
-            found->second.shownNow = true;
-        }
-    }
-    for (auto& [cue, sound] : sounds_) {
-        const bool visible = sound.shownNow;
-        if (visible && !sound.playing && sound.chunk != nullptr) {
-            Mix_PlayChannel(sound.channel, sound.chunk, sound.loops ? -1 : 0);
-        } else if (!visible && sound.playing) {
-            Mix_HaltChannel(sound.channel);
-        }
-        sound.playing = visible;
-    }
-}
-
-void Audio::Click() {
-    if (open_ && click_.chunk != nullptr) {
-        Mix_PlayChannel(click_.channel, click_.chunk, 0);
-    }
-}
-
-void Audio::ToggleMute() {
-    muted_ = !muted_;
-    if (open_) {
-        Mix_Volume(-1, muted_ ? 0 : MIX_MAX_VOLUME);
     }
 }
 

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "engine/Engine.hpp"
+#include "view/SoundCues.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
 #include <cstdint>
 #include <future>
 #include <iosfwd>
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace hangman::frontend {
 
-// Plays each sound object of the scene while it is visible: the background tune loops, a jingle
-// plays once each time its object is shown. Without an audio device it stays silent.
+// Plays what the view asks for through SDL_mixer: the looping music, the jingles and the key click.
+// Without an audio device it stays silent.
 class Audio {
 public:
     // Warns once on err when there is no audio device, and then plays nothing.
@@ -25,10 +23,9 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    void Sync(const engine::Engine& engine);
-    void Click();
-    void ToggleMute();
-    bool Muted() const { return muted_; }
+    // Called every frame, with or without events: a cue asked for before its tune was ready starts
+    // once it is.
+    void Play(const std::vector<view::SoundEvent>& events);
     bool Available() const { return open_; }
 
 private:
@@ -37,8 +34,7 @@ private:
         Mix_Chunk* chunk = nullptr;
         int channel = -1;
         bool loops = false;
-        bool playing = false;  // its object was visible at the last sync
-        bool shownNow = false; // its object is visible in this sync
+        bool waiting = false; // asked for before the tunes were ready
     };
 
     struct Tunes {
@@ -46,14 +42,15 @@ private:
     };
 
     // The tunes are synthesised on a worker thread while the window opens, and taken in at the
-    // first sync after they are ready.
+    // first call after they are ready.
     bool TakeTunes();
-    void Add(const std::string& cue, std::vector<std::int16_t> samples, int channel, bool loops);
+    void Load(Sound& sound, std::vector<std::int16_t> samples, int channel, bool loops);
+    void Start(Sound& sound);
 
     bool open_ = false;
+    bool ready_ = false;
     std::future<Tunes> tunes_;
-    bool muted_;
-    std::map<std::string, Sound> sounds_;
+    std::array<Sound, view::kSoundCueCount> cues_;
     Sound click_;
 };
 

@@ -6,7 +6,8 @@
 
 namespace hangman::frontend {
 
-std::optional<std::string> FindFontFile(const std::string& family, bool bold) {
+std::optional<std::string> FindFontFile(const std::string& family, FontWeight weight) {
+    const bool bold = weight == FontWeight::Bold;
     // The library's own configuration, loaded once for every lookup.
     if (FcInit() == FcFalse) {
         return std::nullopt;
@@ -27,14 +28,14 @@ std::optional<std::string> FindFontFile(const std::string& family, bool bold) {
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> matchOwner(match, FcPatternDestroy);
     FcChar8* foundFamily = nullptr;
     FcChar8* file = nullptr;
-    int weight = 0;
+    int foundWeight = 0;
     if (FcPatternGetString(match, FC_FAMILY, 0, &foundFamily) != FcResultMatch ||
         FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
         family != reinterpret_cast<const char*>(foundFamily)) {
         return std::nullopt;
     }
     if (bold &&
-        (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) != FcResultMatch || weight < FC_WEIGHT_BOLD)) {
+        (FcPatternGetInteger(match, FC_WEIGHT, 0, &foundWeight) != FcResultMatch || foundWeight < FC_WEIGHT_BOLD)) {
         return std::nullopt;
     }
     return std::string(reinterpret_cast<const char*>(file));
@@ -71,6 +72,24 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold) {
         return nullptr;
     }
     return font;
+}
+
+float FontMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    int width = 0;
+    int height = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, &height) != 0) {
+        return 0;
+    }
+    return static_cast<float>(width);
+}
+
+view::FontMetrics FontMeasure::Metrics(int pixelSize, bool bold) {
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    if (font == nullptr) {
+        return {static_cast<float>(pixelSize), static_cast<float>(pixelSize)};
+    }
+    return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontLineSkip(font))};
 }
 
 } // namespace hangman::frontend

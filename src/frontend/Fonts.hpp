@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/TextMeasure.hpp"
+
 #include <SDL_ttf.h>
 
 #include <optional>
@@ -14,9 +16,11 @@ struct FontFiles {
     std::string bold; // equals regular when there is no bold face; bold is then synthesised
 };
 
+enum class FontWeight { Regular, Bold };
+
 // Finds the family through fontconfig and checks that what it found is that family, since
 // fontconfig always answers with some font. Nothing when the family is not installed.
-std::optional<std::string> FindFontFile(const std::string& family, bool bold);
+std::optional<std::string> FindFontFile(const std::string& family, FontWeight weight);
 
 // Opens each face once and sets it to the size asked for; one open face, not one a size, keeps
 // memory down.
@@ -37,6 +41,17 @@ private:
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     bool opened_ = false;
+};
+
+// The layout's measure, from the fonts the window draws with.
+class FontMeasure final : public view::TextMeasure {
+public:
+    explicit FontMeasure(FontCache& fonts) : fonts_(fonts) {}
+    float Width(std::string_view utf8, int pixelSize, bool bold) override;
+    view::FontMetrics Metrics(int pixelSize, bool bold) override;
+
+private:
+    FontCache& fonts_;
 };
 
 } // namespace hangman::frontend

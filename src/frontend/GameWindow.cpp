@@ -1,6 +1,7 @@
 #include "frontend/GameWindow.hpp"
 
 #include "frontend/Icon.hpp"
+#include "view/FramePacer.hpp"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kWindowWidth = 405;
 constexpr int kWindowHeight = 720;
-constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
 constexpr int kScreenshotScale = 2;
 
 // OpenGL that Mesa emulates on the CPU (llvmpipe, softpipe) is slower to start and far heavier than
@@ -60,7 +60,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 } // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::ostream& err) {
+std::unique_ptr<GameWindow> GameWindow::Open(engine::Engine& engine, const WindowOptions& options,
+                                             std::ostream& err) {
     // Touch is handled as touch; SDL would otherwise also report every tap as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -107,15 +108,17 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
         SDL_Quit();
         return nullptr;
     }
-    return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, options, err));
+    return std::unique_ptr<GameWindow>(new GameWindow(engine, window, renderer, options, err));
 }
 
-GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options,
-                       std::ostream& err)
-    : windowOwner_(window), rendererOwner_(renderer), window_(window), renderer_(renderer),
-      fonts_(options.fonts), drawer_(renderer, fonts_), audio_(options.muted, err) {
+GameWindow::GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
+                       const WindowOptions& options, std::ostream& err)
+    : windowOwner_(window), rendererOwner_(renderer), engine_(engine), window_(window), renderer_(renderer),
+      fonts_(options.fonts), measure_(fonts_), painter_(renderer, &fonts_), audio_(options.muted, err),
+      view_(engine, measure_, {.muted = options.muted, .canvasHeight = options.canvasHeight}) {
     SDL_StartTextInput();
     wakeEvent_ = SDL_RegisterEvents(1);
+    Resized();
 }
 
 GameWindow::~GameWindow() = default;
@@ -125,78 +128,80 @@ GameWindow::Library::~Library() {
     SDL_Quit();
 }
 
-void GameWindow::Run(engine::Engine& engine) {
+void GameWindow::HandleWaiting(const SDL_Event& first) {
+    Handle(first);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event);
+    }
+}
+
+void GameWindow::Run() {
     // A task posted from another thread wakes the loop from its sleep.
-    engine.SetWakeUp([type = wakeEvent_] {
+    engine_.SetWakeUp([type = wakeEvent_] {
         SDL_Event wake{};
         wake.type = type;
         SDL_PushEvent(&wake);
     });
-    double next = engine.Time();
-    DrawIfChanged(engine);
-    while (!quit_ && !engine.QuitRequested()) {
-        const double now = engine.Time();
-        if (now < next) {
+    view::FramePacer pacer(engine_.Time());
+    DrawIfChanged();
+    while (!quit_ && !engine_.QuitRequested()) {
+        const view::FramePacer::Decision next = pacer.Next(engine_.Time());
+        SDL_Event event;
+        switch (next.kind) {
+        case view::FramePacer::Decision::Kind::Wait:
             // Rounded up: a wait cut short would wake before the frame is due and spin.
-            const int wait = static_cast<int>(std::ceil((next - now) * 1000.0));
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, wait) != 0) {
-                Handle(event, engine);
-                while (SDL_PollEvent(&event) != 0) {
-                    Handle(event, engine);
-                }
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(next.seconds * 1000.0))) != 0) {
+                HandleWaiting(event);
             }
-            continue;
-        }
-        StepAndDraw(engine);
-        next += kFrameSeconds;
-        if (now - next > 0.25) {
-            next = now + kFrameSeconds; // after a long stall, do not run the missed frames in a burst
-        }
-        if (engine.Settled()) {
+            break;
+        case view::FramePacer::Decision::Kind::Sleep:
             // Nothing will change until the player does something: sleep until an event comes.
-            SDL_Event event;
             if (SDL_WaitEvent(&event) != 0) {
-                Handle(event, engine);
-                while (SDL_PollEvent(&event) != 0) {
-                    Handle(event, engine);
-                }
+                HandleWaiting(event);
             }
-            next = engine.Time();
+            pacer.Wake(engine_.Time());
+            break;
+        case view::FramePacer::Decision::Kind::RunFrame:
+            StepAndDraw();
+            pacer.FrameRan(engine_.Time(), view_.MaySleep());
+            break;
         }
     }
 }
 
-void GameWindow::StepAndDraw(engine::Engine& engine) {
-    engine.RunFrame();
-    audio_.Sync(engine);
-    DrawIfChanged(engine);
+void GameWindow::StepAndDraw() {
+    engine_.RunFrame();
+    view_.AfterFrame();
+    audio_.Play(view_.TakeSounds());
+    DrawIfChanged();
 }
 
-void GameWindow::Refresh(engine::Engine& engine) {
+void GameWindow::Refresh() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        Handle(event, engine);
+        Handle(event);
     }
-    audio_.Sync(engine);
-    DrawIfChanged(engine);
+    view_.AfterFrame();
+    audio_.Play(view_.TakeSounds());
+    DrawIfChanged();
 }
 
-void GameWindow::DrawIfChanged(engine::Engine& engine) {
-    if (scene_ != &engine.Current()) {
-        pointer_ = {}; // the objects under the pointer went with the old scene
-        scene_ = &engine.Current();
-    }
-    const std::uint64_t signature = drawer_.Signature(engine, pointer_, audio_.Muted());
-    if (drawn_ == signature) {
-        return;
-    }
+void GameWindow::Resized() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    drawer_.Draw(engine, CanvasTransform::Fit(width, height), pointer_, audio_.Muted());
+    view_.Resize(width, height);
+}
+
+void GameWindow::DrawIfChanged() {
+    if (!view_.NeedsDraw()) {
+        return;
+    }
+    const bool first = view_.FramesDrawn() == 0;
+    painter_.Execute(view_.Draw());
     SDL_RenderPresent(renderer_);
-    if (!drawn_ && !reportedFirstFrame_ && SDL_getenv("HANGMAN_REPORT_FIRST_FRAME") != nullptr) {
+    if (first && !reportedFirstFrame_ && SDL_getenv("HANGMAN_REPORT_FIRST_FRAME") != nullptr) {
         // For the start-up benchmark: the wall-clock time of the first presented frame.
         reportedFirstFrame_ = true;
         const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -204,18 +209,18 @@ void GameWindow::DrawIfChanged(engine::Engine& engine) {
             stderr, "first-frame %lld\n",
             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
     }
-    drawn_ = signature;
 }
 
-bool GameWindow::SaveScreenshot(const engine::Engine& engine, const std::string& path, std::ostream& err) {
-    const int width = static_cast<int>(engine::kCanvasWidth) * kScreenshotScale;
-    const int height = static_cast<int>(engine::kCanvasHeight) * kScreenshotScale;
+bool GameWindow::SaveScreenshot(const std::string& path, std::ostream& err) {
+    const view::DrawList drawing = view_.DrawCanvas(kScreenshotScale);
+    const int width = drawing.width;
+    const int height = drawing.height;
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     bool saved = false;
     if (target != nullptr && surface != nullptr && SDL_SetRenderTarget(renderer_, target) == 0) {
-        drawer_.Draw(engine, CanvasTransform{static_cast<float>(kScreenshotScale), 0, 0}, {}, audio_.Muted());
+        painter_.Execute(drawing);
         saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                                      surface->pitch) == 0 &&
                 IMG_SavePNG(surface, path.c_str()) == 0;
@@ -230,11 +235,11 @@ bool GameWindow::SaveScreenshot(const engine::Engine& engine, const std::string&
     if (target != nullptr) {
         SDL_DestroyTexture(target);
     }
-    drawn_.reset(); // the window's own picture is drawn again at its scale
+    view_.Invalidate(); // the window's own picture is drawn again at its scale
     return saved;
 }
 
-engine::Point GameWindow::ToCanvas(float windowX, float windowY) const {
+view::Vec GameWindow::ToOutput(float windowX, float windowY) const {
     int windowWidth = 0;
     int windowHeight = 0;
     int outputWidth = 0;
@@ -243,85 +248,58 @@ engine::Point GameWindow::ToCanvas(float windowX, float windowY) const {
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const float ratio =
         windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0F;
-    return CanvasTransform::Fit(outputWidth, outputHeight).ToCanvas(windowX * ratio, windowY * ratio);
-}
-
-void GameWindow::PointerDown(float windowX, float windowY, engine::Engine& engine) {
-    const engine::Point at = ToCanvas(windowX, windowY);
-    pressedSpeaker_ = kSpeakerButton.Contains(at);
-    pointer_.pressed = pressedSpeaker_ ? nullptr : engine.ButtonAt(at);
-    pointer_.hovered = pointer_.pressed;
-}
-
-void GameWindow::PointerMoved(float windowX, float windowY, engine::Engine& engine) {
-    pointer_.hovered = engine.ButtonAt(ToCanvas(windowX, windowY));
-}
-
-void GameWindow::PointerUp(float windowX, float windowY, engine::Engine& engine) {
-    const engine::Point at = ToCanvas(windowX, windowY);
-    if (pressedSpeaker_ && kSpeakerButton.Contains(at)) {
-        audio_.ToggleMute();
-    } else if (pointer_.pressed != nullptr && engine.ButtonAt(at) == pointer_.pressed) {
-        // A press counts where it is let go over the button it started on, as on a phone.
-        engine.QueuePress(pointer_.pressed->Name());
-        audio_.Click();
-    }
-    pressedSpeaker_ = false;
-    pointer_.pressed = nullptr;
-    pointer_.hovered = engine.ButtonAt(at);
-}
-
-void GameWindow::Key(const std::string& key, engine::Engine& engine) {
-    if (engine.HandlesKey(key)) {
-        engine.QueueKey(key);
-        audio_.Click();
-    } else if (key == "m" || key == "M") {
-        audio_.ToggleMute(); // only where no letter key takes the M
-    }
+    return {windowX * ratio, windowY * ratio};
 }
 
 void GameWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    drawn_.reset();
+    Resized();
+    view_.Invalidate();
 }
 
-void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine) {
+void GameWindow::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         quit_ = true;
         break;
     case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Resized();
+        }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            drawn_.reset();
+            view_.Invalidate();
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            PointerDown(static_cast<float>(event.button.x), static_cast<float>(event.button.y), engine);
-        }
-        break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            PointerUp(static_cast<float>(event.button.x), static_cast<float>(event.button.y), engine);
+            const view::Vec at = ToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                view_.PointerDown(at.x, at.y);
+            } else {
+                view_.PointerUp(at.x, at.y);
+            }
         }
         break;
-    case SDL_MOUSEMOTION:
-        PointerMoved(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), engine);
+    case SDL_MOUSEMOTION: {
+        const view::Vec at = ToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        view_.PointerMove(at.x, at.y);
         break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: {
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(window_, &width, &height);
-        const float x = event.tfinger.x * static_cast<float>(width);
-        const float y = event.tfinger.y * static_cast<float>(height);
+        const view::Vec at =
+            ToOutput(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
         if (event.type == SDL_FINGERDOWN) {
-            PointerDown(x, y, engine);
+            view_.PointerDown(at.x, at.y);
         } else {
-            PointerUp(x, y, engine);
-            pointer_.hovered = nullptr; // a finger leaves no hover behind
+            view_.PointerUp(at.x, at.y);
+            view_.PointerLeave();
         }
         break;
     }
@@ -329,8 +307,9 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine) {
         for (const char* c = event.text.text; *c != '\0'; ++c) {
             const bool letter = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
             const bool digit = *c >= '0' && *c <= '9';
+            // Control+M arrives as a key, never as text.
             if (letter || digit) {
-                Key(std::string(1, *c), engine);
+                view_.Key(std::string(1, *c));
             }
         }
         break;
@@ -338,17 +317,17 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine) {
         switch (event.key.keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            Key("Enter", engine);
+            view_.Key("Enter");
             break;
         case SDLK_ESCAPE:
-            Key("Escape", engine);
+            view_.Key("Escape");
             break;
         case SDLK_F11:
             ToggleFullscreen();
             break;
         case SDLK_m:
             if ((event.key.keysym.mod & KMOD_CTRL) != 0) {
-                audio_.ToggleMute();
+                view_.Key("m", {.control = true});
             }
             break;
         default:

@@ -1,9 +1,15 @@
 #pragma once
 
+// The SDL2 front end.
+// Implemented: the window (resizable, full screen on F11, high DPI), drawing of the view's draw list
+// with SDL's renderer and SDL_ttf, fonts through fontconfig, sound through SDL_mixer, mouse, touch and
+// keyboard input, sleeping while nothing can change, PNG screenshots, the window icon.
+// Not implemented: text input methods beyond single letters and digits, game controllers.
 #include "engine/Engine.hpp"
 #include "frontend/Audio.hpp"
 #include "frontend/Fonts.hpp"
-#include "frontend/SceneRenderer.hpp"
+#include "frontend/Painter.hpp"
+#include "view/GameView.hpp"
 
 #include <SDL.h>
 
@@ -19,14 +25,17 @@ struct WindowOptions {
     bool muted = false;
     // A player's window must be seen: then an invisible fallback video driver means there is no display.
     bool interactive = true;
+    // Fixed for scripted runs; otherwise the window's shape decides it.
+    std::optional<float> canvasHeight{};
 };
 
-// The desktop window: draws the engine's scenes, plays their sounds, and turns mouse, touch and
-// keyboard into presses. It knows the engine, never the game.
+// The desktop window: draws the engine's scenes through the view, plays their sounds, and turns mouse,
+// touch and keyboard into presses. It knows the engine, never the game.
 class GameWindow {
 public:
     // Null, with a message on err, when no window can be opened.
-    static std::unique_ptr<GameWindow> Open(const WindowOptions& options, std::ostream& err);
+    static std::unique_ptr<GameWindow> Open(engine::Engine& engine, const WindowOptions& options,
+                                            std::ostream& err);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -34,25 +43,25 @@ public:
     bool FontsUsable() { return fonts_.Get(16, false) != nullptr; }
 
     // Plays at 60 frames a second on the engine's clock until the player quits.
-    void Run(engine::Engine& engine);
+    void Run();
     // Handles waiting input and draws the frame if anything changed; for a script-driven window.
-    void Refresh(engine::Engine& engine);
+    void Refresh();
     // Writes the canvas, at twice its size, as a PNG file.
-    bool SaveScreenshot(const engine::Engine& engine, const std::string& path, std::ostream& err);
+    bool SaveScreenshot(const std::string& path, std::ostream& err);
 
     // A frame's cost, for measuring: one engine frame and a draw when something changed.
-    void StepAndDraw(engine::Engine& engine);
+    void StepAndDraw();
 
 private:
-    GameWindow(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options, std::ostream& err);
+    GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options,
+               std::ostream& err);
 
-    void Handle(const SDL_Event& event, engine::Engine& engine);
-    void PointerDown(float windowX, float windowY, engine::Engine& engine);
-    void PointerMoved(float windowX, float windowY, engine::Engine& engine);
-    void PointerUp(float windowX, float windowY, engine::Engine& engine);
-    engine::Point ToCanvas(float windowX, float windowY) const;
-    void Key(const std::string& key, engine::Engine& engine);
-    void DrawIfChanged(engine::Engine& engine);
+    void Handle(const SDL_Event& event);
+    void HandleWaiting(const SDL_Event& first);
+    // From window coordinates to the renderer's output pixels.
+    view::Vec ToOutput(float windowX, float windowY) const;
+    void Resized();
+    void DrawIfChanged();
     void ToggleFullscreen();
 
     // Shuts SDL down last, after everything below is gone.
@@ -72,15 +81,14 @@ private:
     Library library_;
     std::unique_ptr<SDL_Window, WindowDeleter> windowOwner_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> rendererOwner_;
+    engine::Engine& engine_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     FontCache fonts_;
-    SceneRenderer drawer_;
+    FontMeasure measure_;
+    Painter painter_;
     Audio audio_;
-    PointerState pointer_;
-    bool pressedSpeaker_ = false;
-    const engine::Scene* scene_ = nullptr;
-    std::optional<std::uint64_t> drawn_;
+    view::GameView view_;
     bool quit_ = false;
     bool reportedFirstFrame_ = false;
     Uint32 wakeEvent_ = 0;

@@ -88,7 +88,8 @@ void FillRoundedRect(SDL_Renderer* renderer, SDL_FRect rect, float radius, Color
 }
 
 void StrokePolyline(SDL_Renderer* renderer, const std::vector<Vec>& points, float width, Color color,
-                    bool closed) {
+                    PathEnds ends) {
+    const bool closed = ends == PathEnds::Closed;
     if (points.size() < 2 || !color.Visible()) {
         return;
     }
@@ -154,6 +155,17 @@ void StrokeCircle(SDL_Renderer* renderer, Vec center, float radius, float width,
     const SDL_FRect box{center.x - radius - width / 2, center.y - radius - width / 2, 2 * radius + width,
                         2 * radius + width};
     StrokeRoundedRect(renderer, box, radius + width / 2, width, color);
+}
+
+void StrokeArc(SDL_Renderer* renderer, Vec center, float radius, float startAngle, float sweep, float width,
+               Color color) {
+    const int steps = std::max(2, static_cast<int>(SegmentsFor(radius) * std::abs(sweep) / (2 * std::numbers::pi_v<float>)));
+    std::vector<Vec> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = startAngle + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        points.push_back({center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)});
+    }
+    StrokePolyline(renderer, points, width, color, PathEnds::Open);
 }
 
 SDL_Surface* DrawOnSurface(int width, int height, Color clear,

@@ -15,6 +15,15 @@ void SetText(platform::SceneObject* object, platform::TextView text) {
     }
 }
 
+platform::Text WithNumber(const platform::Text& pattern, int number) {
+    platform::Text text = pattern;
+    const std::size_t at = text.find(u"{}");
+    if (at != platform::Text::npos) {
+        text.replace(at, 2, platform::FromUtf8(std::to_string(number)));
+    }
+    return text;
+}
+
 } // namespace
 
 class HouseAdService::Banner final : public platform::BannerView,
@@ -119,15 +128,37 @@ void HouseAdService::Tick(double now) {
     UpdateCountdown();
 }
 
-const HouseAdCard& HouseAdService::NextCard() {
-    const HouseAdCard& card = kHouseAdCards[nextCard_ % kHouseAdCards.size()];
-    ++nextCard_;
-    return card;
+void HouseAdService::Attach(AdLayer layer) {
+    layer_ = layer;
+    ShowCardTexts();
+}
+
+void HouseAdService::UseTexts(Texts texts) {
+    texts_ = std::move(texts);
+    ShowCardTexts();
+    UpdateCountdown();
+}
+
+std::size_t HouseAdService::NextCard() { return nextCard_++; }
+
+// The cards go round in turn, counted across languages, so that a new language shows the same card.
+void HouseAdService::ShowCardTexts() {
+    const std::size_t count = texts_.cards.size();
+    if (bannerCard_ && count > 0) {
+        SetText(layer_.banner, texts_.cards[*bannerCard_ % count].banner);
+    }
+    if (fullScreenCard_ && count > 0) {
+        SetText(layer_.overlay, texts_.cards[*fullScreenCard_ % count].fullScreen);
+    }
+    if (layer_.close != nullptr) {
+        layer_.close->SetText(texts_.close);
+    }
 }
 
 void HouseAdService::ShowBanner(const std::shared_ptr<Banner>& banner) {
     shownBanner_ = banner; // the newest loaded banner replaces the one on screen
-    SetText(layer_.banner, NextCard().banner);
+    bannerCard_ = NextCard();
+    ShowCardTexts();
     if (layer_.banner != nullptr) {
         layer_.banner->SetActive(true);
     }
@@ -138,7 +169,8 @@ bool HouseAdService::ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::
         return false; // one full-screen ad at a time; a second show of any ad is refused
     }
     fullScreen_ = FullScreen{std::move(ad), rewarded, now_ + settings_.rewardedDuration, false};
-    SetText(layer_.overlay, NextCard().fullScreen);
+    fullScreenCard_ = NextCard();
+    ShowCardTexts();
     if (layer_.overlay != nullptr) {
         layer_.overlay->SetActive(true);
     }
@@ -158,13 +190,15 @@ void HouseAdService::UpdateCountdown() {
     if (!shown.rewardGranted && now_ + 1e-9 >= shown.rewardAt) {
         shown.rewardGranted = true;
         ++counters_.rewards;
-        layer_.countdown->SetText(u"Reward earned \u2713");
+        layer_.countdown->SetText(texts_.rewardEarned);
         shown.rewarded->OnUserEarnedReward.Raise(*shown.rewarded, platform::Reward{"hint", 1});
         return;
     }
     if (!shown.rewardGranted) {
         const int seconds = static_cast<int>(std::ceil(shown.rewardAt - now_ - 1e-9));
-        layer_.countdown->SetText(u"Reward in " + platform::FromUtf8(std::to_string(seconds)) + u" s");
+        layer_.countdown->SetText(WithNumber(texts_.countdown, seconds));
+    } else {
+        layer_.countdown->SetText(texts_.rewardEarned);
     }
 }
 

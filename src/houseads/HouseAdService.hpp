@@ -1,6 +1,5 @@
 #pragma once
 
-#include "houseads/HouseAdCards.hpp"
 #include "platform/AdService.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/StateSection.hpp"
@@ -25,6 +24,21 @@ struct AdLayer {
     platform::SceneObject* banner = nullptr;
     platform::SceneObject* overlay = nullptr;
     platform::TextLabel* countdown = nullptr;
+    platform::TextLabel* close = nullptr;
+};
+
+// One house ad, in one language: the banner's line and the full-screen ad's text.
+struct Card {
+    platform::Text banner;
+    platform::Text fullScreen;
+};
+
+// What the service says, in one language. In the countdown, "{}" stands for the seconds left.
+struct Texts {
+    std::vector<Card> cards{};
+    platform::Text countdown = u"{} s";
+    platform::Text rewardEarned = u"\u2713";
+    platform::Text close = u"\u00D7";
 };
 
 // Serves the game's own house ads. It runs on the engine's clock through Tick, so a headless run is
@@ -33,7 +47,9 @@ class HouseAdService final : public platform::AdService {
 public:
     explicit HouseAdService(Settings settings) : settings_(settings) {}
 
-    void Attach(AdLayer layer) { layer_ = layer; }
+    void Attach(AdLayer layer);
+    // Speaks another language from now on; the banner and the ad on screen change at once.
+    void UseTexts(Texts texts);
     // Called at the start of every frame with the engine's time.
     void Tick(double now);
     // The close button of the full-screen ad.
@@ -81,7 +97,8 @@ private:
     // Loads report after the latency; a load that does not fill reports nothing at all.
     void ScheduleLoad(std::function<void()> onLoaded);
     bool NextLoadFills();
-    const HouseAdCard& NextCard();
+    std::size_t NextCard();
+    void ShowCardTexts();
     void ShowBanner(const std::shared_ptr<Banner>& banner);
     bool ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::RewardedAd* rewarded);
     void UpdateCountdown();
@@ -91,7 +108,10 @@ private:
     Counters counters_;
     double now_ = 0;
     double fillCredit_ = 0;
+    Texts texts_;
     std::size_t nextCard_ = 0;
+    std::optional<std::size_t> bannerCard_;
+    std::optional<std::size_t> fullScreenCard_;
     std::vector<Pending> pending_;
     std::shared_ptr<Banner> shownBanner_;
     std::optional<FullScreen> fullScreen_;

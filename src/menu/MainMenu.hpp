@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/SceneIndex.hpp"
 #include "platform/Controller.hpp"
 
 namespace hangman::menu {
@@ -9,11 +10,14 @@ class MainMenu final : public platform::Controller {
 public:
     using Controller::Controller;
 
-    void GameMenuButton() { Host().LoadScene(0); }
-    void NormalGame() { Host().LoadScene(1); }
-    void BinaryGame() { Host().LoadScene(2); }
-    void NormalGameHu() { Host().LoadScene(3); }
-    void BinaryGameHu() { Host().LoadScene(4); }
+    void GameMenuButton() { Load(SceneIndex::Menu); }
+    void NormalGame() { Load(SceneIndex::EnglishLetters); }
+    void BinaryGame() { Load(SceneIndex::EnglishBinary); }
+    void NormalGameHu() { Load(SceneIndex::HungarianLetters); }
+    void BinaryGameHu() { Load(SceneIndex::HungarianBinary); }
+
+private:
+    void Load(SceneIndex scene) { Host().LoadScene(BuildIndex(scene)); }
 };
 
 } // namespace hangman::menu

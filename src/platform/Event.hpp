@@ -8,8 +8,8 @@
 
 namespace hangman::platform {
 
-// A connection to an event. Dropping it (or its owner) disconnects the handler, so a handler never
-// runs after whatever it points at is gone. Move-only.
+// A connection to an event or a hook list. Dropping it (or its owner) disconnects the handler, so a
+// handler never runs after whatever it points at is gone. Move-only.
 class Subscription {
 public:
     Subscription() = default;
@@ -36,12 +36,15 @@ private:
     std::function<void()> disconnect_;
 };
 
-// Handlers called in the order they were connected. Connecting, disconnecting and raising all happen
-// on the main thread.
-template <class... Args>
-class Event {
+template <class Signature>
+class HandlerList;
+
+// Handlers kept in the order they were connected, each for as long as its Subscription lives. The
+// list may go before its subscriptions do. Connecting, disconnecting and calling happen on one thread.
+template <class Result, class... Args>
+class HandlerList<Result(Args...)> {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = std::function<Result(Args...)>;
 
     [[nodiscard]] Subscription Connect(Handler handler) {
         const std::uint64_t id = state_->nextId++;
@@ -54,13 +57,14 @@ public:
         });
     }
 
-    void Raise(Args... args) const {
-        // A handler may connect or disconnect others while it runs: call a copy of the list, and
-        // skip any entry that was disconnected meanwhile.
+    // Calls visit with every connected handler in order. A handler may connect or disconnect others
+    // while it runs: the walk goes over a copy of the list and skips any entry disconnected meanwhile.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
         const std::vector<Entry> handlers = state_->handlers;
         for (const Entry& entry : handlers) {
             if (IsConnected(entry.id)) {
-                (*entry.handler)(args...);
+                visit(*entry.handler);
             }
         }
     }
@@ -87,6 +91,15 @@ private:
     }
 
     std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// An event: handlers called in the order they were connected.
+template <class... Args>
+class Event : public HandlerList<void(Args...)> {
+public:
+    void Raise(Args... args) const {
+        this->ForEach([&](const auto& handler) { handler(args...); });
+    }
 };
 
 } // namespace hangman::platform

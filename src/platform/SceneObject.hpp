@@ -9,6 +9,10 @@ namespace hangman::platform {
 class TextLabel;
 class Button;
 
+// A mark the front end shows on an object besides its text: a letter found or missed, or a blank
+// that holds a capital.
+enum class Mark { None, Hit, Miss, Capital };
+
 // An object of the scene: shown while active, hidden while inactive, together with everything inside it.
 class SceneObject {
 public:
@@ -17,6 +21,8 @@ public:
     virtual const std::string& Name() const = 0;
     virtual void SetActive(bool active) = 0;
     virtual bool IsActive() const = 0;
+    virtual void SetMark(Mark mark) = 0;
+    virtual Mark GetMark() const = 0;
 
     // The text label or button this object carries, or null.
     virtual TextLabel* Label() = 0;

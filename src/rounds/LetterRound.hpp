@@ -1,19 +1,15 @@
 #pragma once
 
+#include "content/Language.hpp"
 #include "rounds/RoundBoard.hpp"
 
 namespace hangman::rounds {
 
-struct LetterRoundMessages {
-    platform::Text lost; // the word follows it directly
-    platform::Text won;
-};
-
 // What the English and the Hungarian letter rounds do alike; each controller holds one.
 class LetterRound {
 public:
-    LetterRound(platform::SceneHost& host, BankPair banks, LetterRoundMessages messages)
-        : board(host, banks), messages_(std::move(messages)) {}
+    LetterRound(platform::SceneHost& host, BankPair banks, const content::LetterRoundTexts& messages)
+        : board(host, banks), messages_(messages) {}
 
     RoundBoard board;
 
@@ -27,7 +23,7 @@ private:
     void wrongText();
     void WrongWord();
 
-    LetterRoundMessages messages_;
+    const content::LetterRoundTexts& messages_;
 };
 
 } // namespace hangman::rounds

@@ -1,13 +1,13 @@
 #include "rounds/MainGameHuScript.hpp"
 
-#include "rounds/LetterRoundMessages.hpp"
+#include "content/Language.hpp"
 
 namespace hangman::rounds {
 
 MainGameHuScript::MainGameHuScript(platform::SceneHost& host, platform::AdService& ads,
                                    const platform::AdUnits& units)
     : Controller(host),
-      round_(host, {wordBankHu.words, descriptionBankHu.description}, kHungarianLetterMessages),
+      round_(host, {wordBankHu.words, descriptionBankHu.description}, content::Hungarian().letterRound),
       rewardedAd_(ads, units) {}
 
 void MainGameHuScript::Awake() {

@@ -1,12 +1,12 @@
 #include "rounds/MainGameScript.hpp"
 
-#include "rounds/LetterRoundMessages.hpp"
+#include "content/Language.hpp"
 
 namespace hangman::rounds {
 
 MainGameScript::MainGameScript(platform::SceneHost& host, platform::AdService& ads,
                                const platform::AdUnits& units)
-    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, kEnglishLetterMessages),
+    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, content::English().letterRound),
       rewardedAd_(ads, units) {}
 
 void MainGameScript::Awake() {

@@ -65,9 +65,7 @@ std::string DumpState(const engine::Engine& engine) {
             AddSection(dump, *section);
         }
     }
-    for (const auto& provider : engine.StateProviders()) {
-        AddSection(dump, provider());
-    }
+    engine.ForEachStateSection([&dump](const platform::StateSection& section) { AddSection(dump, section); });
     return Serialise(dump);
 }
 

@@ -1,37 +1,39 @@
 #include "scenes/AdLayer.hpp"
 
+#include "content/Language.hpp"
 #include "scenes/Widgets.hpp"
 
 namespace hangman::scenes {
 
 void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) {
     using Kind = Widget::Kind;
+using Style = view::StyleId;
     Place(builder, {
                        {.kind = Kind::Text,
                         .name = "BannerAd",
                         .rect = {0, 0, 320, 50},
-                        .style = "banner",
+                        .style = Style::Banner,
                         .active = false},
                        {.kind = Kind::Text,
                         .name = "AdOverlay",
                         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-                        .style = "ad",
+                        .style = Style::Ad,
                         .active = false,
                         .modal = true},
                        {.kind = Kind::Text,
                         .name = "AdCountdownLabel",
                         .parent = "AdOverlay",
                         .rect = {20, 560, 320, 40},
-                        .style = "countdown"},
+                        .style = Style::Countdown},
                        {.kind = Kind::Button,
                         .name = "AdCloseButton",
                         .parent = "AdOverlay",
                         .rect = {8, 8, 44, 44},
-                        .style = "icon-button",
-                        .text = u"\u00D7"},
+                        .style = Style::IconButton,
+                        .text = content::English().ads.close},
                    });
-    ads.Attach(
-        {&builder.Object("BannerAd"), &builder.Object("AdOverlay"), &builder.Label("AdCountdownLabel")});
+    ads.Attach({&builder.Object("BannerAd"), &builder.Object("AdOverlay"), &builder.Label("AdCountdownLabel"),
+                &builder.Label("AdCloseButton")});
     builder.OnPress("AdCloseButton", [&ads] { ads.CloseShownAd(); });
     builder.GetScene().BindKey("Escape", {"AdCloseButton"});
 }

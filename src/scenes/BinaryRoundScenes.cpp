@@ -2,6 +2,7 @@
 
 #include "binary/BinaryGame.hpp"
 #include "binary/BinaryGameHu.hpp"
+#include "content/Language.hpp"
 #include "menu/MainMenu.hpp"
 #include "scenes/RoundBoardLayout.hpp"
 #include "scenes/RoundWiring.hpp"
@@ -12,44 +13,46 @@ namespace hangman::scenes {
 namespace {
 
 using Kind = Widget::Kind;
+using Style = view::StyleId;
+using Cue = view::SoundCue;
 
 constexpr float kDigitKeysTop = kInputAreaTop + 120.0F;
 constexpr float kDigitKeyHeight = 80.0F;
 
 // The code being typed, the format-error line, a line of help, two large digit keys and submit.
-std::vector<Widget> BinaryInputWidgets(const BoardTexts& texts) {
+std::vector<Widget> BinaryInputWidgets(const content::BoardTexts& texts) {
     return {
-        {.kind = Kind::Text, .name = "GuessLabel", .rect = {60, kInputAreaTop, 240, 48}, .style = "code"},
+        {.kind = Kind::Text, .name = "GuessLabel", .rect = {60, kInputAreaTop, 240, 48}, .style = Style::Code},
         {.kind = Kind::Text,
          .name = "IncorrectInputLabel",
          .rect = {16, kInputAreaTop + 52, 328, 28},
-         .style = "error"},
+         .style = Style::Error},
         {.kind = Kind::Text,
          .name = "CodeHelpLabel",
          .rect = {16, kInputAreaTop + 80, 328, 36},
-         .style = "caption",
+         .style = Style::Caption,
          .text = texts.codeHelp},
         {.kind = Kind::Button,
          .name = "Key_0",
          .rect = {16, kDigitKeysTop, 104, kDigitKeyHeight},
-         .style = "digit-key",
+         .style = Style::DigitKey,
          .text = u"0"},
         {.kind = Kind::Button,
          .name = "Key_1",
          .rect = {128, kDigitKeysTop, 104, kDigitKeyHeight},
-         .style = "digit-key",
+         .style = Style::DigitKey,
          .text = u"1"},
         {.kind = Kind::Button,
          .name = "SubmitButton",
          .rect = {240, kDigitKeysTop, 104, kDigitKeyHeight},
-         .style = "primary-button",
+         .style = Style::PrimaryButton,
          .text = texts.submit},
-        {.kind = Kind::Sound, .name = "GameMusic", .active = false, .sound = "music"},
+        {.kind = Kind::Sound, .name = "GameMusic", .active = false, .sound = Cue::Music},
     };
 }
 
 template <class Round>
-void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services, const BoardTexts& texts) {
+void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services, const content::BoardTexts& texts) {
     AddRoundBoard(builder, texts);
     Place(builder, BinaryInputWidgets(texts));
     AddResultPanel(builder, texts);
@@ -73,11 +76,11 @@ void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& servic
 } // namespace
 
 void BuildEnglishBinaryRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    BuildBinaryRound<binary::BinaryGame>(builder, services, kEnglishBoardTexts);
+    BuildBinaryRound<binary::BinaryGame>(builder, services, content::English().board);
 }
 
 void BuildHungarianBinaryRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    BuildBinaryRound<binary::BinaryGameHu>(builder, services, kHungarianBoardTexts);
+    BuildBinaryRound<binary::BinaryGameHu>(builder, services, content::Hungarian().board);
 }
 
 } // namespace hangman::scenes

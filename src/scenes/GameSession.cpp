@@ -1,6 +1,5 @@
 #include "scenes/GameSession.hpp"
 
-#include "scenes/AdLayer.hpp"
 #include "scenes/SceneTable.hpp"
 
 namespace hangman::scenes {
@@ -8,13 +7,25 @@ namespace hangman::scenes {
 platform::AdUnits BuildAdUnits() { return {HANGMAN_BANNER_AD_UNIT, HANGMAN_REWARDED_AD_UNIT}; }
 
 GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
-                         houseads::Settings ads)
-    : ads_(ads), services_{ads_, BuildAdUnits(), [this] { engine_.RequestQuit(); }},
+                         AdProvider ads)
+    : services_{ads.service, BuildAdUnits(), [this] { engine_.RequestQuit(); }},
       engine_(GameScenes(services_), clock, random, std::move(log)) {
-    engine_.BuildOverlay([this](engine::SceneBuilder& builder) { BuildAdLayer(builder, ads_); });
-    engine_.AddFrameCallback([this](double now) { ads_.Tick(now); });
-    engine_.AddStateProvider([this] { return ads_.Snapshot(); });
-    engine_.AddBusyCheck([this] { return ads_.Busy(); });
+    if (ads.layer) {
+        engine_.BuildOverlay(ads.layer);
+    }
+    if (ads.tick) {
+        hooks_.push_back(engine_.OnFrameStart(std::move(ads.tick)));
+    }
+    if (ads.busy) {
+        hooks_.push_back(engine_.AddBusyCheck(std::move(ads.busy)));
+    }
+    if (ads.snapshot) {
+        hooks_.push_back(engine_.AddStateProvider(std::move(ads.snapshot)));
+    }
+    if (ads.language) {
+        hooks_.push_back(engine_.OnSceneStarted(
+            [language = std::move(ads.language)](int buildIndex) { language(SceneLanguage(buildIndex)); }));
+    }
 }
 
 } // namespace hangman::scenes

@@ -1,25 +1,27 @@
 #pragma once
 
 #include "engine/Engine.hpp"
-#include "houseads/HouseAdService.hpp"
+#include "platform/Event.hpp"
+#include "scenes/AdProvider.hpp"
 #include "scenes/SceneServices.hpp"
+
+#include <vector>
 
 namespace hangman::scenes {
 
-// One run of the game: the engine with the game's scenes, and the built-in ad service with its layer.
+// One run of the game: the engine with the game's scenes, and an ad provider with its hooks. The
+// provider's service must outlive the session.
 class GameSession {
 public:
-    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
-                houseads::Settings ads);
+    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log, AdProvider ads);
 
     engine::Engine& Engine() { return engine_; }
-    houseads::HouseAdService& Ads() { return ads_; }
 
 private:
-    // Declared so that the engine, and with it every handler connected to an ad, goes first.
-    houseads::HouseAdService ads_;
     SceneServices services_;
     engine::Engine engine_;
+    // The provider's hooks, connected to the engine; they go first, before the engine.
+    std::vector<platform::Subscription> hooks_;
 };
 
 // The ad-unit identifiers this build was configured with.

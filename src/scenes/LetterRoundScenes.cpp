@@ -1,5 +1,6 @@
 #include "scenes/LetterRoundScenes.hpp"
 
+#include "content/Language.hpp"
 #include "menu/MainMenu.hpp"
 #include "rounds/Keyboard.hpp"
 #include "rounds/LetterKeys.hpp"
@@ -19,8 +20,8 @@ namespace hangman::scenes {
 namespace {
 
 using Kind = Widget::Kind;
+using Style = view::StyleId;
 
-constexpr std::array<std::string_view, 3> kKeyRows{"qwertyuiop", "asdfghjkl", "zxcvbnm"};
 constexpr float kKeyWidth = 32.0F;
 constexpr float kKeyHeight = 44.0F;
 constexpr float kKeyGap = 3.0F;
@@ -31,23 +32,29 @@ std::string KeyName(char letter) { return std::string("Key_") + letter; }
 
 char Capital(char letter) { return static_cast<char>(letter - 'a' + 'A'); }
 
+// The box around the guess label: its object name, and whether it shows before the round starts.
+struct GuessBox {
+    std::string name;
+    bool shownAtLoad = true;
+};
+
 // The guess box with the guess label, the submit button, and the keyboard in two layers.
-std::vector<Widget> LetterInputWidgets(const BoardTexts& texts, const std::string& guessBox,
-                                       bool guessBoxShown) {
+std::vector<Widget> LetterInputWidgets(const content::Language& language, const GuessBox& guessBox) {
+    const content::BoardTexts& texts = language.board;
     std::vector<Widget> widgets{
-        {.name = guessBox,
+        {.name = guessBox.name,
          .rect = {92, kInputAreaTop, 84, 48},
-         .style = "guess-box",
-         .active = guessBoxShown},
+         .style = Style::GuessBox,
+         .active = guessBox.shownAtLoad},
         {.kind = Kind::Text,
          .name = "GuessLabel",
-         .parent = guessBox,
+         .parent = guessBox.name,
          .rect = {92, kInputAreaTop, 84, 48},
-         .style = "guess"},
+         .style = Style::Guess},
         {.kind = Kind::Button,
          .name = "SubmitButton",
          .rect = {184, kInputAreaTop, 112, 48},
-         .style = "primary-button",
+         .style = Style::PrimaryButton,
          .text = texts.submit},
         {.name = "SmallLetterKeys", .rect = {0, kKeysTop, engine::kCanvasWidth, 148}, .keyboardLayer = true},
         {.name = "CapitalLetterKeys",
@@ -55,9 +62,9 @@ std::vector<Widget> LetterInputWidgets(const BoardTexts& texts, const std::strin
          .active = false,
          .keyboardLayer = true},
     };
-    for (std::size_t row = 0; row < kKeyRows.size(); ++row) {
-        const std::string_view letters = kKeyRows[row];
-        const bool withShift = row == kKeyRows.size() - 1;
+    for (std::size_t row = 0; row < language.keyboard.size(); ++row) {
+        const std::string_view letters = language.keyboard[row];
+        const bool withShift = row == language.keyboard.size() - 1;
         const float rowWidth = static_cast<float>(letters.size()) * (kKeyWidth + kKeyGap) - kKeyGap +
                                (withShift ? kShiftWidth + kKeyGap : 0.0F);
         float x = (engine::kCanvasWidth - rowWidth) / 2.0F;
@@ -66,7 +73,7 @@ std::vector<Widget> LetterInputWidgets(const BoardTexts& texts, const std::strin
             widgets.push_back({.kind = Kind::Button,
                                .name = "ShiftButton",
                                .rect = {x, y, kShiftWidth, kKeyHeight},
-                               .style = "shift-key",
+                               .style = Style::ShiftKey,
                                .text = texts.shift});
             x += kShiftWidth + kKeyGap;
         }
@@ -76,13 +83,13 @@ std::vector<Widget> LetterInputWidgets(const BoardTexts& texts, const std::strin
                                .name = KeyName(letter),
                                .parent = "SmallLetterKeys",
                                .rect = rect,
-                               .style = "key",
+                               .style = Style::Key,
                                .text = platform::Text(1, static_cast<char16_t>(letter))});
             widgets.push_back({.kind = Kind::Button,
                                .name = KeyName(Capital(letter)),
                                .parent = "CapitalLetterKeys",
                                .rect = rect,
-                               .style = "key",
+                               .style = Style::Key,
                                .text = platform::Text(1, static_cast<char16_t>(Capital(letter)))});
             x += kKeyWidth + kKeyGap;
         }
@@ -91,11 +98,11 @@ std::vector<Widget> LetterInputWidgets(const BoardTexts& texts, const std::strin
 }
 
 template <class Round>
-Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& services, const BoardTexts& texts,
-                        const std::string& guessBox, bool guessBoxShown) {
-    AddRoundBoard(builder, texts);
-    Place(builder, LetterInputWidgets(texts, guessBox, guessBoxShown));
-    AddResultPanel(builder, texts);
+Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& services,
+                        const content::Language& language, const GuessBox& guessBox) {
+    AddRoundBoard(builder, language.board);
+    Place(builder, LetterInputWidgets(language, guessBox));
+    AddResultPanel(builder, language.board);
 
     auto& round = builder.AddController<Round>(services.ads, services.adUnits);
     auto& keyboard = builder.AddController<rounds::Keyboard>();
@@ -107,7 +114,7 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& serv
     keys.smallLetters = &builder.Object("SmallLetterKeys");
     keys.capitalLetters = &builder.Object("CapitalLetterKeys");
 
-    for (std::string_view row : kKeyRows) {
+    for (std::string_view row : language.keyboard) {
         for (char small : row) {
             for (char letter : {small, Capital(small)}) {
                 const platform::Text text(1, static_cast<char16_t>(letter));
@@ -130,13 +137,13 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& serv
 } // namespace
 
 void BuildEnglishLetterRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    BuildLetterRound<rounds::MainGameScript>(builder, services, kEnglishBoardTexts, "GuessBox", true);
+    BuildLetterRound<rounds::MainGameScript>(builder, services, content::English(), {.name = "GuessBox"});
 }
 
 void BuildHungarianLetterRound(engine::SceneBuilder& builder, const SceneServices& services) {
     // The Hungarian round's gameAnswer is the guess box; the scene keeps it hidden until the round starts.
-    auto& round = BuildLetterRound<rounds::MainGameHuScript>(builder, services, kHungarianBoardTexts,
-                                                             "GameAnswer", false);
+    auto& round = BuildLetterRound<rounds::MainGameHuScript>(builder, services, content::Hungarian(),
+                                                             {.name = "GameAnswer", .shownAtLoad = false});
     round.gameAnswer = &builder.Object("GameAnswer");
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.hpp"
 
 #include "ads/AdManager.hpp"
+#include "content/Language.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/MainMenuManager.hpp"
 #include "scenes/Widgets.hpp"
@@ -10,91 +11,83 @@ namespace hangman::scenes {
 namespace {
 
 using Kind = Widget::Kind;
+using Style = view::StyleId;
 
-struct PanelTexts {
-    std::string language; // the name part of the objects: English, Hungarian
-    platform::Text caption;
-    platform::Text letters;
-    platform::Text binary;
-    platform::Text back;
-};
-
-const PanelTexts kEnglishPanel{"English", u"English words", u"Letters", u"Binary", u"Back"};
-const PanelTexts kHungarianPanel{"Hungarian", u"Magyar szavak", u"Betűk", u"Bináris", u"Vissza"};
-
-void AddPanel(std::vector<Widget>& widgets, const PanelTexts& texts, float top) {
-    const std::string panel = texts.language + "Panel";
-    widgets.push_back({.name = panel, .rect = {20, top, 320, 156}, .style = "panel"});
+void AddPanel(std::vector<Widget>& widgets, const content::Language& language, float top) {
+    const content::MenuPanelTexts& texts = language.menu;
+    const std::string name(language.name);
+    const std::string panel = name + "Panel";
+    widgets.push_back({.name = panel, .rect = {20, top, 320, 156}, .style = Style::Panel});
     widgets.push_back({.kind = Kind::Text,
-                       .name = texts.language + "PanelCaption",
+                       .name = name + "PanelCaption",
                        .parent = panel,
                        .rect = {32, top + 8, 296, 28},
-                       .style = "caption",
+                       .style = Style::Caption,
                        .text = texts.caption});
     widgets.push_back({.kind = Kind::Button,
-                       .name = texts.language + "LetterButton",
+                       .name = name + "LetterButton",
                        .parent = panel,
                        .rect = {32, top + 40, 144, 52},
-                       .style = "primary-button",
+                       .style = Style::PrimaryButton,
                        .text = texts.letters});
     widgets.push_back({.kind = Kind::Button,
-                       .name = texts.language + "BinaryButton",
+                       .name = name + "BinaryButton",
                        .parent = panel,
                        .rect = {184, top + 40, 144, 52},
-                       .style = "primary-button",
+                       .style = Style::PrimaryButton,
                        .text = texts.binary});
     widgets.push_back({.kind = Kind::Button,
-                       .name = texts.language + "BackButton",
+                       .name = name + "BackButton",
                        .parent = panel,
                        .rect = {32, top + 100, 296, 44},
-                       .style = "button",
+                       .style = Style::Button,
                        .text = texts.back});
 }
 
 std::vector<Widget> MenuWidgets() {
+    const content::MenuTexts& texts = content::GameMenuTexts();
     std::vector<Widget> widgets{
         {.name = "Background",
          .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-         .style = "background"},
+         .style = Style::Background},
         {.kind = Kind::Text,
          .name = "TitleLabel",
          .rect = {20, 60, 320, 56},
-         .style = "menu-title",
-         .text = u"Hangman"},
+         .style = Style::MenuTitle,
+         .text = texts.title},
         {.kind = Kind::Text,
          .name = "SubtitleLabel",
          .rect = {20, 116, 320, 28},
-         .style = "caption",
-         .text = u"Akasztófa \u00B7 English & Magyar"},
+         .style = Style::Caption,
+         .text = texts.subtitle},
         {.kind = Kind::Button,
          .name = "EnglishButton",
          .rect = {20, 156, 156, 56},
-         .style = "button",
-         .text = u"English"},
+         .style = Style::Button,
+         .text = content::English().menu.button},
         {.kind = Kind::Button,
          .name = "HungarianButton",
          .rect = {184, 156, 156, 56},
-         .style = "button",
-         .text = u"Magyar"},
+         .style = Style::Button,
+         .text = content::Hungarian().menu.button},
     };
-    AddPanel(widgets, kEnglishPanel, 224);
-    AddPanel(widgets, kHungarianPanel, 392);
+    AddPanel(widgets, content::English(), 224);
+    AddPanel(widgets, content::Hungarian(), 392);
     widgets.push_back({.kind = Kind::Button,
                        .name = "QuitButton",
                        .rect = {20, 568, 320, 52},
-                       .style = "button",
-                       .text = u"Quit \u00B7 Kilépés"});
+                       .style = Style::Button,
+                       .text = texts.quit});
     return widgets;
 }
 
 } // namespace
 
-void BuildMenu(engine::SceneBuilder& builder, platform::AdService& ads, const platform::AdUnits& units,
-               const std::function<void()>& quit) {
+void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     Place(builder, MenuWidgets());
     auto& manager = builder.AddController<menu::MainMenuManager>();
     auto& mainMenu = builder.AddController<menu::MainMenu>();
-    builder.AddController<ads::AdManager>(ads, units);
+    builder.AddController<ads::AdManager>(services.ads, services.adUnits);
 
     manager.panel = &builder.Object("EnglishPanel");
     manager.panelHu = &builder.Object("HungarianPanel");
@@ -106,7 +99,7 @@ void BuildMenu(engine::SceneBuilder& builder, platform::AdService& ads, const pl
     builder.OnPress("EnglishBinaryButton", [&mainMenu] { mainMenu.BinaryGame(); });
     builder.OnPress("HungarianLetterButton", [&mainMenu] { mainMenu.NormalGameHu(); });
     builder.OnPress("HungarianBinaryButton", [&mainMenu] { mainMenu.BinaryGameHu(); });
-    builder.OnPress("QuitButton", quit);
+    builder.OnPress("QuitButton", services.quit);
     // Escape closes the panels, as their back buttons do.
     builder.GetScene().BindKey("Escape", {"EnglishBackButton", "HungarianBackButton"});
 }

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/SceneBuilder.hpp"
-#include "platform/AdService.hpp"
-
-#include <functional>
+#include "scenes/SceneServices.hpp"
 
 namespace hangman::scenes {
 
-void BuildMenu(engine::SceneBuilder& builder, platform::AdService& ads, const platform::AdUnits& units,
-               const std::function<void()>& quit);
+void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services);
 
 } // namespace hangman::scenes

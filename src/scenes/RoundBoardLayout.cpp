@@ -9,6 +9,8 @@ namespace hangman::scenes {
 namespace {
 
 using Kind = Widget::Kind;
+using Style = view::StyleId;
+using Cue = view::SoundCue;
 using engine::Point;
 using engine::Shape;
 
@@ -27,83 +29,83 @@ std::vector<Widget> FigureWidgets() {
         {.kind = Kind::Stroke,
          .name = "Gallows",
          .rect = kFigureArea,
-         .style = "gallows",
+         .style = Style::Gallows,
          .shape = {Shape::Kind::Polyline, {{30, 280}, {170, 280}}, 0, kGallowsWidth}},
         {.kind = Kind::Stroke,
          .name = "GallowsPost",
          .rect = kFigureArea,
-         .style = "gallows",
+         .style = Style::Gallows,
          .shape = {Shape::Kind::Polyline, {{60, 280}, {60, 112}, {135, 112}, {135, 132}}, 0, kGallowsWidth}},
         {.kind = Kind::Stroke,
          .name = "GallowsBrace",
          .rect = kFigureArea,
-         .style = "gallows",
+         .style = Style::Gallows,
          .shape = Line({60, 142}, {90, 112}, kGallowsWidth)},
         {.kind = Kind::Stroke,
          .name = "HangmanPart0",
          .rect = kFigureArea,
-         .style = "figure",
+         .style = Style::Figure,
          .shape = {Shape::Kind::Circle, {{rope.x, rope.y + 18}}, 18, kFigureWidth}},
         {.kind = Kind::Stroke,
          .name = "HangmanPart1",
          .rect = kFigureArea,
-         .style = "figure",
+         .style = Style::Figure,
          .shape = Line(neck, hips, kFigureWidth)},
         {.kind = Kind::Stroke,
          .name = "HangmanPart2",
          .rect = kFigureArea,
-         .style = "figure",
+         .style = Style::Figure,
          .shape = Line(shoulders, {112, 210}, kFigureWidth)},
         {.kind = Kind::Stroke,
          .name = "HangmanPart3",
          .rect = kFigureArea,
-         .style = "figure",
+         .style = Style::Figure,
          .shape = Line(shoulders, {158, 210}, kFigureWidth)},
         {.kind = Kind::Stroke,
          .name = "HangmanPart4",
          .rect = kFigureArea,
-         .style = "figure",
+         .style = Style::Figure,
          .shape = Line(hips, {116, 266}, kFigureWidth)},
         {.kind = Kind::Stroke,
          .name = "HangmanPart5",
          .rect = kFigureArea,
-         .style = "figure",
+         .style = Style::Figure,
          .shape = Line(hips, {154, 266}, kFigureWidth)},
     };
     return widgets;
 }
 
-std::vector<Widget> BoardWidgets(const BoardTexts& texts) {
+std::vector<Widget> BoardWidgets(const content::BoardTexts& texts) {
     std::vector<Widget> widgets{
         {.name = "Background",
          .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-         .style = "background"},
+         .style = Style::Background},
         {.kind = Kind::Button,
          .name = "MenuButton",
          .rect = {8, 56, 80, 44},
-         .style = "bar-button",
+         .style = Style::BarButton,
          .text = texts.menu},
         {.kind = Kind::Text,
          .name = "TitleLabel",
          .rect = {92, 56, 176, 44},
-         .style = "title",
+         .style = Style::Title,
          .text = texts.title},
         {.kind = Kind::Button,
          .name = "NewRoundButton",
          .rect = {272, 56, 80, 44},
-         .style = "bar-button",
+         .style = Style::BarButton,
          .text = texts.newRound},
-        {.name = "FigureFrame", .rect = kFigureArea, .style = "panel"},
+        {.name = "FigureFrame", .rect = kFigureArea, .style = Style::Panel},
     };
     for (Widget& widget : FigureWidgets()) {
         widgets.push_back(std::move(widget));
     }
-    widgets.push_back({.name = "WrongLettersPanel", .rect = {192, 104, 160, 124}, .style = "panel"});
+    widgets.push_back({.name = "WrongLettersPanel", .rect = {192, 104, 160, 124}, .style = Style::Panel});
     widgets.push_back({.kind = Kind::Text,
                        .name = "MissesCaption",
                        .parent = "WrongLettersPanel",
                        .rect = {200, 108, 144, 20},
-                       .style = "caption",
+                       .style = Style::Caption,
                        .text = texts.misses});
     for (int i = 0; i < 6; ++i) {
         const int column = i % 3;
@@ -114,19 +116,19 @@ std::vector<Widget> BoardWidgets(const BoardTexts& texts) {
                            .name = "WrongLetter" + std::to_string(i + 1),
                            .parent = "WrongLettersPanel",
                            .rect = {x, y, 44, 44},
-                           .style = "wrong-letter"});
+                           .style = Style::WrongLetter});
     }
     widgets.push_back({.kind = Kind::Button,
                        .name = "HintButton",
                        .rect = {192, 240, 160, 48},
-                       .style = "accent-button",
+                       .style = Style::AccentButton,
                        .text = texts.hint});
-    widgets.push_back({.kind = Kind::Text, .name = "HintLabel", .rect = {16, 296, 328, 80}, .style = "hint"});
+    widgets.push_back({.kind = Kind::Text, .name = "HintLabel", .rect = {16, 296, 328, 80}, .style = Style::Hint});
     widgets.push_back({.kind = Kind::Button,
                        .name = "HideHintButton",
                        .parent = "HintLabel",
                        .rect = {300, 296, 44, 44},
-                       .style = "icon-button",
+                       .style = Style::IconButton,
                        .text = texts.hideHint});
     constexpr float kSlotWidth = 28.0F;
     constexpr float kSlotGap = 3.2F;
@@ -135,7 +137,7 @@ std::vector<Widget> BoardWidgets(const BoardTexts& texts) {
             {.kind = Kind::Text,
              .name = "HangmanLetter" + std::to_string(i),
              .rect = {10.0F + static_cast<float>(i) * (kSlotWidth + kSlotGap), 384, kSlotWidth, 40},
-             .style = "slot",
+             .style = Style::Slot,
              .text = u"_"});
     }
     return widgets;
@@ -143,39 +145,39 @@ std::vector<Widget> BoardWidgets(const BoardTexts& texts) {
 
 } // namespace
 
-void AddRoundBoard(engine::SceneBuilder& builder, const BoardTexts& texts) {
+void AddRoundBoard(engine::SceneBuilder& builder, const content::BoardTexts& texts) {
     Place(builder, BoardWidgets(texts));
 }
 
 // The card sits below the figure and the word, so that both stay in sight behind the dimming.
-void AddResultPanel(engine::SceneBuilder& builder, const BoardTexts& texts) {
+void AddResultPanel(engine::SceneBuilder& builder, const content::BoardTexts& texts) {
     Place(builder,
           {
               {.name = "ResultPanel",
                .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-               .style = "dim",
+               .style = Style::Dim,
                .active = false,
                .modal = true},
-              {.name = "ResultCard", .parent = "ResultPanel", .rect = {30, 436, 300, 196}, .style = "card"},
+              {.name = "ResultCard", .parent = "ResultPanel", .rect = {30, 436, 300, 196}, .style = Style::Card},
               {.kind = Kind::Text,
                .name = "ResultLabel",
                .parent = "ResultCard",
                .rect = {46, 444, 268, 116},
-               .style = "result"},
+               .style = Style::Result},
               {.kind = Kind::Button,
                .name = "ResultNewRoundButton",
                .parent = "ResultCard",
                .rect = {46, 568, 128, 52},
-               .style = "primary-button",
+               .style = Style::PrimaryButton,
                .text = texts.newRound},
               {.kind = Kind::Button,
                .name = "ResultMenuButton",
                .parent = "ResultCard",
                .rect = {186, 568, 128, 52},
-               .style = "button",
+               .style = Style::Button,
                .text = texts.menu},
-              {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = "win"},
-              {.kind = Kind::Sound, .name = "LoseMusic", .active = false, .sound = "lose"},
+              {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = Cue::Win},
+              {.kind = Kind::Sound, .name = "LoseMusic", .active = false, .sound = Cue::Lose},
           });
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/SceneBuilder.hpp"
 #include "rounds/RoundBoard.hpp"
-#include "scenes/BoardTexts.hpp"
+#include "content/Language.hpp"
 
 #include <functional>
 
@@ -10,8 +10,8 @@ namespace hangman::scenes {
 
 // The parts of the board every round scene has: top bar, gallows and figure, wrong letters, hint,
 // letter slots. The input area below the slots is each round's own; the result panel goes last, on top.
-void AddRoundBoard(engine::SceneBuilder& builder, const BoardTexts& texts);
-void AddResultPanel(engine::SceneBuilder& builder, const BoardTexts& texts);
+void AddRoundBoard(engine::SceneBuilder& builder, const content::BoardTexts& texts);
+void AddResultPanel(engine::SceneBuilder& builder, const content::BoardTexts& texts);
 
 // Binds the board's public fields to the objects of the scene.
 void BindRoundBoard(engine::SceneBuilder& builder, rounds::RoundBoard& board);

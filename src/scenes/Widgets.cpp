@@ -4,8 +4,13 @@ namespace hangman::scenes {
 
 void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
     for (const Widget& widget : widgets) {
-        engine::ObjectLook look{widget.rect,  widget.style, widget.shape,
-                                widget.sound, widget.modal, widget.keyboardLayer};
+        engine::ObjectLook look{.rect = widget.rect,
+                                .style = view::StyleNumber(widget.style),
+                                .shape = widget.shape,
+                                .sound = view::SoundNumber(widget.sound),
+                                .modal = widget.modal,
+                                .keyboardLayer = widget.keyboardLayer,
+                                .anchor = widget.anchor};
         engine::ObjectNode& node = builder.Add(widget.name, widget.parent, std::move(look));
         node.SetActive(widget.active);
         switch (widget.kind) {

@@ -2,9 +2,10 @@
 
 #include "engine/SceneBuilder.hpp"
 #include "platform/Text.hpp"
+#include "view/SoundCue.hpp"
+#include "view/StyleId.hpp"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace hangman::scenes {
@@ -16,13 +17,14 @@ struct Widget {
     std::string name{};
     std::string parent{};
     engine::Rect rect{};
-    std::string style{};
+    view::StyleId style = view::StyleId::Plain;
     platform::Text text{}; // label text or button caption
     bool active = true;
     bool modal = false;
-    std::string sound{};   // Sound: the cue it plays while shown
-    engine::Shape shape{}; // Stroke: what it draws
+    view::SoundCue sound = view::SoundCue::None; // Sound: the cue it plays while shown
+    engine::Shape shape{};                        // Stroke: what it draws
     bool keyboardLayer = false;
+    engine::Anchor anchor = engine::Anchor::Parent;
 };
 
 // Adds the widgets in order; a later widget draws above an earlier one.

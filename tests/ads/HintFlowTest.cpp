@@ -1,11 +1,10 @@
 #include "ads/AdManager.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Names.hpp"
 
 namespace hangman::testing {
 namespace {
 
-constexpr int kAcid = 9;
-constexpr int kStiff = 61;
 constexpr int kLatencyFrames = 30;   // 0.5 s
 constexpr int kDurationFrames = 300; // 5 s
 
@@ -22,7 +21,7 @@ class HintFlow : public GameFixture {
 protected:
     explicit HintFlow(houseads::Settings settings = {}) : GameFixture(settings) {}
 
-    std::int32_t Ads(const std::string& name) { return Counter(session.Ads().Snapshot(), name); }
+    std::int32_t Ads(const std::string& name) { return Counter(houseAds.Service().Snapshot(), name); }
     std::string HintState() {
         const bool button = Visible("HintButton");
         const bool label = Visible("HintLabel");
@@ -37,7 +36,7 @@ protected:
 };
 
 TEST_F(HintFlow, LockedRevealedDismissedAndLockedAgain) {
-    Open(1, {kAcid, kStiff});
+    Open(SceneIndex::EnglishLetters, {english::kAcid, english::kStiff});
     EXPECT_EQ(HintState(), "locked");
     Press("HintButton");
     EXPECT_FALSE(Visible("AdOverlay")) << "loads are reported later, never in the call";
@@ -68,7 +67,7 @@ TEST_F(HintFlow, LockedRevealedDismissedAndLockedAgain) {
 }
 
 TEST_F(HintFlow, ClosingBeforeTheEndGrantsNothing) {
-    Open(2, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     Press("HintButton");
     Frames(kLatencyFrames + 60);
     Press("AdCloseButton");
@@ -79,7 +78,7 @@ TEST_F(HintFlow, ClosingBeforeTheEndGrantsNothing) {
 }
 
 TEST_F(HintFlow, TwoPressesBeforeALoadShowOneAdAndRevealOnce) {
-    Open(1, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Press("HintButton");
     Press("HintButton");
     Frames(kLatencyFrames + kDurationFrames);
@@ -91,7 +90,7 @@ TEST_F(HintFlow, TwoPressesBeforeALoadShowOneAdAndRevealOnce) {
 }
 
 TEST_F(HintFlow, ARewardAfterANewRoundRevealsTheNewHint) {
-    Open(3, {0, 89});
+    Open(SceneIndex::HungarianLetters, {hungarian::kKeskeny, hungarian::kFeszes});
     Press("HintButton");
     Press("NewRoundButton");
     Frames(kLatencyFrames + kDurationFrames);
@@ -100,7 +99,7 @@ TEST_F(HintFlow, ARewardAfterANewRoundRevealsTheNewHint) {
 }
 
 TEST_F(HintFlow, EverySceneStartRequestsOneMoreBanner) {
-    Open(0, {kAcid, kAcid});
+    Open(SceneIndex::Menu, {english::kAcid, english::kAcid});
     EXPECT_EQ(Ads("initialised"), 1);
     EXPECT_EQ(Ads("bannerRequests"), 1);
     EXPECT_FALSE(Visible("BannerAd"));
@@ -119,7 +118,7 @@ TEST_F(HintFlow, EverySceneStartRequestsOneMoreBanner) {
 }
 
 TEST_F(HintFlow, AnAdThatLoadsAfterItsSceneHasGoneIsDropped) {
-    Open(1, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Press("HintButton");
     Press("MenuButton");
     Frames(kLatencyFrames + kDurationFrames);
@@ -130,7 +129,7 @@ TEST_F(HintFlow, AnAdThatLoadsAfterItsSceneHasGoneIsDropped) {
 }
 
 TEST_F(HintFlow, AnInterstitialShowsOnceLoadedWithACloseButtonAndNoCountdown) {
-    Open(0, {});
+    Open(SceneIndex::Menu, {});
     auto& manager = ControllerOf<ads::AdManager>();
     manager.RequestInterstitial();
     manager.RequestInterstitial();
@@ -150,7 +149,7 @@ protected:
 };
 
 TEST_F(EmptyAdInventory, AFailedLoadLeavesTheHintLocked) {
-    Open(1, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Press("HintButton");
     Frames(kLatencyFrames + kDurationFrames);
     EXPECT_EQ(HintState(), "locked");
@@ -166,7 +165,7 @@ protected:
 };
 
 TEST_F(SilentAdService, AServiceThatNeverAnswersLeavesTheGamePlayable) {
-    Open(1, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Press("HintButton");
     Press("HintButton");
     Frames(600);
@@ -183,7 +182,7 @@ protected:
 };
 
 TEST_F(HalfFilled, EverySecondLoadSucceeds) {
-    Open(1, {kAcid}); // the banner's load does not fill
+    Open(SceneIndex::EnglishLetters, {english::kAcid}); // the banner's load does not fill
     Press("HintButton");
     Frames(kLatencyFrames);
     EXPECT_TRUE(Visible("AdOverlay"));

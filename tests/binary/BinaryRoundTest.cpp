@@ -1,21 +1,13 @@
 #include "binary/BinaryGame.hpp"
 #include "binary/BinaryGameHu.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Names.hpp"
 
 #include <bitset>
 
 namespace hangman::testing {
 namespace {
 
-constexpr int kEnglish = 2;
-constexpr int kHungarian = 4;
-// English bank positions.
-constexpr int kRiesling = 4;
-constexpr int kAcid = 9;
-constexpr int kRooster = 22;
-constexpr int kStiff = 61;
-// Hungarian bank position.
-constexpr int kBab = 7;
 
 using Strings = std::vector<std::string>;
 
@@ -54,7 +46,7 @@ protected:
 };
 
 TEST_F(BinaryRound, StartsWithTheMusicOnAndAnEmptyCodeEntry) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     EXPECT_EQ(random.bounds, std::vector<int>{62});
     EXPECT_TRUE(Visible("GameMusic"));
     EXPECT_FALSE(Visible("WinMusic"));
@@ -66,7 +58,7 @@ TEST_F(BinaryRound, StartsWithTheMusicOnAndAnEmptyCodeEntry) {
 }
 
 TEST_F(BinaryRound, DecodesEveryCapitalAndLogsTheWorkedExample) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     Submit("01000011");
     EXPECT_EQ(log, (Strings{"C +++", "C bool +-+-+", "a bool while +++", "C"}));
     EXPECT_EQ(VisibleSlots(), (Strings{"_", "C", "_", "_"}));
@@ -77,7 +69,7 @@ TEST_F(BinaryRound, DecodesEveryCapitalAndLogsTheWorkedExample) {
 }
 
 TEST_F(BinaryRound, EveryCodeOfTheTableIsAGuessAndNothingElseIs) {
-    Open(kEnglish, {kStiff});
+    Open(SceneIndex::EnglishBinary, {english::kStiff});
     int wrong = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         log.clear();
@@ -98,7 +90,7 @@ TEST_F(BinaryRound, EveryCodeOfTheTableIsAGuessAndNothingElseIs) {
 }
 
 TEST_F(BinaryRound, TakesEightPressesAtMost) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     Type("010000011");
     EXPECT_EQ(Word(), "01000001");
     EXPECT_EQ(Count(), 8);
@@ -109,7 +101,7 @@ TEST_F(BinaryRound, TakesEightPressesAtMost) {
 }
 
 TEST_F(BinaryRound, AKeyArgumentOfSeveralCharactersIsOnePress) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     auto& game = ControllerOf<binary::BinaryGame>();
     game.alphabetFunction(u"0100");
     game.alphabetFunction(u"0011");
@@ -121,7 +113,7 @@ TEST_F(BinaryRound, AKeyArgumentOfSeveralCharactersIsOnePress) {
 }
 
 TEST_F(BinaryRound, ASubmissionDecodesTheCopyOfTheLatestFrame) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     Type("01000011");
     Press("SubmitButton"); // no frame since typing: the copy is still empty
     EXPECT_EQ(Text("IncorrectInputLabel"), "<color=red>Incorrect Input Format!</color>");
@@ -135,7 +127,7 @@ TEST_F(BinaryRound, ASubmissionDecodesTheCopyOfTheLatestFrame) {
 }
 
 TEST_F(BinaryRound, EachFormatErrorClearsTheLabelTwoSecondsAfterItsOwnSubmission) {
-    Open(kHungarian, {kBab});
+    Open(SceneIndex::HungarianBinary, {hungarian::kBab});
     Submit("0");
     EXPECT_EQ(Text("IncorrectInputLabel"), "<color=red>Hibás kód!</color>");
     Frames(59);
@@ -151,7 +143,7 @@ TEST_F(BinaryRound, EachFormatErrorClearsTheLabelTwoSecondsAfterItsOwnSubmission
 }
 
 TEST_F(BinaryRound, MatchesWithoutRegardToCase) {
-    Open(kEnglish, {kRiesling});
+    Open(SceneIndex::EnglishBinary, {english::kRiesling});
     Guess("R");
     EXPECT_EQ(VisibleSlots()[0], "R");
     EXPECT_EQ(WrongAnswer(), 0);
@@ -159,7 +151,7 @@ TEST_F(BinaryRound, MatchesWithoutRegardToCase) {
 }
 
 TEST_F(BinaryRound, ALetterTwiceInTheWordIsRevealedAndLoggedTwice) {
-    Open(kEnglish, {kRooster});
+    Open(SceneIndex::EnglishBinary, {english::kRooster});
     Guess("O");
     EXPECT_EQ(VisibleSlots(), (Strings{"_", "O", "O", "_", "_", "_", "_"}));
     EXPECT_EQ(GameWinner(), 2);
@@ -167,7 +159,7 @@ TEST_F(BinaryRound, ALetterTwiceInTheWordIsRevealedAndLoggedTwice) {
 }
 
 TEST_F(BinaryRound, ARepeatedCorrectCodeAddsNothing) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     Guess("AAAA");
     EXPECT_EQ(GameWinner(), 1);
     Frames(1);
@@ -175,7 +167,7 @@ TEST_F(BinaryRound, ARepeatedCorrectCodeAddsNothing) {
 }
 
 TEST_F(BinaryRound, AWrongLetterShowsItsPartAtOnceAndCountsAgainWhenRepeated) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     Guess("Z");
     EXPECT_EQ(VisibleParts(), 1);
     EXPECT_EQ(Text("WrongLetter1"), "Z");
@@ -186,7 +178,7 @@ TEST_F(BinaryRound, AWrongLetterShowsItsPartAtOnceAndCountsAgainWhenRepeated) {
 }
 
 TEST_F(BinaryRound, TheSixthWrongGuessLosesAndTheSeventhChangesNothing) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     Guess("BEFGH");
     EXPECT_FALSE(GameLost());
     Type(CodeOf('J'));
@@ -209,7 +201,7 @@ TEST_F(BinaryRound, TheSixthWrongGuessLosesAndTheSeventhChangesNothing) {
 }
 
 TEST_F(BinaryRound, AWinShowsTheRedMessageAndANewRoundLeavesTheMusicAsTheResultLeftIt) {
-    Open(kHungarian, {kBab, kBab});
+    Open(SceneIndex::HungarianBinary, {hungarian::kBab, hungarian::kBab});
     Guess("BA");
     Frames(1);
     EXPECT_EQ(Text("ResultLabel"), "<color=red>Ügyes!\n Nyertél!</color>");
@@ -226,7 +218,7 @@ TEST_F(BinaryRound, AWinShowsTheRedMessageAndANewRoundLeavesTheMusicAsTheResultL
 }
 
 TEST_F(BinaryRound, DigitKeysOnThePhysicalKeyboard) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     for (const char* key : {"0", "1", "0", "0", "0", "0", "1", "1"}) {
         EXPECT_TRUE(engine.PressKey(key));
     }

@@ -1,12 +1,13 @@
 #include "menu/MainMenuManager.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Names.hpp"
 
 namespace hangman::testing {
 namespace {
 
 class Menu : public GameFixture {
 protected:
-    void SetUp() override { Open(0, {}); }
+    void SetUp() override { Open(SceneIndex::Menu, {}); }
 
     std::pair<bool, bool> Panels() { return {Visible("EnglishPanel"), Visible("HungarianPanel")}; }
     void SetPanels(std::pair<bool, bool> shown) {

@@ -1,14 +1,13 @@
 #include "support/GameFixture.hpp"
+#include "support/Names.hpp"
 
 namespace hangman::testing {
 namespace {
 
-constexpr int kEnglish = 1;
-constexpr int kRiesling = 4;
 
 class LetterKeys : public GameFixture {
 protected:
-    void SetUp() override { Open(kEnglish, {kRiesling, kRiesling}); }
+    void SetUp() override { Open(SceneIndex::EnglishLetters, {english::kRiesling, english::kRiesling}); }
 };
 
 TEST_F(LetterKeys, ShiftGivesOneCapital) {

@@ -1,26 +1,17 @@
 #include "rounds/MainGameScript.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Names.hpp"
 
 namespace hangman::testing {
 namespace {
 
-constexpr int kEnglish = 1;
-constexpr int kHungarian = 3;
-// English bank positions.
-constexpr int kRiesling = 4;
-constexpr int kAcid = 9;
-constexpr int kRooster = 22;
-constexpr int kStiff = 61;
-// Hungarian bank positions.
-constexpr int kBab = 7;
-constexpr int kFilmtekercs = 58;
 
 using Strings = std::vector<std::string>;
 
 class LetterRound : public GameFixture {};
 
 TEST_F(LetterRound, StartsALockedRoundWithTheDrawnWordAndHint) {
-    Open(kEnglish, {kStiff});
+    Open(SceneIndex::EnglishLetters, {english::kStiff});
     EXPECT_EQ(random.bounds, std::vector<int>{62});
     EXPECT_EQ(Answer(), "stiff");
     EXPECT_EQ(VisibleSlots(), (Strings{"_", "_", "_", "_", "_"}));
@@ -35,14 +26,14 @@ TEST_F(LetterRound, StartsALockedRoundWithTheDrawnWordAndHint) {
 }
 
 TEST_F(LetterRound, HungarianStartShowsGameAnswerAndDrawsFromNinetyWords) {
-    Open(kHungarian, {kFilmtekercs});
+    Open(SceneIndex::HungarianLetters, {hungarian::kFilmtekercs});
     EXPECT_EQ(random.bounds, std::vector<int>{90});
     EXPECT_TRUE(Visible("GameAnswer"));
     EXPECT_EQ(VisibleSlots().size(), 11U);
 }
 
 TEST_F(LetterRound, WinningRevealsCapitalsAndShowsTheWinDisplayAtTheNextFrame) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Guess("ac");
     EXPECT_EQ(VisibleSlots(), (Strings{"A", "C", "_", "_"}));
     Guess("id");
@@ -57,7 +48,7 @@ TEST_F(LetterRound, WinningRevealsCapitalsAndShowsTheWinDisplayAtTheNextFrame) {
 }
 
 TEST_F(LetterRound, SixthWrongGuessLosesWithTheWordInTheMessage) {
-    Open(kHungarian, {kBab});
+    Open(SceneIndex::HungarianLetters, {hungarian::kBab});
     Guess("xyzqwe");
     EXPECT_EQ(Text("WrongLetter6"), "e") << "written at the guess itself";
     EXPECT_EQ(VisibleParts(), 0);
@@ -69,14 +60,14 @@ TEST_F(LetterRound, SixthWrongGuessLosesWithTheWordInTheMessage) {
 }
 
 TEST_F(LetterRound, EnglishLossMessage) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Guess("befghj");
     Frames(1);
     EXPECT_EQ(Text("ResultLabel"), "You lost!\n What I was thinking:\n acid");
 }
 
 TEST_F(LetterRound, FiguresGrowOnePartPerWrongGuessAndWrongLettersFillInOrder) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     for (int wrong = 1; wrong <= 5; ++wrong) {
         Guess(std::string(1, "befgh"[wrong - 1]));
         Frames(1);
@@ -88,7 +79,7 @@ TEST_F(LetterRound, FiguresGrowOnePartPerWrongGuessAndWrongLettersFillInOrder) {
 }
 
 TEST_F(LetterRound, TwoWrongGuessesBetweenFramesSkipNoPartAndNoLoss) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Guess("bef");
     Frames(1);
     EXPECT_EQ(VisibleParts(), 3);
@@ -99,7 +90,7 @@ TEST_F(LetterRound, TwoWrongGuessesBetweenFramesSkipNoPartAndNoLoss) {
 }
 
 TEST_F(LetterRound, CaseCounts) {
-    Open(kEnglish, {kRiesling});
+    Open(SceneIndex::EnglishLetters, {english::kRiesling});
     Guess("r");
     EXPECT_EQ(WrongAnswer(), 1);
     EXPECT_EQ(Text("WrongLetter1"), "r");
@@ -110,14 +101,14 @@ TEST_F(LetterRound, CaseCounts) {
 }
 
 TEST_F(LetterRound, ALetterTwiceInTheWordRevealsBothSlots) {
-    Open(kEnglish, {kRooster});
+    Open(SceneIndex::EnglishLetters, {english::kRooster});
     Guess("o");
     EXPECT_EQ(VisibleSlots(), (Strings{"_", "O", "O", "_", "_", "_", "_"}));
     EXPECT_EQ(GameWinner(), 2);
 }
 
 TEST_F(LetterRound, ACorrectLetterSubmittedAgainAddsNothing) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     for (int i = 0; i < 4; ++i) {
         SetText("GuessLabel", u"a"); // past the used-key marks, straight into the guess label
         Press("SubmitButton");
@@ -128,7 +119,7 @@ TEST_F(LetterRound, ACorrectLetterSubmittedAgainAddsNothing) {
 }
 
 TEST_F(LetterRound, GuessesThatAreNotOneLetter) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Press("SubmitButton");
     EXPECT_EQ(WrongAnswer(), 0) << "the empty guess is in every word";
     SetText("GuessLabel", u"ci");
@@ -143,7 +134,7 @@ TEST_F(LetterRound, GuessesThatAreNotOneLetter) {
 }
 
 TEST_F(LetterRound, TwoKeysBeforeSubmittingSubmitTheSecond) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Press("Key_b");
     Press("Key_c");
     EXPECT_EQ(Text("GuessLabel"), "c");
@@ -153,7 +144,7 @@ TEST_F(LetterRound, TwoKeysBeforeSubmittingSubmitTheSecond) {
 }
 
 TEST_F(LetterRound, SeventhWrongGuessChangesNoLabelAndNoPart) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Guess("befghj");
     Frames(1);
     EXPECT_FALSE(Pressable("SubmitButton")) << "the result panel covers the board";
@@ -168,7 +159,7 @@ TEST_F(LetterRound, SeventhWrongGuessChangesNoLabelAndNoPart) {
 }
 
 TEST_F(LetterRound, NewRoundAfterALossResetsTheBoardButLeavesTheMusicOn) {
-    Open(kEnglish, {kAcid, kStiff});
+    Open(SceneIndex::EnglishLetters, {english::kAcid, english::kStiff});
     Guess("befghj");
     Frames(1);
     Press("ResultNewRoundButton");
@@ -194,21 +185,21 @@ TEST_F(LetterRound, NewRoundAfterALossResetsTheBoardButLeavesTheMusicOn) {
 }
 
 TEST_F(LetterRound, TheSameWordCanComeUpTwiceAndTheLastPositionCanBeDrawn) {
-    Open(kEnglish, {kStiff, kStiff});
+    Open(SceneIndex::EnglishLetters, {english::kStiff, english::kStiff});
     Press("NewRoundButton");
     EXPECT_EQ(Answer(), "stiff");
     EXPECT_EQ(random.bounds, (std::vector<int>{62, 62}));
 }
 
 TEST_F(LetterRound, HideHintHidesTheHintLabel) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Object("HintLabel").SetActive(true); // as a reward would
     Press("HideHintButton");
     EXPECT_FALSE(Visible("HintLabel"));
 }
 
 TEST_F(LetterRound, TheResultPanelIsModal) {
-    Open(kEnglish, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     Guess("acid");
     Frames(1);
     for (const char* blocked : {"Key_e", "SubmitButton", "NewRoundButton", "MenuButton", "ShiftButton"}) {

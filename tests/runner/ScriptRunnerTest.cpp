@@ -1,6 +1,7 @@
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Names.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -32,10 +33,9 @@ protected:
     std::ostringstream err;
 };
 
-constexpr int kAcid = 9;
 
 TEST_F(ScriptRunner, DumpsTheSceneAndTheRound) {
-    Open(1, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     ASSERT_EQ(Run("key a\npress SubmitButton\nframes 3\ndump\n"), 0) << err.str();
     std::vector<Json> lines = Lines();
     ASSERT_EQ(lines.size(), 1U);
@@ -58,7 +58,7 @@ TEST_F(ScriptRunner, DumpsTheSceneAndTheRound) {
 }
 
 TEST_F(ScriptRunner, ABinaryRoundDumpsItsCodeEntryAndPrintsItsLogInPlace) {
-    Open(2, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     ASSERT_EQ(Run("key 0\nkey 1\nframes 1\ndump\nkey Enter\nkey 0\ndump\n"), 0) << err.str();
     std::vector<Json> lines = Lines();
     ASSERT_EQ(lines.size(), 2U);
@@ -68,7 +68,7 @@ TEST_F(ScriptRunner, ABinaryRoundDumpsItsCodeEntryAndPrintsItsLogInPlace) {
     EXPECT_EQ(lines[1]["round"]["word"], "0");
     EXPECT_EQ(lines[1]["objects"]["IncorrectInputLabel"]["text"],
               "<color=red>Incorrect Input Format!</color>");
-    Open(2, {kAcid});
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
     out.str("");
     ASSERT_EQ(Run("key 0\nkey 1\nkey 0\nkey 0\nkey 0\nkey 0\nkey 1\nkey 1\nframes 1\nkey Enter\ndump\n"), 0);
     lines = Lines();
@@ -80,7 +80,7 @@ TEST_F(ScriptRunner, ABinaryRoundDumpsItsCodeEntryAndPrintsItsLogInPlace) {
 }
 
 TEST_F(ScriptRunner, DumpsTextAsUtf8) {
-    Open(3, {0});
+    Open(SceneIndex::HungarianLetters, {hungarian::kKeskeny});
     ASSERT_EQ(Run("dump\n"), 0);
     EXPECT_EQ(Lines()[0]["objects"]["HintLabel"]["text"], "A vastag ellentéte.");
 }
@@ -93,7 +93,7 @@ struct ScriptError {
 class ScriptErrors : public ScriptRunner, public ::testing::WithParamInterface<ScriptError> {};
 
 TEST_P(ScriptErrors, StopTheRunWithStatusTwoAndTheLineNumber) {
-    Open(1, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     EXPECT_EQ(Run(GetParam().script), 2);
     EXPECT_EQ(err.str(), GetParam().message);
     EXPECT_TRUE(out.str().empty()) << "nothing after the bad line runs";
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"}));
 
 TEST_F(ScriptRunner, AKeyWithNothingToPressDoesNothing) {
-    Open(1, {kAcid});
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
     EXPECT_EQ(Run("key a\nkey Enter\nkey a\nkey 7\ndump\n"), 0) << err.str();
     EXPECT_EQ(Lines()[0]["round"]["gameWinner"], 1);
 }

@@ -2,7 +2,9 @@
 // checked after every step. A failure prints its seed and step, and the steps so far as a script that
 // replays it: hangman --headless --seed S --ad-fill F --script replay.txt
 #include "engine/Engine.hpp"
+#include "menu/SceneIndex.hpp"
 #include "scenes/GameSession.hpp"
+#include "scenes/HouseAds.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -20,6 +22,8 @@
 namespace {
 
 using hangman::engine::Engine;
+using hangman::menu::SceneIndex;
+constexpr std::size_t kSceneCount = hangman::menu::kLastScene + 1;
 using hangman::engine::ObjectNode;
 
 struct Failure {
@@ -29,10 +33,10 @@ struct Failure {
 class SoakRun {
 public:
     SoakRun(std::uint64_t seed, double fill)
-        : random_(seed), session_(clock_, random_, [](hangman::engine::LogLevel, std::string_view) {},
-                                  {.latency = 0.5, .fill = fill, .rewardedDuration = 5.0}),
+        : random_(seed), ads_({.latency = 0.5, .fill = fill, .rewardedDuration = 5.0}),
+          session_(clock_, random_, [](hangman::engine::LogLevel, std::string_view) {}, ads_.Provider()),
           engine_(session_.Engine()), choices_(seed * 7919 + 1) {
-        engine_.Open(0);
+        engine_.Open(BuildIndex(SceneIndex::Menu));
     }
 
     // One random action and a frame after it; returns the script line that replays the action.
@@ -58,13 +62,13 @@ public:
     }
 
     // How often each scene was seen and how often a round was over, to show the run reached them.
-    std::array<long, 5> scenesSeen{};
+    std::array<long, kSceneCount> scenesSeen{};
     long roundsOver = 0;
 
     void Check() {
         const int scene = engine_.Current().BuildIndex();
-        ++scenesSeen[static_cast<std::size_t>(std::clamp(scene, 0, 4))];
-        if (scene < 1 || scene > 4) {
+        ++scenesSeen[static_cast<std::size_t>(std::clamp(scene, hangman::menu::kFirstScene, hangman::menu::kLastScene))];
+        if (scene == BuildIndex(SceneIndex::Menu)) {
             return;
         }
         std::string answer;
@@ -193,6 +197,7 @@ private:
 
     hangman::engine::VirtualClock clock_;
     hangman::engine::SeededRandom random_;
+    hangman::scenes::HouseAds ads_;
     hangman::scenes::GameSession session_;
     Engine& engine_;
     std::mt19937_64 choices_;
@@ -212,7 +217,7 @@ int Soak(int argc, char** argv) {
     app.add_option("--steps", steps, "Steps per seed")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    std::array<long, 5> scenesSeen{};
+    std::array<long, kSceneCount> scenesSeen{};
     long roundsOver = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed) {
         std::mt19937_64 fillDraw(seed);
@@ -236,7 +241,7 @@ int Soak(int argc, char** argv) {
         }
         roundsOver += run.roundsOver;
     }
-    std::cout << "soak: " << seeds << " seeds x " << steps << " steps passed; steps per scene 0-4:";
+    std::cout << "soak: " << seeds << " seeds x " << steps << " steps passed; steps per scene:";
     for (long seen : scenesSeen) {
         std::cout << ' ' << seen;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "menu/SceneIndex.hpp"
 #include "scenes/GameSession.hpp"
+#include "scenes/HouseAds.hpp"
 #include "support/ScriptedRandom.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@ namespace hangman::testing {
 class GameFixture : public ::testing::Test {
 protected:
     explicit GameFixture(houseads::Settings ads = {})
-        : session(
+        : houseAds(ads), session(
               clock, random,
               [this](engine::LogLevel level, std::string_view line) {
                   (level == engine::LogLevel::Info ? log : warnings).emplace_back(line);
@@ -23,15 +25,15 @@ protected:
                       forwardLog(level, line);
                   }
               },
-              ads),
+              houseAds.Provider()),
           engine(session.Engine()) {}
 
     // Opens the scene; each round start then takes the next of the given bank positions.
-    void Open(int scene, const std::vector<int>& draws) {
+    void Open(menu::SceneIndex scene, const std::vector<int>& draws) {
         for (int draw : draws) {
             random.Push(draw);
         }
-        engine.Open(scene);
+        engine.Open(menu::BuildIndex(scene));
     }
 
     engine::ObjectNode& Object(const std::string& name) {
@@ -129,6 +131,7 @@ protected:
     std::vector<std::string> log;
     engine::LogSink forwardLog;
     std::vector<std::string> warnings;
+    scenes::HouseAds houseAds;
     scenes::GameSession session;
     engine::Engine& engine;
 };

@@ -1,11 +1,11 @@
-#include "frontend/Synth.hpp"
+#include "view/Synth.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace hangman::frontend {
+namespace hangman::view {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::vector<std::int16_t> KeyClick() {
     return Synthesise(kClick, 60, Voice::Click, 0.18F);
 }
 
-} // namespace hangman::frontend
+} // namespace hangman::view

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace hangman::frontend {
+namespace hangman::view {
 
 // Mono at 22.05 kHz: plenty for these soft tones, and a quarter of the memory of CD quality.
 inline constexpr int kSampleRate = 22050;
@@ -29,4 +29,4 @@ std::vector<std::int16_t> WinJingle();
 std::vector<std::int16_t> LoseJingle();
 std::vector<std::int16_t> KeyClick();
 
-} // namespace hangman::frontend
+} // namespace hangman::view

@@ -1,23 +1,13 @@
 #pragma once
 
+#include "view/Color.hpp"
+#include "view/StyleId.hpp"
+
 #include <cstdint>
-#include <string_view>
 
-namespace hangman::frontend {
+namespace hangman::view {
 
-struct Color {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-
-    bool Visible() const { return a > 0; }
-    Color WithAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
-    // Mixes towards another colour by t from 0 to 1.
-    Color Mix(Color other, float t) const;
-};
-
-// How one style name of the scene layouts is drawn. Sizes are in canvas pixels.
+// How one style of the scene layouts is drawn. Sizes are in canvas units.
 struct Style {
     enum class Align { Left, Center };
     Color fill{0, 0, 0, 0};
@@ -34,7 +24,9 @@ struct Style {
     bool pressable = false; // drawn with hover, pressed and used states
 };
 
-const Style& StyleFor(std::string_view name);
+const Style& StyleFor(StyleId style);
+// The style by the number the engine keeps; throws std::out_of_range for a number that names none.
+const Style& StyleForNumber(std::uint16_t number);
 
 namespace palette {
 inline constexpr Color kLetterbox{27, 27, 31};
@@ -50,4 +42,12 @@ inline constexpr Color kSand{233, 196, 106};
 inline constexpr Color kWood{141, 110, 99};
 } // namespace palette
 
-} // namespace hangman::frontend
+// The looks of a button that is used (can no longer be pressed), hovered and held down.
+namespace button_states {
+inline constexpr Color kUsedFill{236, 230, 219};
+inline constexpr Color kUsedText{170, 164, 154};
+inline constexpr float kPressedMix = 0.18F;
+inline constexpr float kHoverMix = 0.12F;
+} // namespace button_states
+
+} // namespace hangman::view

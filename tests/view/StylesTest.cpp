@@ -1,28 +1,26 @@
-#include "frontend/Theme.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Names.hpp"
+#include "view/Theme.hpp"
 
 namespace hangman::testing {
 namespace {
 
 class Styles : public GameFixture {};
 
-TEST_F(Styles, EveryStyleOfEverySceneIsInTheTheme) {
-    const frontend::Style& unknown = frontend::StyleFor("no such style");
-    for (int scene = 0; scene <= 4; ++scene) {
+TEST_F(Styles, EveryObjectOfEverySceneHasAStyleOfTheTheme) {
+    EXPECT_THROW(view::StyleForNumber(view::kStyleCount), std::out_of_range);
+    for (SceneIndex scene : kAllScenes) {
         Open(scene, {});
         for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
             for (const engine::ObjectNode* node : layer->Objects()) {
-                if (!node->Look().style.empty()) {
-                    EXPECT_NE(&frontend::StyleFor(node->Look().style), &unknown)
-                        << node->Name() << " in scene " << scene << ": " << node->Look().style;
-                }
+                EXPECT_NO_THROW(view::StyleForNumber(node->Look().style)) << node->Name();
             }
         }
     }
 }
 
 TEST_F(Styles, EveryKeyAndButtonIsLargeEnoughToTouch) {
-    for (int scene = 0; scene <= 4; ++scene) {
+    for (SceneIndex scene : kAllScenes) {
         Open(scene, {});
         for (const engine::ObjectNode* node : engine.Current().Objects()) {
             if (node->ButtonPartOrNull() != nullptr) {

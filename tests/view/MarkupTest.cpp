@@ -1,8 +1,9 @@
-#include "frontend/Markup.hpp"
+#include "view/Markup.hpp"
+#include "view/Theme.hpp"
 
 #include <gtest/gtest.h>
 
-namespace hangman::frontend {
+namespace hangman::view {
 namespace {
 
 struct Case {
@@ -37,4 +38,4 @@ INSTANTIATE_TEST_SUITE_P(Frontend, MarkupCases,
                                            Case{"a < b > c", {{"a < b > c", false}}}, Case{"", {}}));
 
 } // namespace
-} // namespace hangman::frontend
+} // namespace hangman::view

@@ -1,11 +1,13 @@
-#include "frontend/Markup.hpp"
+#include "view/Markup.hpp"
+
+#include "view/Theme.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
 
-namespace hangman::frontend {
+namespace hangman::view {
 
 std::optional<Color> NamedColor(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, Color>, 10> kNames{{
@@ -77,4 +79,4 @@ std::vector<TextRun> ParseMarkup(std::string_view utf8) {
     return runs;
 }
 
-} // namespace hangman::frontend
+} // namespace hangman::view

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frontend/Theme.hpp"
+#include "view/Color.hpp"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace hangman::frontend {
+namespace hangman::view {
 
 // A piece of label text in one colour; no colour means the style's own.
 struct TextRun {
@@ -20,4 +20,4 @@ std::vector<TextRun> ParseMarkup(std::string_view utf8);
 
 std::optional<Color> NamedColor(std::string_view name);
 
-} // namespace hangman::frontend
+} // namespace hangman::view

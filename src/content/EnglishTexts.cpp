@@ -1,0 +1,59 @@
+#include "content/Language.hpp"
+
+namespace hangman::content {
+
+namespace {
+
+constexpr std::array<HouseAdCard, 4> kEnglishHouseAds{{
+    {u"Try the binary round: letters as 8-bit codes!",
+     u"BINARY ROUND\n\nGuess each letter as its eight-digit code.\nCapital A is 01000001."},
+    {u"Play in Hungarian too: 90 words are waiting!",
+     u"HUNGARIAN WORDS\n\n90 Hungarian words, each with a hint of its own."},
+    {u"Stuck on a word? Watch an ad for a hint.",
+     u"HINTS\n\nEvery word has a short definition.\nWatch an ad to reveal it."},
+    {u"Hangman: 62 English words to master.", u"ENGLISH WORDS\n\nFrom acid to stirrup: 62 words."},
+}};
+
+} // namespace
+
+const Language& English() {
+    static const Language english{
+        .name = "English",
+        .keyboard = {"qwertyuiop", "asdfghjkl", "zxcvbnm"},
+        .letterRound = {.lost = u"You lost!\n What I was thinking:\n ", .won = u"Clever!\n You win!"},
+        .binaryRound = {.lost = u"<color=red>You lost!\n Game word was: ",
+                        .won = u"<color=red>You won!!</color>",
+                        .formatError = u"<color=red>Incorrect Input Format!</color>"},
+        .board =
+            {
+                .title = u"Hangman",
+                .menu = u"Menu",
+                .newRound = u"New word",
+                .misses = u"Misses",
+                .hint = u"Hint \u25B6 watch an ad",
+                .hideHint = u"\u00D7",
+                .submit = u"Submit",
+                .shift = u"\u21E7",
+                .codeHelp =
+                    u"Type each letter as its code: capital A is 01000001, and the codes count up from there.",
+            },
+        .menu = {.button = u"English",
+                 .caption = u"English words",
+                 .letters = u"Letters",
+                 .binary = u"Binary",
+                 .back = u"Back"},
+        .ads = {.countdown = u"Reward in {} s",
+                .rewardEarned = u"Reward earned \u2713",
+                .close = u"\u00D7",
+                .cards = kEnglishHouseAds},
+    };
+    return english;
+}
+
+const MenuTexts& GameMenuTexts() {
+    static const MenuTexts texts{
+        .title = u"Hangman", .subtitle = u"Akasztófa \u00B7 English & Magyar", .quit = u"Quit \u00B7 Kilépés"};
+    return texts;
+}
+
+} // namespace hangman::content

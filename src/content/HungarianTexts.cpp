@@ -1,0 +1,52 @@
+#include "content/Language.hpp"
+
+namespace hangman::content {
+
+namespace {
+
+constexpr std::array<HouseAdCard, 4> kHungarianHouseAds{{
+    {u"Próbáld ki a bináris kört: betűk 8 bites kóddal!",
+     u"BINÁRIS KÖR\n\nMinden betűt a nyolcjegyű kódjával írj be.\nA nagy A kódja 01000001."},
+    {u"Játssz angolul is: 62 szó vár rád!", u"ANGOL SZAVAK\n\n62 angol szó, mindegyikhez súgóval."},
+    {u"Elakadtál egy szónál? Nézz meg egy reklámot!",
+     u"SÚGÓ\n\nMinden szóhoz jár egy rövid meghatározás.\nEgy reklám után megmutatjuk."},
+    {u"Akasztófa: 90 magyar szó vár rád.", u"MAGYAR SZAVAK\n\nA babtól a macskaszemig: 90 feladvány."},
+}};
+
+} // namespace
+
+const Language& Hungarian() {
+    static const Language hungarian{
+        .name = "Hungarian",
+        .keyboard = {"qwertyuiop", "asdfghjkl", "zxcvbnm"},
+        .letterRound = {.lost = u"Ez most nem sikerült!\n Erre gondoltam:\n ", .won = u"Ügyes!\n Nyertél!"},
+        .binaryRound = {.lost = u"<color=red>Ez most nem sikerült!\n Erre gondoltam: ",
+                        .won = u"<color=red>Ügyes!\n Nyertél!</color>",
+                        .formatError = u"<color=red>Hibás kód!</color>"},
+        .board =
+            {
+                .title = u"Akasztófa",
+                .menu = u"Menü",
+                .newRound = u"Új szó",
+                .misses = u"Tévesek",
+                .hint = u"Súgó \u25B6 reklám",
+                .hideHint = u"\u00D7",
+                .submit = u"Küldés",
+                .shift = u"\u21E7",
+                .codeHelp =
+                    u"Minden betűt a kódjával írj be: a nagy A kódja 01000001, a többié innen számol felfelé.",
+            },
+        .menu = {.button = u"Magyar",
+                 .caption = u"Magyar szavak",
+                 .letters = u"Betűk",
+                 .binary = u"Bináris",
+                 .back = u"Vissza"},
+        .ads = {.countdown = u"Jutalom {} mp múlva",
+                .rewardEarned = u"Jutalom megszerezve \u2713",
+                .close = u"\u00D7",
+                .cards = kHungarianHouseAds},
+    };
+    return hungarian;
+}
+
+} // namespace hangman::content

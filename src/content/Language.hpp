@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/Text.hpp"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace hangman::content {
+
+// The result messages of a letter round; the word follows the loss message directly.
+struct LetterRoundTexts {
+    platform::Text lost;
+    platform::Text won;
+};
+
+// The messages of a binary round; the loss message is followed by the word and "</color>".
+struct BinaryRoundTexts {
+    platform::Text lost;
+    platform::Text won;
+    platform::Text formatError;
+};
+
+// The captions of a round scene.
+struct BoardTexts {
+    platform::Text title;
+    platform::Text menu;
+    platform::Text newRound;
+    platform::Text misses;
+    platform::Text hint;
+    platform::Text hideHint;
+    platform::Text submit;
+    platform::Text shift;
+    platform::Text codeHelp;
+};
+
+// The menu's button and panel of a language.
+struct MenuPanelTexts {
+    platform::Text button;
+    platform::Text caption;
+    platform::Text letters;
+    platform::Text binary;
+    platform::Text back;
+};
+
+// One house ad: the game promoting one of its rounds or languages.
+struct HouseAdCard {
+    platform::TextView banner;
+    platform::TextView fullScreen;
+};
+
+// What the ad layer says. In the countdown, "{}" stands for the seconds left.
+struct AdTexts {
+    platform::Text countdown;
+    platform::Text rewardEarned;
+    platform::Text close;
+    std::span<const HouseAdCard> cards;
+};
+
+// The rows of the on-screen letter keys, top row first; the shift key opens the last row.
+using KeyboardRows = std::array<std::string_view, 3>;
+
+// Everything a language brings to the game besides its words and hints.
+struct Language {
+    std::string_view name; // tells the language's objects apart, as in "EnglishPanel"
+    KeyboardRows keyboard;
+    LetterRoundTexts letterRound;
+    BinaryRoundTexts binaryRound;
+    BoardTexts board;
+    MenuPanelTexts menu;
+    AdTexts ads;
+};
+
+const Language& English();
+const Language& Hungarian();
+
+// The menu's own texts, which stand above both languages.
+struct MenuTexts {
+    platform::Text title;
+    platform::Text subtitle;
+    platform::Text quit;
+};
+
+const MenuTexts& GameMenuTexts();
+
+} // namespace hangman::content

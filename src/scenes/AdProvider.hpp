@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/Language.hpp"
+#include "engine/SceneBuilder.hpp"
+#include "platform/AdService.hpp"
+#include "platform/StateSection.hpp"
+
+#include <functional>
+
+namespace hangman::scenes {
+
+// An ad provider as the session takes it: the service the game calls, and the hooks a provider may
+// offer besides. Every hook is optional; the session connects each one it is given to the engine for
+// as long as the session lives.
+struct AdProvider {
+    platform::AdService& service;
+    // Every frame, first thing, with the engine's time: a provider that runs on the game's clock.
+    std::function<void(double now)> tick{};
+    // True while the provider has timed work to do, so that a window must not sleep.
+    std::function<bool()> busy{};
+    // The provider's section of a state dump.
+    std::function<platform::StateSection()> snapshot{};
+    // Fills the layer above every scene that the provider shows its ads on.
+    std::function<void(engine::SceneBuilder&)> layer{};
+    // The language of each scene as it starts.
+    std::function<void(const content::Language&)> language{};
+};
+
+} // namespace hangman::scenes

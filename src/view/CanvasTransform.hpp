@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Geometry.hpp"
+#include "view/DrawList.hpp"
+
+namespace hangman::view {
+
+// The canvas height for an output of this shape: the width of 360 stays, and the height follows the
+// output from 640 up to 800, so that tall phones are filled instead of letterboxed.
+float CanvasHeightFor(int outputWidth, int outputHeight);
+
+// Where the canvas lands in output pixels: scaled to fit, centred, letterboxed where the shape differs.
+struct CanvasTransform {
+    float scale = 1;
+    float offsetX = 0;
+    float offsetY = 0;
+    float canvasHeight = engine::kCanvasHeight;
+
+    static CanvasTransform Fit(int outputWidth, int outputHeight, float canvasHeight);
+    PixelRect ToPixels(const engine::Rect& rect) const;
+    Vec ToPixels(engine::Point point) const;
+    engine::Point ToCanvas(float pixelX, float pixelY) const;
+};
+
+} // namespace hangman::view

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "view/Color.hpp"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace hangman::view {
+
+// Drawing decided once for every front end: what to draw, in order, in output pixels. A front end
+// only executes the list.
+struct Vec {
+    float x = 0;
+    float y = 0;
+};
+
+struct PixelRect {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+};
+
+// A filled and bordered box with rounded corners; the border lies inside the rectangle.
+struct BoxCommand {
+    PixelRect rect;
+    float radius = 0;
+    Color fill{0, 0, 0, 0};
+    Color border{0, 0, 0, 0};
+    float borderWidth = 0;
+};
+
+enum class PathEnds { Open, Closed };
+
+// A line of this width through the points, with round joints and ends.
+struct StrokeCommand {
+    std::vector<Vec> points{};
+    float width = 1;
+    Color color;
+    PathEnds ends = PathEnds::Open;
+};
+
+// The outline of a circle, or of part of it: from startAngle over sweep (radians, clockwise from
+// the right).
+struct CircleCommand {
+    Vec center;
+    float radius = 0;
+    float width = 1;
+    Color color;
+    float startAngle = 0;
+    float sweep = 6.28318530718F;
+};
+
+// A filled convex polygon.
+struct PolygonCommand {
+    std::vector<Vec> points{};
+    Color color;
+};
+
+// One run of text in one colour and face; (x, y) is the top left of its line, and the baseline lies
+// ascent pixels below y.
+struct TextCommand {
+    std::string utf8{};
+    float x = 0;
+    float y = 0;
+    int pixelSize = 16;
+    bool bold = false;
+    Color color;
+    float ascent = 0;
+};
+
+using DrawCommand = std::variant<BoxCommand, StrokeCommand, CircleCommand, PolygonCommand, TextCommand>;
+
+struct DrawList {
+    int width = 0; // the output the list was made for, in pixels
+    int height = 0;
+    Color clear;
+    std::vector<DrawCommand> commands{};
+};
+
+} // namespace hangman::view

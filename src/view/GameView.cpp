@@ -1,0 +1,102 @@
+#include "view/GameView.hpp"
+
+#include <cmath>
+
+namespace hangman::view {
+
+GameView::GameView(engine::Engine& engine, TextMeasure& measure, Options options)
+    : engine_(engine), drawing_(measure), sounds_(options.muted), fixedCanvasHeight_(options.canvasHeight) {
+    if (fixedCanvasHeight_) {
+        engine_.SetCanvasHeight(*fixedCanvasHeight_);
+    }
+}
+
+void GameView::Resize(int outputWidth, int outputHeight) {
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
+    if (!fixedCanvasHeight_) {
+        engine_.SetCanvasHeight(CanvasHeightFor(outputWidth, outputHeight));
+    }
+    transform_ = CanvasTransform::Fit(outputWidth, outputHeight, engine_.CanvasHeight());
+}
+
+void GameView::ForgetOldScene() {
+    if (sceneSerial_ != engine_.Current().Serial()) {
+        pointer_.Forget();
+        sceneSerial_ = engine_.Current().Serial();
+    }
+}
+
+void GameView::PointerDown(float x, float y) {
+    ForgetOldScene();
+    pointer_.Down(engine_, ToCanvas(x, y));
+}
+
+void GameView::PointerMove(float x, float y) {
+    ForgetOldScene();
+    pointer_.Move(engine_, ToCanvas(x, y));
+}
+
+void GameView::PointerUp(float x, float y) {
+    ForgetOldScene();
+    switch (pointer_.Up(engine_, ToCanvas(x, y))) {
+    case PointerInput::Outcome::Pressed:
+        sounds_.Click();
+        break;
+    case PointerInput::Outcome::Speaker:
+        sounds_.ToggleMute();
+        break;
+    case PointerInput::Outcome::None:
+        break;
+    }
+}
+
+void GameView::Key(std::string_view key, KeyModifiers modifiers) {
+    const bool isM = key == "m" || key == "M";
+    if (isM && modifiers.control) {
+        sounds_.ToggleMute();
+    } else if (engine_.HandlesKey(key)) {
+        engine_.QueueKey(std::string(key));
+        sounds_.Click();
+    } else if (isM) {
+        sounds_.ToggleMute(); // only where no letter key takes the M
+    }
+}
+
+void GameView::AfterFrame() {
+    ForgetOldScene();
+    sounds_.Sync(engine_);
+}
+
+SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const PointerState& pointer, int width,
+                                       int height) const {
+    return {.engine = engine_,
+            .transform = transform,
+            .pointer = pointer,
+            .muted = sounds_.Muted(),
+            .outputWidth = width,
+            .outputHeight = height};
+}
+
+bool GameView::NeedsDraw() const {
+    const PointerState& pointer = pointer_.State();
+    return drawn_ != SceneDrawing::Signature(FrameFor(transform_, pointer, outputWidth_, outputHeight_));
+}
+
+DrawList GameView::Draw() {
+    ForgetOldScene();
+    const SceneDrawing::Frame frame = FrameFor(transform_, pointer_.State(), outputWidth_, outputHeight_);
+    drawn_ = SceneDrawing::Signature(frame);
+    ++framesDrawn_;
+    return drawing_.Draw(frame);
+}
+
+DrawList GameView::DrawCanvas(float scale) {
+    const CanvasTransform transform{scale, 0, 0, engine_.CanvasHeight()};
+    const PointerState nothing{};
+    const int width = static_cast<int>(std::lround(engine::kCanvasWidth * scale));
+    const int height = static_cast<int>(std::lround(engine_.CanvasHeight() * scale));
+    return drawing_.Draw(FrameFor(transform, nothing, width, height));
+}
+
+} // namespace hangman::view

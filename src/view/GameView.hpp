@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "view/CanvasTransform.hpp"
+#include "view/DrawList.hpp"
+#include "view/PointerInput.hpp"
+#include "view/SceneDrawing.hpp"
+#include "view/SoundCues.hpp"
+#include "view/TextMeasure.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace hangman::view {
+
+struct KeyModifiers {
+    bool control = false;
+};
+
+// Everything a front end does that does not depend on how it draws, plays or takes input: the canvas
+// on the output, what to draw, pointer and key handling, the mute toggle and which sounds to play. A
+// front end feeds it input in output pixels and executes what it hands back.
+class GameView {
+public:
+    struct Options {
+        bool muted = false;
+        // A canvas height fixed by the player (scripted runs); otherwise the output's shape decides it.
+        std::optional<float> canvasHeight{};
+    };
+
+    GameView(engine::Engine& engine, TextMeasure& measure, Options options);
+
+    // The size of the output in pixels.
+    void Resize(int outputWidth, int outputHeight);
+    const CanvasTransform& Transform() const { return transform_; }
+
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    void PointerLeave() { pointer_.Leave(); }
+
+    // A physical key, by the name the engine knows ("a", "A", "0", "Enter", "Escape"). M toggles the
+    // sound where no letter key takes it; Control+M always does.
+    void Key(std::string_view key, KeyModifiers modifiers = {});
+    void ToggleMute() { sounds_.ToggleMute(); }
+    bool Muted() const { return sounds_.Muted(); }
+
+    // After every engine frame: notes which sounds start and stop.
+    void AfterFrame();
+    std::vector<SoundEvent> TakeSounds() { return sounds_.Take(); }
+
+    // Whether anything drawn has changed since the last Draw.
+    bool NeedsDraw() const;
+    DrawList Draw();
+    // The canvas alone at this scale, with nothing hovered, for a screenshot; leaves NeedsDraw as it was.
+    DrawList DrawCanvas(float scale);
+    // The output was lost (exposed, resized): the next NeedsDraw is true.
+    void Invalidate() { drawn_.reset(); }
+
+    // True when nothing will change until the player does something: the loop may sleep.
+    bool MaySleep() const { return engine_.Settled(); }
+
+    // For the page's tests: draws made since the front end started.
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
+
+private:
+    SceneDrawing::Frame FrameFor(const CanvasTransform& transform, const PointerState& pointer, int width,
+                                 int height) const;
+    engine::Point ToCanvas(float x, float y) const { return transform_.ToCanvas(x, y); }
+    void ForgetOldScene();
+
+    engine::Engine& engine_;
+    SceneDrawing drawing_;
+    SoundCues sounds_;
+    PointerInput pointer_;
+    std::optional<float> fixedCanvasHeight_;
+    CanvasTransform transform_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    std::uint64_t sceneSerial_ = 0;
+    std::optional<std::uint64_t> drawn_;
+    std::uint64_t framesDrawn_ = 0;
+};
+
+} // namespace hangman::view

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "view/CanvasTransform.hpp"
+#include "view/DrawList.hpp"
+#include "view/PointerInput.hpp"
+#include "view/TextLayout.hpp"
+#include "view/Theme.hpp"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace hangman::view {
+
+// Turns the running scene and the overlay above it into a draw list. Laid-out label text is kept
+// while it is drawn, keyed on what it says and how, so an unchanged label is not measured again.
+class SceneDrawing {
+public:
+    explicit SceneDrawing(TextMeasure& measure) : measure_(measure) {}
+
+    struct Frame {
+        const engine::Engine& engine;
+        const CanvasTransform& transform;
+        const PointerState& pointer;
+        bool muted = false;
+        int outputWidth = 0;
+        int outputHeight = 0;
+    };
+
+    DrawList Draw(const Frame& frame);
+    // Changes whenever something that is drawn changes.
+    static std::uint64_t Signature(const Frame& frame);
+
+private:
+    using LayoutKey = std::tuple<std::string, std::uint32_t, int, bool, int, int>;
+
+    void DrawObject(const Frame& frame, const engine::ObjectNode& node, DrawList& out);
+    void DrawLabel(const Frame& frame, const engine::ObjectNode& node, const engine::LabelPart& label,
+                   const Style& style, Color color, DrawList& out);
+    const TextBlock& Layout(const TextRequest& request);
+
+    TextMeasure& measure_;
+    // Layouts used by the last draw and by this one; anything older is dropped.
+    std::map<LayoutKey, TextBlock> layouts_;
+    std::map<LayoutKey, TextBlock> previousLayouts_;
+};
+
+// The speaker button, crossed out while muted.
+void DrawSpeaker(const CanvasTransform& transform, bool muted, DrawList& out);
+
+} // namespace hangman::view

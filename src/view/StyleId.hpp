@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace hangman::view {
+
+// The looks of the theme. A scene layout names one for each object; the engine keeps it as a number.
+enum class StyleId : std::uint16_t {
+    Plain, // no box, ink text
+    Background,
+    Panel,
+    Title,
+    MenuTitle,
+    Caption,
+    Button,
+    BarButton,
+    PrimaryButton,
+    AccentButton,
+    IconButton,
+    Key,
+    ShiftKey,
+    DigitKey,
+    WrongLetter,
+    Slot,
+    GuessBox,
+    Guess,
+    Code,
+    Error,
+    Hint,
+    Dim,
+    Card,
+    Result,
+    Gallows,
+    Figure,
+    Banner,
+    Ad,
+    Countdown,
+};
+
+inline constexpr std::size_t kStyleCount = static_cast<std::size_t>(StyleId::Countdown) + 1;
+
+constexpr std::uint16_t StyleNumber(StyleId style) { return static_cast<std::uint16_t>(style); }
+
+} // namespace hangman::view

@@ -1,0 +1,107 @@
+#include "view/TextLayout.hpp"
+
+#include "view/Markup.hpp"
+
+#include <algorithm>
+
+namespace hangman::view {
+
+namespace {
+
+struct Line {
+    std::vector<TextPiece> pieces;
+};
+
+std::string Joined(const Line& line) {
+    std::string all;
+    for (const TextPiece& piece : line.pieces) {
+        all += piece.utf8;
+    }
+    return all;
+}
+
+void Append(Line& line, const std::string& text, Color color) {
+    if (!line.pieces.empty() && line.pieces.back().color == color) {
+        line.pieces.back().utf8 += text;
+    } else {
+        line.pieces.push_back({text, color, 0});
+    }
+}
+
+std::vector<Line> Wrap(TextMeasure& measure, const std::vector<TextRun>& runs, Color base, int size, bool bold,
+                       float maxWidth) {
+    std::vector<Line> lines(1);
+    for (const TextRun& run : runs) {
+        const Color color = run.color.value_or(base);
+        std::size_t i = 0;
+        while (i < run.text.size()) {
+            if (run.text[i] == '\n') {
+                lines.emplace_back();
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < run.text.size() && run.text[end] != ' ' && run.text[end] != '\n') {
+                ++end;
+            }
+            while (end < run.text.size() && run.text[end] == ' ') {
+                ++end; // a word keeps its trailing spaces
+            }
+            const std::string word = run.text.substr(i, end - i);
+            std::string trimmed = word;
+            while (!trimmed.empty() && trimmed.back() == ' ') {
+                trimmed.pop_back();
+            }
+            const bool lineHasText = !lines.back().pieces.empty();
+            if (lineHasText && measure.Width(Joined(lines.back()) + trimmed, size, bold) > maxWidth) {
+                lines.emplace_back();
+                const std::size_t first = word.find_first_not_of(' ');
+                Append(lines.back(), first == std::string::npos ? std::string() : word.substr(first), color);
+            } else {
+                Append(lines.back(), word, color);
+            }
+            i = end;
+        }
+    }
+    return lines;
+}
+
+TextBlock Measure(TextMeasure& measure, std::vector<Line> lines, int size, bool bold) {
+    TextBlock block{.pixelSize = size, .bold = bold, .metrics = measure.Metrics(size, bold)};
+    for (Line& line : lines) {
+        TextLine laid;
+        std::string before;
+        for (TextPiece& piece : line.pieces) {
+            piece.x = before.empty() ? 0.0F : measure.Width(before, size, bold);
+            before += piece.utf8;
+            laid.pieces.push_back(std::move(piece));
+        }
+        laid.width = before.empty() ? 0.0F : measure.Width(before, size, bold);
+        block.width = std::max(block.width, laid.width);
+        block.lines.push_back(std::move(laid));
+    }
+    block.height = block.metrics.lineHeight * static_cast<float>(block.lines.size());
+    return block;
+}
+
+} // namespace
+
+TextBlock LayOutText(TextMeasure& measure, const TextRequest& request) {
+    const std::vector<TextRun> runs = ParseMarkup(request.utf8);
+    if (runs.empty()) {
+        return {};
+    }
+    int size = std::max(6, request.pixelSize);
+    const int smallest = std::max(6, size / 2);
+    const float maxWidth = std::max(request.maxWidth, 1.0F);
+    while (true) {
+        TextBlock block = Measure(measure, Wrap(measure, runs, request.color, size, request.bold, maxWidth), size,
+                                  request.bold);
+        if ((block.height <= request.maxHeight && block.width <= maxWidth) || size <= smallest) {
+            return block;
+        }
+        size = std::max(smallest, size * 9 / 10);
+    }
+}
+
+} // namespace hangman::view

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "menu/SceneIndex.hpp"
+
+#include <array>
+
+namespace hangman::testing {
+
+using menu::SceneIndex;
+
+inline constexpr std::array<SceneIndex, 5> kAllScenes{SceneIndex::Menu, SceneIndex::EnglishLetters,
+                                                      SceneIndex::EnglishBinary, SceneIndex::HungarianLetters,
+                                                      SceneIndex::HungarianBinary};
+
+// Bank positions of the words the tests draw.
+namespace english {
+inline constexpr int kNarrow = 0;
+inline constexpr int kRiesling = 4;
+inline constexpr int kAcid = 9;
+inline constexpr int kRooster = 22;
+inline constexpr int kSoap = 48;
+inline constexpr int kStiff = 61;
+} // namespace english
+
+namespace hungarian {
+inline constexpr int kKeskeny = 0;
+inline constexpr int kBab = 7;
+inline constexpr int kFilmtekercs = 58;
+inline constexpr int kFeszes = 89;
+} // namespace hungarian
+
+} // namespace hangman::testing
