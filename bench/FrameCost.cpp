@@ -27,8 +27,8 @@ struct Fixture {
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random{1};
     hangman::scenes::HouseAds ads{{}};
-    hangman::scenes::GameSession session{
-        clock, random, [](hangman::engine::LogLevel, std::string_view) {}, ads.Provider()};
+    hangman::scenes::GameSession session{clock, random, [](hangman::engine::LogLevel, std::string_view) {},
+                                         ads.Provider()};
     std::unique_ptr<hangman::frontend::GameWindow> window;
 };
 

@@ -16,8 +16,8 @@ struct Game {
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random{4}; // seed 4 draws "soap" first in scene 1
     hangman::scenes::HouseAds ads{{}};
-    hangman::scenes::GameSession session{
-        clock, random, [](hangman::engine::LogLevel, std::string_view) {}, ads.Provider()};
+    hangman::scenes::GameSession session{clock, random, [](hangman::engine::LogLevel, std::string_view) {},
+                                         ads.Provider()};
 };
 
 void SceneLoadWithHooks(benchmark::State& state) {

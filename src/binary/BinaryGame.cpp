@@ -5,7 +5,8 @@
 namespace hangman::binary {
 
 BinaryGame::BinaryGame(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units)
-    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, content::English().binaryRound),
+    : Controller(host),
+      round_(host, {wordBank.words, descriptionBank.description}, content::English().binaryRound),
       rewardedAd_(ads, units) {}
 
 void BinaryGame::Awake() {

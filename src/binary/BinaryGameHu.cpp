@@ -6,7 +6,8 @@ namespace hangman::binary {
 
 BinaryGameHu::BinaryGameHu(platform::SceneHost& host, platform::AdService& ads,
                            const platform::AdUnits& units)
-    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, content::Hungarian().binaryRound),
+    : Controller(host),
+      round_(host, {wordBank.words, descriptionBank.description}, content::Hungarian().binaryRound),
       rewardedAd_(ads, units) {}
 
 void BinaryGameHu::Awake() {

@@ -61,7 +61,8 @@ void Engine::Build(int buildIndex) {
 }
 
 void Engine::SetCanvasHeight(float height) {
-    canvasHeight_ = std::isnan(height) ? kCanvasHeight : std::clamp(height, kCanvasHeight, kTallestCanvasHeight);
+    canvasHeight_ =
+        std::isnan(height) ? kCanvasHeight : std::clamp(height, kCanvasHeight, kTallestCanvasHeight);
     overlay_.SetCanvasHeight(canvasHeight_);
     if (current_) {
         current_->SetCanvasHeight(canvasHeight_);

@@ -34,8 +34,8 @@ std::optional<std::string> FindFontFile(const std::string& family, FontWeight we
         family != reinterpret_cast<const char*>(foundFamily)) {
         return std::nullopt;
     }
-    if (bold &&
-        (FcPatternGetInteger(match, FC_WEIGHT, 0, &foundWeight) != FcResultMatch || foundWeight < FC_WEIGHT_BOLD)) {
+    if (bold && (FcPatternGetInteger(match, FC_WEIGHT, 0, &foundWeight) != FcResultMatch ||
+                 foundWeight < FC_WEIGHT_BOLD)) {
         return std::nullopt;
     }
     return std::string(reinterpret_cast<const char*>(file));

@@ -275,7 +275,8 @@ void GameWindow::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            const view::Vec at = ToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const view::Vec at =
+                ToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 view_.PointerDown(at.x, at.y);
             } else {
@@ -293,8 +294,8 @@ void GameWindow::Handle(const SDL_Event& event) {
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(window_, &width, &height);
-        const view::Vec at =
-            ToOutput(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
+        const view::Vec at = ToOutput(event.tfinger.x * static_cast<float>(width),
+                                      event.tfinger.y * static_cast<float>(height));
         if (event.type == SDL_FINGERDOWN) {
             view_.PointerDown(at.x, at.y);
         } else {

@@ -53,8 +53,8 @@ public:
     void StepAndDraw();
 
 private:
-    GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options,
-               std::ostream& err);
+    GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
+               const WindowOptions& options, std::ostream& err);
 
     void Handle(const SDL_Event& event);
     void HandleWaiting(const SDL_Event& first);

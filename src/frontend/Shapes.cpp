@@ -159,7 +159,8 @@ void StrokeCircle(SDL_Renderer* renderer, Vec center, float radius, float width,
 
 void StrokeArc(SDL_Renderer* renderer, Vec center, float radius, float startAngle, float sweep, float width,
                Color color) {
-    const int steps = std::max(2, static_cast<int>(SegmentsFor(radius) * std::abs(sweep) / (2 * std::numbers::pi_v<float>)));
+    const int steps = std::max(
+        2, static_cast<int>(SegmentsFor(radius) * std::abs(sweep) / (2 * std::numbers::pi_v<float>)));
     std::vector<Vec> points;
     for (int i = 0; i <= steps; ++i) {
         const float angle = startAngle + sweep * static_cast<float>(i) / static_cast<float>(steps);

@@ -6,7 +6,8 @@ namespace hangman::rounds {
 
 MainGameScript::MainGameScript(platform::SceneHost& host, platform::AdService& ads,
                                const platform::AdUnits& units)
-    : Controller(host), round_(host, {wordBank.words, descriptionBank.description}, content::English().letterRound),
+    : Controller(host),
+      round_(host, {wordBank.words, descriptionBank.description}, content::English().letterRound),
       rewardedAd_(ads, units) {}
 
 void MainGameScript::Awake() {

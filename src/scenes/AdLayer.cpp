@@ -7,7 +7,7 @@ namespace hangman::scenes {
 
 void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) {
     using Kind = Widget::Kind;
-using Style = view::StyleId;
+    using Style = view::StyleId;
     Place(builder, {
                        {.kind = Kind::Text,
                         .name = "BannerAd",

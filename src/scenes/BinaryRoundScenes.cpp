@@ -22,7 +22,10 @@ constexpr float kDigitKeyHeight = 80.0F;
 // The code being typed, the format-error line, a line of help, two large digit keys and submit.
 std::vector<Widget> BinaryInputWidgets(const content::BoardTexts& texts) {
     return {
-        {.kind = Kind::Text, .name = "GuessLabel", .rect = {60, kInputAreaTop, 240, 48}, .style = Style::Code},
+        {.kind = Kind::Text,
+         .name = "GuessLabel",
+         .rect = {60, kInputAreaTop, 240, 48},
+         .style = Style::Code},
         {.kind = Kind::Text,
          .name = "IncorrectInputLabel",
          .rect = {16, kInputAreaTop + 52, 328, 28},
@@ -52,7 +55,8 @@ std::vector<Widget> BinaryInputWidgets(const content::BoardTexts& texts) {
 }
 
 template <class Round>
-void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services, const content::BoardTexts& texts) {
+void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services,
+                      const content::BoardTexts& texts) {
     AddRoundBoard(builder, texts);
     Place(builder, BinaryInputWidgets(texts));
     AddResultPanel(builder, texts);

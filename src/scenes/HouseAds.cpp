@@ -15,12 +15,13 @@ houseads::Texts HouseAdTexts(const content::Language& language) {
 }
 
 AdProvider HouseAds::Provider() {
-    return {.service = service_,
-            .tick = [this](double now) { service_.Tick(now); },
-            .busy = [this] { return service_.Busy(); },
-            .snapshot = [this] { return service_.Snapshot(); },
-            .layer = [this](engine::SceneBuilder& builder) { BuildAdLayer(builder, service_); },
-            .language = [this](const content::Language& language) { service_.UseTexts(HouseAdTexts(language)); }};
+    return {
+        .service = service_,
+        .tick = [this](double now) { service_.Tick(now); },
+        .busy = [this] { return service_.Busy(); },
+        .snapshot = [this] { return service_.Snapshot(); },
+        .layer = [this](engine::SceneBuilder& builder) { BuildAdLayer(builder, service_); },
+        .language = [this](const content::Language& language) { service_.UseTexts(HouseAdTexts(language)); }};
 }
 
 } // namespace hangman::scenes

@@ -123,7 +123,8 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts) {
                        .rect = {192, 240, 160, 48},
                        .style = Style::AccentButton,
                        .text = texts.hint});
-    widgets.push_back({.kind = Kind::Text, .name = "HintLabel", .rect = {16, 296, 328, 80}, .style = Style::Hint});
+    widgets.push_back(
+        {.kind = Kind::Text, .name = "HintLabel", .rect = {16, 296, 328, 80}, .style = Style::Hint});
     widgets.push_back({.kind = Kind::Button,
                        .name = "HideHintButton",
                        .parent = "HintLabel",
@@ -151,34 +152,36 @@ void AddRoundBoard(engine::SceneBuilder& builder, const content::BoardTexts& tex
 
 // The card sits below the figure and the word, so that both stay in sight behind the dimming.
 void AddResultPanel(engine::SceneBuilder& builder, const content::BoardTexts& texts) {
-    Place(builder,
-          {
-              {.name = "ResultPanel",
-               .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-               .style = Style::Dim,
-               .active = false,
-               .modal = true},
-              {.name = "ResultCard", .parent = "ResultPanel", .rect = {30, 436, 300, 196}, .style = Style::Card},
-              {.kind = Kind::Text,
-               .name = "ResultLabel",
-               .parent = "ResultCard",
-               .rect = {46, 444, 268, 116},
-               .style = Style::Result},
-              {.kind = Kind::Button,
-               .name = "ResultNewRoundButton",
-               .parent = "ResultCard",
-               .rect = {46, 568, 128, 52},
-               .style = Style::PrimaryButton,
-               .text = texts.newRound},
-              {.kind = Kind::Button,
-               .name = "ResultMenuButton",
-               .parent = "ResultCard",
-               .rect = {186, 568, 128, 52},
-               .style = Style::Button,
-               .text = texts.menu},
-              {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = Cue::Win},
-              {.kind = Kind::Sound, .name = "LoseMusic", .active = false, .sound = Cue::Lose},
-          });
+    Place(builder, {
+                       {.name = "ResultPanel",
+                        .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+                        .style = Style::Dim,
+                        .active = false,
+                        .modal = true},
+                       {.name = "ResultCard",
+                        .parent = "ResultPanel",
+                        .rect = {30, 436, 300, 196},
+                        .style = Style::Card},
+                       {.kind = Kind::Text,
+                        .name = "ResultLabel",
+                        .parent = "ResultCard",
+                        .rect = {46, 444, 268, 116},
+                        .style = Style::Result},
+                       {.kind = Kind::Button,
+                        .name = "ResultNewRoundButton",
+                        .parent = "ResultCard",
+                        .rect = {46, 568, 128, 52},
+                        .style = Style::PrimaryButton,
+                        .text = texts.newRound},
+                       {.kind = Kind::Button,
+                        .name = "ResultMenuButton",
+                        .parent = "ResultCard",
+                        .rect = {186, 568, 128, 52},
+                        .style = Style::Button,
+                        .text = texts.menu},
+                       {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = Cue::Win},
+                       {.kind = Kind::Sound, .name = "LoseMusic", .active = false, .sound = Cue::Lose},
+                   });
 }
 
 void BindRoundBoard(engine::SceneBuilder& builder, rounds::RoundBoard& board) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/Language.hpp"
 #include "engine/SceneBuilder.hpp"
 #include "rounds/RoundBoard.hpp"
-#include "content/Language.hpp"
 
 #include <functional>
 

@@ -22,7 +22,7 @@ struct Widget {
     bool active = true;
     bool modal = false;
     view::SoundCue sound = view::SoundCue::None; // Sound: the cue it plays while shown
-    engine::Shape shape{};                        // Stroke: what it draws
+    engine::Shape shape{};                       // Stroke: what it draws
     bool keyboardLayer = false;
     engine::Anchor anchor = engine::Anchor::Parent;
 };

@@ -8,7 +8,8 @@ float CanvasHeightFor(int outputWidth, int outputHeight) {
     if (outputWidth <= 0 || outputHeight <= 0) {
         return engine::kCanvasHeight;
     }
-    const float height = engine::kCanvasWidth * static_cast<float>(outputHeight) / static_cast<float>(outputWidth);
+    const float height =
+        engine::kCanvasWidth * static_cast<float>(outputHeight) / static_cast<float>(outputWidth);
     return std::clamp(height, engine::kCanvasHeight, engine::kTallestCanvasHeight);
 }
 

@@ -8,7 +8,9 @@ void PointerInput::Down(const engine::Engine& engine, engine::Point at) {
     state_.hovered = state_.pressed;
 }
 
-void PointerInput::Move(const engine::Engine& engine, engine::Point at) { state_.hovered = engine.ButtonAt(at); }
+void PointerInput::Move(const engine::Engine& engine, engine::Point at) {
+    state_.hovered = engine.ButtonAt(at);
+}
 
 PointerInput::Outcome PointerInput::Up(engine::Engine& engine, engine::Point at) {
     Outcome outcome = Outcome::None;

@@ -20,8 +20,8 @@ std::uint64_t Bits(float value) {
 }
 
 // The look of a button in its state: used, held down, or under the pointer.
-void ApplyButtonState(const SceneDrawing::Frame& frame, const engine::ObjectNode& node, Color& fill, Color& border,
-                      Color& text) {
+void ApplyButtonState(const SceneDrawing::Frame& frame, const engine::ObjectNode& node, Color& fill,
+                      Color& border, Color& text) {
     const engine::ButtonPart* button = node.ButtonPartOrNull();
     if (!button->IsInteractable()) {
         fill = button_states::kUsedFill;
@@ -43,7 +43,8 @@ std::uint64_t SceneDrawing::Signature(const Frame& frame) {
     Combine(seed, Bits(frame.transform.offsetX));
     Combine(seed, Bits(frame.transform.offsetY));
     Combine(seed, Bits(frame.transform.canvasHeight));
-    Combine(seed, static_cast<std::uint64_t>(frame.outputWidth) << 32 | static_cast<std::uint32_t>(frame.outputHeight));
+    Combine(seed, static_cast<std::uint64_t>(frame.outputWidth) << 32 |
+                      static_cast<std::uint32_t>(frame.outputHeight));
     for (const engine::Scene* layer : {&frame.engine.Current(), &frame.engine.Overlay()}) {
         for (const engine::ObjectNode* node : layer->Objects()) {
             Combine(seed, node->IsActive() ? 1 : 2);
@@ -66,8 +67,8 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
     previousLayouts_ = std::exchange(layouts_, {});
     DrawList out{.width = frame.outputWidth, .height = frame.outputHeight, .clear = palette::kLetterbox};
     const CanvasTransform& t = frame.transform;
-    out.commands.emplace_back(
-        BoxCommand{.rect = t.ToPixels({0, 0, engine::kCanvasWidth, t.canvasHeight}), .fill = palette::kPaper});
+    out.commands.emplace_back(BoxCommand{.rect = t.ToPixels({0, 0, engine::kCanvasWidth, t.canvasHeight}),
+                                         .fill = palette::kPaper});
     for (const engine::Scene* layer : {&frame.engine.Current(), &frame.engine.Overlay()}) {
         for (const engine::ObjectNode* node : layer->Objects()) {
             if (node->IsVisible()) {
@@ -121,8 +122,12 @@ void SceneDrawing::DrawObject(const Frame& frame, const engine::ObjectNode& node
 }
 
 const TextBlock& SceneDrawing::Layout(const TextRequest& request) {
-    LayoutKey key{std::string(request.utf8), request.color.Packed(), request.pixelSize, request.bold,
-                  static_cast<int>(request.maxWidth), static_cast<int>(request.maxHeight)};
+    LayoutKey key{std::string(request.utf8),
+                  request.color.Packed(),
+                  request.pixelSize,
+                  request.bold,
+                  static_cast<int>(request.maxWidth),
+                  static_cast<int>(request.maxHeight)};
     if (auto found = layouts_.find(key); found != layouts_.end()) {
         return found->second;
     }
@@ -132,8 +137,8 @@ const TextBlock& SceneDrawing::Layout(const TextRequest& request) {
     return layouts_.emplace(std::move(key), LayOutText(measure_, request)).first->second;
 }
 
-void SceneDrawing::DrawLabel(const Frame& frame, const engine::ObjectNode& node, const engine::LabelPart& label,
-                             const Style& style, Color color, DrawList& out) {
+void SceneDrawing::DrawLabel(const Frame& frame, const engine::ObjectNode& node,
+                             const engine::LabelPart& label, const Style& style, Color color, DrawList& out) {
     if (label.GetText().empty()) {
         return;
     }
@@ -193,10 +198,14 @@ void DrawSpeaker(const CanvasTransform& transform, bool muted, DrawList& out) {
                                                         {cx - 8 * s, cy + 4 * s}},
                                              .color = ink});
     if (muted) {
-        out.commands.emplace_back(StrokeCommand{
-            .points = {{cx + 7 * s, cy - 5 * s}, {cx + 15 * s, cy + 5 * s}}, .width = 2 * s, .color = palette::kRed});
-        out.commands.emplace_back(StrokeCommand{
-            .points = {{cx + 15 * s, cy - 5 * s}, {cx + 7 * s, cy + 5 * s}}, .width = 2 * s, .color = palette::kRed});
+        out.commands.emplace_back(
+            StrokeCommand{.points = {{cx + 7 * s, cy - 5 * s}, {cx + 15 * s, cy + 5 * s}},
+                          .width = 2 * s,
+                          .color = palette::kRed});
+        out.commands.emplace_back(
+            StrokeCommand{.points = {{cx + 15 * s, cy - 5 * s}, {cx + 7 * s, cy + 5 * s}},
+                          .width = 2 * s,
+                          .color = palette::kRed});
         return;
     }
     for (float r : {7.0F, 12.0F}) {

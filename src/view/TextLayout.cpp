@@ -28,8 +28,8 @@ void Append(Line& line, const std::string& text, Color color) {
     }
 }
 
-std::vector<Line> Wrap(TextMeasure& measure, const std::vector<TextRun>& runs, Color base, int size, bool bold,
-                       float maxWidth) {
+std::vector<Line> Wrap(TextMeasure& measure, const std::vector<TextRun>& runs, Color base, int size,
+                       bool bold, float maxWidth) {
     std::vector<Line> lines(1);
     for (const TextRun& run : runs) {
         const Color color = run.color.value_or(base);
@@ -95,8 +95,8 @@ TextBlock LayOutText(TextMeasure& measure, const TextRequest& request) {
     const int smallest = std::max(6, size / 2);
     const float maxWidth = std::max(request.maxWidth, 1.0F);
     while (true) {
-        TextBlock block = Measure(measure, Wrap(measure, runs, request.color, size, request.bold, maxWidth), size,
-                                  request.bold);
+        TextBlock block = Measure(measure, Wrap(measure, runs, request.color, size, request.bold, maxWidth),
+                                  size, request.bold);
         if ((block.height <= request.maxHeight && block.width <= maxWidth) || size <= smallest) {
             return block;
         }

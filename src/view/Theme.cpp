@@ -146,7 +146,12 @@ Style Make(StyleId id) {
     case StyleId::Banner:
         return {.fill = kNavy, .text = kWhite, .fontSize = 13, .radius = 0, .padding = 8};
     case StyleId::Ad:
-        return {.fill = Color{29, 53, 87}, .text = kWhite, .fontSize = 21, .radius = 0, .padding = 28, .bold = true};
+        return {.fill = Color{29, 53, 87},
+                .text = kWhite,
+                .fontSize = 21,
+                .radius = 0,
+                .padding = 28,
+                .bold = true};
     case StyleId::Countdown:
         return {.fill = Color{255, 255, 255, 40}, .text = kWhite, .fontSize = 18, .radius = 20, .bold = true};
     }

@@ -8,7 +8,6 @@
 namespace hangman::testing {
 namespace {
 
-
 using Strings = std::vector<std::string>;
 
 std::string CodeOf(char letter) { return std::bitset<8>(static_cast<unsigned char>(letter)).to_string(); }

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as a script for the runner, against the whole game headless.
+#include "menu/SceneIndex.hpp"
 #include "runner/Script.hpp"
 #include "runner/ScriptRunner.hpp"
-#include "menu/SceneIndex.hpp"
 #include "scenes/GameSession.hpp"
 #include "scenes/HouseAds.hpp"
 
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(1);
     hangman::scenes::HouseAds ads({.latency = 0.5, .fill = fill, .rewardedDuration = 5.0});
-    hangman::scenes::GameSession session(clock, random, [](hangman::engine::LogLevel, std::string_view) {},
-                                         ads.Provider());
+    hangman::scenes::GameSession session(
+        clock, random, [](hangman::engine::LogLevel, std::string_view) {}, ads.Provider());
     session.Engine().Open(scene);
     std::istringstream in(script);
     std::ostringstream out;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace hangman::platform {
 namespace {
@@ -33,11 +35,27 @@ TEST(Event, AHandlerDisconnectedByAnEarlierOneDoesNotRun) {
 
 TEST(Event, ASubscriptionMayOutliveItsEvent) {
     Subscription subscription;
+    std::weak_ptr<int> handlerState;
     {
         Event<> event;
-        subscription = event.Connect([] {});
+        auto state = std::make_shared<int>(0);
+        handlerState = state;
+        subscription = event.Connect([state] { ++*state; });
     }
-    subscription.Reset(); // nothing left to disconnect from, and no crash
+    EXPECT_TRUE(handlerState.expired()) << "the handler went with its event";
+    subscription.Reset(); // nothing left to disconnect from
+    EXPECT_TRUE(handlerState.expired());
+}
+
+TEST(HandlerList, VisitsTheConnectedHandlersInOrderForTheirResults) {
+    HandlerList<int()> list;
+    Subscription one = list.Connect([] { return 1; });
+    std::optional<Subscription> two = list.Connect([] { return 2; });
+    Subscription three = list.Connect([] { return 3; });
+    two.reset();
+    std::vector<int> results;
+    list.ForEach([&results](const auto& handler) { results.push_back(handler()); });
+    EXPECT_EQ(results, (std::vector<int>{1, 3}));
 }
 
 } // namespace

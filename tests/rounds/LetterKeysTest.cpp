@@ -4,7 +4,6 @@
 namespace hangman::testing {
 namespace {
 
-
 class LetterKeys : public GameFixture {
 protected:
     void SetUp() override { Open(SceneIndex::EnglishLetters, {english::kRiesling, english::kRiesling}); }

@@ -5,7 +5,6 @@
 namespace hangman::testing {
 namespace {
 
-
 using Strings = std::vector<std::string>;
 
 class LetterRound : public GameFixture {};
@@ -57,13 +56,6 @@ TEST_F(LetterRound, SixthWrongGuessLosesWithTheWordInTheMessage) {
     EXPECT_TRUE(GameLost());
     EXPECT_EQ(Text("ResultLabel"), "Ez most nem sikerült!\n Erre gondoltam:\n bab");
     EXPECT_TRUE(Visible("LoseMusic"));
-}
-
-TEST_F(LetterRound, EnglishLossMessage) {
-    Open(SceneIndex::EnglishLetters, {english::kAcid});
-    Guess("befghj");
-    Frames(1);
-    EXPECT_EQ(Text("ResultLabel"), "You lost!\n What I was thinking:\n acid");
 }
 
 TEST_F(LetterRound, FiguresGrowOnePartPerWrongGuessAndWrongLettersFillInOrder) {

@@ -33,7 +33,6 @@ protected:
     std::ostringstream err;
 };
 
-
 TEST_F(ScriptRunner, DumpsTheSceneAndTheRound) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});
     ASSERT_EQ(Run("key a\npress SubmitButton\nframes 3\ndump\n"), 0) << err.str();

@@ -34,7 +34,8 @@ class SoakRun {
 public:
     SoakRun(std::uint64_t seed, double fill)
         : random_(seed), ads_({.latency = 0.5, .fill = fill, .rewardedDuration = 5.0}),
-          session_(clock_, random_, [](hangman::engine::LogLevel, std::string_view) {}, ads_.Provider()),
+          session_(
+              clock_, random_, [](hangman::engine::LogLevel, std::string_view) {}, ads_.Provider()),
           engine_(session_.Engine()), choices_(seed * 7919 + 1) {
         engine_.Open(BuildIndex(SceneIndex::Menu));
     }
@@ -67,7 +68,8 @@ public:
 
     void Check() {
         const int scene = engine_.Current().BuildIndex();
-        ++scenesSeen[static_cast<std::size_t>(std::clamp(scene, hangman::menu::kFirstScene, hangman::menu::kLastScene))];
+        ++scenesSeen[static_cast<std::size_t>(
+            std::clamp(scene, hangman::menu::kFirstScene, hangman::menu::kLastScene))];
         if (scene == BuildIndex(SceneIndex::Menu)) {
             return;
         }

@@ -18,14 +18,14 @@ class GameFixture : public ::testing::Test {
 protected:
     explicit GameFixture(houseads::Settings ads = {})
         : houseAds(ads), session(
-              clock, random,
-              [this](engine::LogLevel level, std::string_view line) {
-                  (level == engine::LogLevel::Info ? log : warnings).emplace_back(line);
-                  if (forwardLog) {
-                      forwardLog(level, line);
-                  }
-              },
-              houseAds.Provider()),
+                             clock, random,
+                             [this](engine::LogLevel level, std::string_view line) {
+                                 (level == engine::LogLevel::Info ? log : warnings).emplace_back(line);
+                                 if (forwardLog) {
+                                     forwardLog(level, line);
+                                 }
+                             },
+                             houseAds.Provider()),
           engine(session.Engine()) {}
 
     // Opens the scene; each round start then takes the next of the given bank positions.
