@@ -55,12 +55,12 @@ Audio::~Audio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Audio::Load(Sound& sound, std::vector<std::int16_t> samples, int channel, bool loops) {
+void Audio::Load(Sound& sound, std::vector<std::int16_t> samples, int channel, Playback playback) {
     sound.samples = std::move(samples);
     sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.samples.data()),
                                     static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t)));
     sound.channel = channel;
-    sound.loops = loops;
+    sound.loops = playback == Playback::Loop;
 }
 
 bool Audio::TakeTunes() {
@@ -72,10 +72,10 @@ bool Audio::TakeTunes() {
     }
     Tunes tunes = tunes_.get();
     using view::SoundCue;
-    Load(cues_[static_cast<std::size_t>(SoundCue::Music)], std::move(tunes.music), 0, true);
-    Load(cues_[static_cast<std::size_t>(SoundCue::Win)], std::move(tunes.win), 1, false);
-    Load(cues_[static_cast<std::size_t>(SoundCue::Lose)], std::move(tunes.lose), 2, false);
-    Load(click_, std::move(tunes.click), kClickChannel, false);
+    Load(cues_[static_cast<std::size_t>(SoundCue::Music)], std::move(tunes.music), 0, Playback::Loop);
+    Load(cues_[static_cast<std::size_t>(SoundCue::Win)], std::move(tunes.win), 1, Playback::Once);
+    Load(cues_[static_cast<std::size_t>(SoundCue::Lose)], std::move(tunes.lose), 2, Playback::Once);
+    Load(click_, std::move(tunes.click), kClickChannel, Playback::Once);
     ready_ = true;
     for (Sound& sound : cues_) {
         if (sound.waiting) {

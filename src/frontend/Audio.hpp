@@ -44,7 +44,8 @@ private:
     // The tunes are synthesised on a worker thread while the window opens, and taken in at the
     // first call after they are ready.
     bool TakeTunes();
-    void Load(Sound& sound, std::vector<std::int16_t> samples, int channel, bool loops);
+    enum class Playback { Once, Loop };
+    void Load(Sound& sound, std::vector<std::int16_t> samples, int channel, Playback playback);
     void Start(Sound& sound);
 
     bool open_ = false;

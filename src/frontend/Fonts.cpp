@@ -50,7 +50,8 @@ FontCache::~FontCache() {
     }
 }
 
-TTF_Font* FontCache::Open(bool bold) {
+TTF_Font* FontCache::Open(FontWeight weight) {
+    const bool bold = weight == FontWeight::Bold;
     TTF_Font* font = TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), 16);
     if (font != nullptr) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -61,13 +62,13 @@ TTF_Font* FontCache::Open(bool bold) {
     return font;
 }
 
-TTF_Font* FontCache::Get(int pixelSize, bool bold) {
+TTF_Font* FontCache::Get(int pixelSize, FontWeight weight) {
     if (!opened_) {
         opened_ = true;
-        regular_ = Open(false);
-        bold_ = Open(true);
+        regular_ = Open(FontWeight::Regular);
+        bold_ = Open(FontWeight::Bold);
     }
-    TTF_Font* font = bold ? bold_ : regular_;
+    TTF_Font* font = weight == FontWeight::Bold ? bold_ : regular_;
     if (font != nullptr && TTF_SetFontSize(font, pixelSize) != 0) {
         return nullptr;
     }
@@ -75,7 +76,7 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold) {
 }
 
 float FontMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
-    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    TTF_Font* font = fonts_.Get(pixelSize, Weight(bold));
     int width = 0;
     int height = 0;
     if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, &height) != 0) {
@@ -85,7 +86,7 @@ float FontMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
 }
 
 view::FontMetrics FontMeasure::Metrics(int pixelSize, bool bold) {
-    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    TTF_Font* font = fonts_.Get(pixelSize, Weight(bold));
     if (font == nullptr) {
         return {static_cast<float>(pixelSize), static_cast<float>(pixelSize)};
     }

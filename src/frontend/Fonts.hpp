@@ -18,6 +18,8 @@ struct FontFiles {
 
 enum class FontWeight { Regular, Bold };
 
+constexpr FontWeight Weight(bool bold) { return bold ? FontWeight::Bold : FontWeight::Regular; }
+
 // Finds the family through fontconfig and checks that what it found is that family, since
 // fontconfig always answers with some font. Nothing when the family is not installed.
 std::optional<std::string> FindFontFile(const std::string& family, FontWeight weight);
@@ -32,11 +34,11 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // Null when the file cannot be read as a font.
-    TTF_Font* Get(int pixelSize, bool bold);
+    TTF_Font* Get(int pixelSize, FontWeight weight);
 
 private:
     FontFiles files_;
-    TTF_Font* Open(bool bold);
+    TTF_Font* Open(FontWeight weight);
 
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;

@@ -40,7 +40,7 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    bool FontsUsable() { return fonts_.Get(16, false) != nullptr; }
+    bool FontsUsable() { return fonts_.Get(16, FontWeight::Regular) != nullptr; }
 
     // Plays at 60 frames a second on the engine's clock until the player quits.
     void Run();

@@ -141,7 +141,7 @@ Painter::Texture* Painter::TextTexture(const view::TextCommand& text) {
     TextKey key{text.utf8, text.pixelSize, text.bold, text.color.Packed()};
     auto found = texts_.find(key);
     if (found == texts_.end()) {
-        TTF_Font* font = fonts_->Get(text.pixelSize, text.bold);
+        TTF_Font* font = fonts_->Get(text.pixelSize, Weight(text.bold));
         if (font == nullptr) {
             return nullptr;
         }

@@ -3,18 +3,18 @@
 namespace hangman::rounds {
 
 void LetterKeys::Start() {
-    ShowCapitals(false);
+    Show(Layer::Small);
     ClearMarks();
 }
 
-void LetterKeys::ShowCapitals(bool capitals) {
-    smallLetters->SetActive(!capitals);
-    capitalLetters->SetActive(capitals);
+void LetterKeys::Show(Layer layer) {
+    smallLetters->SetActive(layer == Layer::Small);
+    capitalLetters->SetActive(layer == Layer::Capital);
 }
 
-void LetterKeys::Shift() { ShowCapitals(!capitalLetters->IsActive()); }
+void LetterKeys::Shift() { Show(capitalLetters->IsActive() ? Layer::Small : Layer::Capital); }
 
-void LetterKeys::AfterLetter() { ShowCapitals(false); }
+void LetterKeys::AfterLetter() { Show(Layer::Small); }
 
 void LetterKeys::MarkSubmittedGuess() {
     auto key = keys.find(guessLabel->GetText());

@@ -25,7 +25,8 @@ public:
 
 private:
     void Start() override;
-    void ShowCapitals(bool capitals);
+    enum class Layer { Small, Capital };
+    void Show(Layer layer);
 };
 
 } // namespace hangman::rounds
