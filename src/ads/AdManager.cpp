@@ -44,13 +44,19 @@ void AdManager::CreateAndLoadRewardedAd() {
                                       subscriptions_);
 }
 
-void AdManager::RewardedAd_OnAdLoaded(platform::Ad&, const platform::AdEventArgs&) { rewardedAd->Show(); }
+void AdManager::RewardedAd_OnAdLoaded(platform::Ad&, const platform::AdEventArgs&) {
+    rewardedAd->Show();
+    RewardedProgressChanged.Raise(RewardedProgress::Loaded);
+}
 
 void AdManager::RewardedAd_OnUserEarnedReward(platform::Ad&, const platform::Reward&) {
     reward->Owner().SetActive(false);
     descriptionTXT->Owner().SetActive(true);
+    RewardedProgressChanged.Raise(RewardedProgress::Earned);
 }
 
-void AdManager::RewardedAd_OnAdClosed(platform::Ad&, const platform::AdEventArgs&) {}
+void AdManager::RewardedAd_OnAdClosed(platform::Ad&, const platform::AdEventArgs&) {
+    RewardedProgressChanged.Raise(RewardedProgress::Closed);
+}
 
 } // namespace hangman::ads

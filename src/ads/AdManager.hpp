@@ -17,6 +17,11 @@ public:
     platform::TextLabel* descriptionTXT = nullptr;
     platform::Button* reward = nullptr;
 
+    // What became of a rewarded ad, raised after each of the handlers below has done its work: for
+    // whoever tells the player how a request goes.
+    enum class RewardedProgress { Loaded, Earned, Closed };
+    platform::Event<RewardedProgress> RewardedProgressChanged;
+
     void RequestBanner();
     void RequestInterstitial();
     void Interstitial_OnAdLoaded(platform::Ad& sender, const platform::AdEventArgs& args);

@@ -16,6 +16,7 @@ public:
     rounds::RoundBoard& Board() { return round_.board; }
 
     void alphabetFunction(const platform::Text& alphabet) { round_.alphabetFunction(alphabet); }
+    void DeleteDigit() { round_.DeleteDigit(); }
     void GetAnswer() { round_.GetAnswer(); }
     void ReStartGame() { round_.ReStartGame(); }
     void Description() { round_.board.Description(); }

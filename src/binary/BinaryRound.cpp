@@ -1,5 +1,7 @@
 #include "binary/BinaryRound.hpp"
 
+#include <string>
+
 namespace hangman::binary {
 
 namespace {
@@ -42,7 +44,44 @@ void BinaryRound::alphabetFunction(const platform::Text& alphabet) {
     btnCharacter->SetText(word);
 }
 
+void BinaryRound::DeleteDigit() {
+    if (count == 0 || word.empty()) {
+        return;
+    }
+    --count;
+    word.pop_back();
+    btnCharacter->SetText(word);
+}
+
 void BinaryRound::UpdateInput() { input = board.txtBox->GetText(); }
+
+namespace {
+
+platform::Text Filled(const platform::Text& pattern, const platform::Text& value) {
+    platform::Text text = pattern;
+    const std::size_t at = text.find(u"{}");
+    if (at != platform::Text::npos) {
+        text.replace(at, 2, value);
+    }
+    return text;
+}
+
+} // namespace
+
+void BinaryRound::ShowProgress() {
+    if (codeProgress == nullptr) {
+        return;
+    }
+    if (word.empty()) {
+        codeProgress->SetText(platform::Text{});
+    } else if (count < kMaxPresses) {
+        codeProgress->SetText(Filled(messages_.progress, platform::FromUtf8(std::to_string(count))));
+    } else if (auto decoded = characterDictionary.find(word); decoded != characterDictionary.end()) {
+        codeProgress->SetText(Filled(messages_.letter, platform::Text(1, decoded->second)));
+    } else {
+        codeProgress->SetText(messages_.noLetter);
+    }
+}
 
 void BinaryRound::GetAnswer() {
     auto decoded = characterDictionary.find(input);
@@ -106,6 +145,7 @@ void BinaryRound::DisplayWrongCharacter() {
 
 void BinaryRound::Update() {
     UpdateInput();
+    ShowProgress();
     if (board.GameLost()) {
         ShowResult(messages_.lost + board.Answer() + u"</color>", *board.loseMusic);
     }
@@ -120,6 +160,8 @@ void BinaryRound::ShowResult(const platform::Text& message, platform::SceneObjec
     board.winorlose->SetEnabled(true);
     music.SetActive(true);
     board.WinOrLosePanel->SetActive(true);
+    board.MarkOutcome(&music == board.winMusic ? rounds::RoundBoard::Outcome::Won
+                                               : rounds::RoundBoard::Outcome::Lost);
 }
 
 void BinaryRound::Log(char16_t letter, platform::TextView suffix) {

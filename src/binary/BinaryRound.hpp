@@ -20,10 +20,14 @@ public:
     platform::TextLabel* incorrectInput = nullptr;
     platform::SceneObject* gameMusic = nullptr;
     platform::TextLabel* btnCharacter = nullptr;
+    // Shows how many digits are in, and once there are eight, the letter they stand for.
+    platform::TextLabel* codeProgress = nullptr;
 
     void Start();
     void ReStartGame();
     void alphabetFunction(const platform::Text& alphabet);
+    // Takes back the last digit typed.
+    void DeleteDigit();
     void GetAnswer();
     void Update();
 
@@ -32,6 +36,7 @@ public:
 private:
     void InitCharacterDictionary();
     void UpdateInput();
+    void ShowProgress();
     platform::Routine Wait();
     bool IsletterInChosenWord(char16_t currentAnswer);
     void DisplayCorrectChars(char16_t correctChar);

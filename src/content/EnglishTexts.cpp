@@ -23,7 +23,10 @@ const Language& English() {
         .letterRound = {.lost = u"You lost!\n What I was thinking:\n ", .won = u"Clever!\n You win!"},
         .binaryRound = {.lost = u"<color=red>You lost!\n Game word was: ",
                         .won = u"<color=red>You won!!</color>",
-                        .formatError = u"<color=red>Incorrect Input Format!</color>"},
+                        .formatError = u"<color=red>Incorrect Input Format!</color>",
+                        .progress = u"{} of 8 digits",
+                        .letter = u"8 of 8 \u2192 {}",
+                        .noLetter = u"8 of 8 \u2192 no such letter"},
         .board =
             {
                 .title = u"Hangman",
@@ -36,7 +39,17 @@ const Language& English() {
                 .shift = u"\u21E7",
                 .codeHelp =
                     u"Type each letter as its code: capital A is 01000001, and the codes count up from there.",
+                .letterHelp =
+                    u"Pick a letter, then Submit. A \u21E7 under a blank is a capital: press shift first.",
+                .hintLoading = u"Loading ad\u2026",
+                .hintNoAd = u"No ad right now. Tap to try again.",
+                .hintClosedEarly = u"Watch the whole ad for the hint \u25B6",
+                .showHint = u"Show the hint again",
             },
+        .codeEntry = {.deleteDigit = u"\u232B",
+                      .codes = u"A\u2013Z codes",
+                      .cardTitle = u"The codes of the capitals",
+                      .close = u"Close"},
         .menu = {.button = u"English",
                  .caption = u"English words",
                  .letters = u"Letters",
@@ -44,7 +57,7 @@ const Language& English() {
                  .back = u"Back"},
         .ads = {.countdown = u"Reward in {} s",
                 .rewardEarned = u"Reward earned \u2713",
-                .close = u"\u00D7",
+                .close = u"\u00D7 Close",
                 .cards = kEnglishHouseAds},
     };
     return english;

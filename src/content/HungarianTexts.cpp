@@ -18,11 +18,15 @@ constexpr std::array<HouseAdCard, 4> kHungarianHouseAds{{
 const Language& Hungarian() {
     static const Language hungarian{
         .name = "Hungarian",
-        .keyboard = {"qwertyuiop", "asdfghjkl", "zxcvbnm"},
+        // As on Hungarian phone keyboards: QWERTZ, with z and y swapped.
+        .keyboard = {"qwertzuiop", "asdfghjkl", "yxcvbnm"},
         .letterRound = {.lost = u"Ez most nem sikerült!\n Erre gondoltam:\n ", .won = u"Ügyes!\n Nyertél!"},
         .binaryRound = {.lost = u"<color=red>Ez most nem sikerült!\n Erre gondoltam: ",
                         .won = u"<color=red>Ügyes!\n Nyertél!</color>",
-                        .formatError = u"<color=red>Hibás kód!</color>"},
+                        .formatError = u"<color=red>Hibás kód!</color>",
+                        .progress = u"{} / 8 számjegy",
+                        .letter = u"8 / 8 \u2192 {}",
+                        .noLetter = u"8 / 8 \u2192 nincs ilyen betű"},
         .board =
             {
                 .title = u"Akasztófa",
@@ -35,7 +39,17 @@ const Language& Hungarian() {
                 .shift = u"\u21E7",
                 .codeHelp =
                     u"Minden betűt a kódjával írj be: a nagy A kódja 01000001, a többié innen számol felfelé.",
+                .letterHelp =
+                    u"Válassz betűt, majd Küldés. A \u21E7 jel a hely alatt nagybetű: előbb a shift.",
+                .hintLoading = u"Reklám betöltése\u2026",
+                .hintNoAd = u"Most nincs reklám. Koppints újra!",
+                .hintClosedEarly = u"A súgóhoz nézd végig a reklámot \u25B6",
+                .showHint = u"Súgó újra",
             },
+        .codeEntry = {.deleteDigit = u"\u232B",
+                      .codes = u"A\u2013Z kódok",
+                      .cardTitle = u"A nagybetűk kódjai",
+                      .close = u"Bezárás"},
         .menu = {.button = u"Magyar",
                  .caption = u"Magyar szavak",
                  .letters = u"Betűk",
@@ -43,7 +57,7 @@ const Language& Hungarian() {
                  .back = u"Vissza"},
         .ads = {.countdown = u"Jutalom {} mp múlva",
                 .rewardEarned = u"Jutalom megszerezve \u2713",
-                .close = u"\u00D7",
+                .close = u"\u00D7 Bezárás",
                 .cards = kHungarianHouseAds},
     };
     return hungarian;

@@ -163,7 +163,7 @@ const std::array<platform::Text, kHungarianPositions> hungarianHints = {
     u"Rejtett hely, ahonnan a vadász vagy a támadó észrevétlenül figyel.",
     u"Futónövényekkel befuttatott, árnyas kerti építmény vagy folyosó.",
     u"Vízszintes helyzetben van, elnyúlva pihen, például az ágyban.",
-    u"A víz fenekére lerakódott finom, puha, sáros üledék.",
+    u"Álló vagy lassan folyó víz fenekére lerakódott finom, puha, sáros üledék.",
     u"Ráncolt, hullámos szegély vagy díszítés ruhán, függönyön.",
     u"Folyadék felszínén keletkező sok apró buborék összessége.",
     u"Zsírból és lúgból készült tisztálkodószer, amely vízzel habot ad.",

@@ -14,11 +14,16 @@ struct LetterRoundTexts {
     platform::Text won;
 };
 
-// The messages of a binary round; the loss message is followed by the word and "</color>".
+// The messages of a binary round; the loss message is followed by the word and "</color>". While a
+// code is typed, "{}" in the progress stands for the digits typed so far, and in the letter for the
+// letter that the eight digits stand for.
 struct BinaryRoundTexts {
     platform::Text lost;
     platform::Text won;
     platform::Text formatError;
+    platform::Text progress;
+    platform::Text letter;
+    platform::Text noLetter;
 };
 
 // The captions of a round scene.
@@ -32,6 +37,21 @@ struct BoardTexts {
     platform::Text submit;
     platform::Text shift;
     platform::Text codeHelp;
+    platform::Text letterHelp;
+    // The hint button while its ad loads, when none came, and when the ad was closed early; and the
+    // button that shows an earned hint again.
+    platform::Text hintLoading;
+    platform::Text hintNoAd;
+    platform::Text hintClosedEarly;
+    platform::Text showHint;
+};
+
+// The controls of the binary code entry.
+struct CodeEntryTexts {
+    platform::Text deleteDigit;
+    platform::Text codes;
+    platform::Text cardTitle;
+    platform::Text close;
 };
 
 // The menu's button and panel of a language.
@@ -67,6 +87,7 @@ struct Language {
     LetterRoundTexts letterRound;
     BinaryRoundTexts binaryRound;
     BoardTexts board;
+    CodeEntryTexts codeEntry;
     MenuPanelTexts menu;
     AdTexts ads;
 };

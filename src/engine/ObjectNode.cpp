@@ -35,6 +35,16 @@ ObjectNode::ObjectNode(std::string name, ObjectNode* parent, ObjectLook look)
     }
 }
 
+void ObjectNode::MoveTo(float x) {
+    const float dx = x - designed_.rect.x;
+    designed_.rect.x = x;
+    look_.rect.x = x;
+    for (std::size_t i = 0; i < designed_.shape.points.size(); ++i) {
+        designed_.shape.points[i].x += dx;
+        look_.shape.points[i].x += dx;
+    }
+}
+
 void ObjectNode::Place(float extraHeight) {
     look_.rect = designed_.rect;
     look_.shape.points = designed_.shape.points;

@@ -86,6 +86,8 @@ public:
     const ObjectLook& Look() const { return look_; }
     // Places the object on a canvas this much taller than its layout.
     void Place(float extraHeight);
+    // Moves the object sideways in its layout, to this left edge; it keeps its place in height.
+    void MoveTo(float x);
     // Active, and every parent active.
     bool IsVisible() const;
     bool IsInside(const ObjectNode& ancestor) const;

@@ -59,4 +59,16 @@ char16_t ToUpper(char16_t unit) {
     return unit;
 }
 
+bool IsCapital(char16_t unit) {
+    if (unit >= u'A' && unit <= u'Z') {
+        return true;
+    }
+    if (unit >= 0xC0 && unit <= 0xDE) {
+        return unit != 0xD7;
+    }
+    // In Latin Extended-A a capital is the letter that its small pair upper-cases to.
+    return unit >= 0x100 && unit < 0x17F && ToUpper(unit) == unit &&
+           ToUpper(static_cast<char16_t>(unit + 1)) == unit;
+}
+
 } // namespace hangman::platform

@@ -19,5 +19,7 @@ namespace hangman::platform {
 
 // Upper case of one code unit: ASCII, Latin-1 and the Latin Extended-A pairs (so ő becomes Ő).
 char16_t ToUpper(char16_t unit);
+// Whether the code unit is a capital letter of those same ranges: one that has a small letter.
+bool IsCapital(char16_t unit);
 
 } // namespace hangman::platform

@@ -17,15 +17,19 @@ void LetterKeys::Shift() { Show(capitalLetters->IsActive() ? Layer::Small : Laye
 void LetterKeys::AfterLetter() { Show(Layer::Small); }
 
 void LetterKeys::MarkSubmittedGuess() {
-    auto key = keys.find(guessLabel->GetText());
+    const platform::Text& guess = guessLabel->GetText();
+    auto key = keys.find(guess);
     if (key != keys.end()) {
         key->second->SetInteractable(false);
+        const bool found = board != nullptr && board->Answer().find(guess) != platform::Text::npos;
+        key->second->Owner().SetMark(found ? platform::Mark::Hit : platform::Mark::Miss);
     }
 }
 
 void LetterKeys::ClearMarks() {
     for (auto& [letter, button] : keys) {
         button->SetInteractable(true);
+        button->Owner().SetMark(platform::Mark::None);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Controller.hpp"
+#include "rounds/RoundBoard.hpp"
 
 #include <map>
 
@@ -15,11 +16,14 @@ public:
     platform::SceneObject* smallLetters = nullptr;
     platform::SceneObject* capitalLetters = nullptr;
     platform::TextLabel* guessLabel = nullptr;
+    // The round's board, for whether a submitted letter is in the word.
+    const RoundBoard* board = nullptr;
     std::map<platform::Text, platform::Button*> keys;
 
     void Shift();
     void AfterLetter();
-    // Marks the key of the pending guess; called just before the guess is submitted.
+    // Marks the key of the pending guess as used, found or missed; called just before the guess is
+    // submitted.
     void MarkSubmittedGuess();
     void ClearMarks();
 

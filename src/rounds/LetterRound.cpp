@@ -16,6 +16,7 @@ void LetterRound::ReStartGame() {
     board.WinOrLosePanel->SetActive(false);
     board.ResetUpToHint();
     board.ClearWrongLetters();
+    board.MarkCapitals();
 }
 
 void LetterRound::GetAnswer() {

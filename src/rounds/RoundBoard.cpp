@@ -50,6 +50,7 @@ void RoundBoard::ResetUpToHint() {
     revealed_ = {};
     for (platform::SceneObject* slot : hangmanWords_) {
         SlotLabel(*slot).SetText(kHiddenLetter);
+        slot->SetMark(platform::Mark::None);
         slot->SetActive(false);
     }
     for (platform::SceneObject* part : hangman_) {
@@ -63,6 +64,7 @@ void RoundBoard::ResetUpToHint() {
 void RoundBoard::ClearWrongLetters() {
     for (platform::TextLabel* label : wrongcharacter) {
         label->SetText(platform::Text{});
+        label->Owner().SetMark(platform::Mark::None);
     }
 }
 
@@ -77,6 +79,7 @@ void RoundBoard::ShowFigurePart(std::size_t part) {
 void RoundBoard::WriteWrongLetter(std::int32_t n, const platform::Text& letter) {
     if (n >= 1 && n <= static_cast<std::int32_t>(wrongcharacter.size())) {
         wrongcharacter[static_cast<std::size_t>(n - 1)]->SetText(letter);
+        wrongcharacter[static_cast<std::size_t>(n - 1)]->Owner().SetMark(platform::Mark::Miss);
     }
 }
 
@@ -89,6 +92,19 @@ void RoundBoard::RevealSlot(std::size_t position, char16_t shown) {
         ++gameWinner_;
     }
     SlotLabel(*hangmanWords_[position]).SetText(platform::Text(1, shown));
+    hangmanWords_[position]->SetMark(platform::Mark::Hit);
+}
+
+void RoundBoard::MarkCapitals() {
+    for (std::size_t i = 0; i < answer_.size() && i < hangmanWords_.size(); ++i) {
+        if (!revealed_[i] && platform::IsCapital(answer_[i])) {
+            hangmanWords_[i]->SetMark(platform::Mark::Capital);
+        }
+    }
+}
+
+void RoundBoard::MarkOutcome(Outcome outcome) {
+    WinOrLosePanel->SetMark(outcome == Outcome::Won ? platform::Mark::Hit : platform::Mark::Miss);
 }
 
 void RoundBoard::ShowResult(const platform::Text& message, platform::SceneObject& music) {
@@ -96,6 +112,7 @@ void RoundBoard::ShowResult(const platform::Text& message, platform::SceneObject
     winorlose->SetText(message);
     winorlose->SetEnabled(true);
     music.SetActive(true);
+    MarkOutcome(&music == winMusic ? Outcome::Won : Outcome::Lost);
 }
 
 platform::StateSection RoundBoard::Snapshot() const {

@@ -54,6 +54,11 @@ public:
     void RevealSlot(std::size_t position, char16_t shown);
     // Shows the result panel with the message, enables the result label and switches the music on.
     void ShowResult(const platform::Text& message, platform::SceneObject& music);
+    // Marks the result panel as a win or a loss, for the front end's look.
+    enum class Outcome { Won, Lost };
+    void MarkOutcome(Outcome outcome);
+    // Marks the blanks whose letter is a capital, so that the player knows that shift is needed.
+    void MarkCapitals();
 
     std::int32_t CountWrongGuess() { return ++wrongAnswer_; }
     void MarkLost() { gameLost_ = true; }

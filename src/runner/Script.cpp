@@ -41,7 +41,7 @@ bool IsKnownKey(std::string_view key) {
         char c = key[0];
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     }
-    return key == "Enter" || key == "Escape";
+    return key == "Enter" || key == "Escape" || key == "Backspace";
 }
 
 std::int64_t FramesFor(double seconds) {
@@ -76,7 +76,8 @@ ParsedLine ParseScriptLine(std::string_view line) {
             return Error("key takes one key");
         }
         if (!IsKnownKey(words[1])) {
-            return Error("unknown key " + Quoted(words[1]) + " (keys are letters, digits, Enter and Escape)");
+            return Error("unknown key " + Quoted(words[1]) +
+                         " (keys are letters, digits, Enter, Escape and Backspace)");
         }
         return Ok({Command::Kind::Key, std::string(words[1])});
     }

@@ -25,7 +25,7 @@ inline constexpr std::int64_t kMaxFrames = 1'000'000;
 
 ParsedLine ParseScriptLine(std::string_view line);
 
-// Letters and digits as typed, Enter and Escape.
+// Letters and digits as typed, Enter, Escape and Backspace.
 bool IsKnownKey(std::string_view key);
 
 // Frames of 1/60 s until at least this much time has passed.

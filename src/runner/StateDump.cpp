@@ -12,6 +12,20 @@ using Json = nlohmann::ordered_json;
 
 std::string Serialise(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+const char* MarkName(platform::Mark mark) {
+    switch (mark) {
+    case platform::Mark::Hit:
+        return "hit";
+    case platform::Mark::Miss:
+        return "miss";
+    case platform::Mark::Capital:
+        return "capital";
+    case platform::Mark::None:
+        break;
+    }
+    return "none";
+}
+
 Json ObjectState(const engine::Engine& engine, const engine::ObjectNode& node) {
     Json state{{"active", node.IsActive()}, {"visible", node.IsVisible()}};
     if (const engine::LabelPart* label = node.LabelPartOrNull()) {
@@ -23,6 +37,9 @@ Json ObjectState(const engine::Engine& engine, const engine::ObjectNode& node) {
     }
     const engine::Rect& rect = node.Look().rect;
     state["rect"] = {rect.x, rect.y, rect.w, rect.h};
+    if (node.GetMark() != platform::Mark::None) {
+        state["mark"] = MarkName(node.GetMark());
+    }
     return state;
 }
 
@@ -59,6 +76,7 @@ std::string DumpState(const engine::Engine& engine) {
     Json dump{{"frame", engine.FrameCount()},
               {"time", engine.Time()},
               {"scene", scene.BuildIndex()},
+              {"canvas", {engine::kCanvasWidth, engine.CanvasHeight()}},
               {"objects", std::move(objects)}};
     for (const auto& controller : scene.Controllers()) {
         if (std::optional<platform::StateSection> section = controller->Snapshot()) {

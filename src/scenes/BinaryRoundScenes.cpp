@@ -2,11 +2,15 @@
 
 #include "binary/BinaryGame.hpp"
 #include "binary/BinaryGameHu.hpp"
+#include "binary/CodeCard.hpp"
+#include "binary/CodeTable.hpp"
 #include "content/Language.hpp"
 #include "menu/MainMenu.hpp"
 #include "scenes/RoundBoardLayout.hpp"
 #include "scenes/RoundWiring.hpp"
 #include "scenes/Widgets.hpp"
+
+#include <string>
 
 namespace hangman::scenes {
 
@@ -15,76 +19,164 @@ namespace {
 using Kind = Widget::Kind;
 using Style = view::StyleId;
 using Cue = view::SoundCue;
+using engine::Anchor;
 
-constexpr float kDigitKeysTop = kInputAreaTop + 120.0F;
-constexpr float kDigitKeyHeight = 80.0F;
+constexpr float kDigitKeysTop = kInputAreaTop + 108.0F;
+constexpr float kDigitKeyHeight = 96.0F;
 
-// The code being typed, the format-error line, a line of help, two large digit keys and submit.
-std::vector<Widget> BinaryInputWidgets(const content::BoardTexts& texts) {
+// The code being typed with its progress, the format-error line, the digit keys, delete and submit, and
+// the button of the code card.
+std::vector<Widget> BinaryInputWidgets(const content::Language& language) {
+    const content::BoardTexts& texts = language.board;
     return {
         {.kind = Kind::Text,
          .name = "GuessLabel",
-         .rect = {60, kInputAreaTop, 240, 48},
-         .style = Style::Code},
+         .rect = {16, kInputAreaTop, 232, 48},
+         .style = Style::Code,
+         .anchor = Anchor::Bottom},
+        {.kind = Kind::Button,
+         .name = "CodeCardButton",
+         .rect = {256, kInputAreaTop, 88, 48},
+         .style = Style::BarButton,
+         .text = language.codeEntry.codes,
+         .anchor = Anchor::Bottom},
+        {.kind = Kind::Text,
+         .name = "CodeProgressLabel",
+         .rect = {16, kInputAreaTop + 50, 232, 24},
+         .style = Style::Caption,
+         .anchor = Anchor::Bottom},
         {.kind = Kind::Text,
          .name = "IncorrectInputLabel",
-         .rect = {16, kInputAreaTop + 52, 328, 28},
-         .style = Style::Error},
-        {.kind = Kind::Text,
-         .name = "CodeHelpLabel",
-         .rect = {16, kInputAreaTop + 80, 328, 36},
-         .style = Style::Caption,
-         .text = texts.codeHelp},
+         .rect = {16, kInputAreaTop + 74, 328, 30},
+         .style = Style::Error,
+         .anchor = Anchor::Bottom},
         {.kind = Kind::Button,
          .name = "Key_0",
-         .rect = {16, kDigitKeysTop, 104, kDigitKeyHeight},
+         .rect = {16, kDigitKeysTop, 76, kDigitKeyHeight},
          .style = Style::DigitKey,
-         .text = u"0"},
+         .text = u"0",
+         .anchor = Anchor::Bottom},
         {.kind = Kind::Button,
          .name = "Key_1",
-         .rect = {128, kDigitKeysTop, 104, kDigitKeyHeight},
+         .rect = {100, kDigitKeysTop, 76, kDigitKeyHeight},
          .style = Style::DigitKey,
-         .text = u"1"},
+         .text = u"1",
+         .anchor = Anchor::Bottom},
+        {.kind = Kind::Button,
+         .name = "DeleteButton",
+         .rect = {184, kDigitKeysTop, 64, kDigitKeyHeight},
+         .style = Style::Key,
+         .text = language.codeEntry.deleteDigit,
+         .anchor = Anchor::Bottom},
         {.kind = Kind::Button,
          .name = "SubmitButton",
-         .rect = {240, kDigitKeysTop, 104, kDigitKeyHeight},
+         .rect = {256, kDigitKeysTop, 88, kDigitKeyHeight},
          .style = Style::PrimaryButton,
-         .text = texts.submit},
+         .text = texts.submit,
+         .anchor = Anchor::Bottom},
         {.kind = Kind::Sound, .name = "GameMusic", .active = false, .sound = Cue::Music},
     };
 }
 
+// One column of the code card: the letters, or their codes, from first on.
+platform::Text CodeColumn(std::size_t first, std::size_t count, bool codes) {
+    platform::Text column;
+    for (std::size_t i = first; i < first + count && i < binary::kCapitalCodes.size(); ++i) {
+        const binary::CodeEntry& entry = binary::kCapitalCodes[i];
+        if (!column.empty()) {
+            column += u'\n';
+        }
+        column += codes ? platform::Text(entry.code) : platform::Text(1, entry.letter);
+    }
+    return column;
+}
+
+std::vector<Widget> CodeCardWidgets(const content::Language& language) {
+    constexpr std::size_t kRows = 13;
+    constexpr float kTop = 116;
+    constexpr float kHeight = 272;
+    std::vector<Widget> widgets{
+        {.name = "CodeCardPanel",
+         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+         .style = Style::Dim,
+         .active = false,
+         .modal = true,
+         .anchor = Anchor::Fill},
+        {.name = "CodeCard", .parent = "CodeCardPanel", .rect = {20, 64, 320, 456}, .style = Style::Card},
+        {.kind = Kind::Text,
+         .name = "CodeCardTitle",
+         .parent = "CodeCard",
+         .rect = {36, 76, 288, 36},
+         .style = Style::Title,
+         .text = language.codeEntry.cardTitle},
+        {.kind = Kind::Button,
+         .name = "CodeCardCloseButton",
+         .parent = "CodeCard",
+         .rect = {36, 456, 288, 48},
+         .style = Style::Button,
+         .text = language.codeEntry.close},
+    };
+    // Two columns of letters and their codes, A to M and N to Z.
+    for (std::size_t column = 0; column < 2; ++column) {
+        const float left = 44 + static_cast<float>(column) * 148;
+        const std::string side = column == 0 ? "Left" : "Right";
+        widgets.push_back({.kind = Kind::Text,
+                           .name = "CodeCardLetters" + side,
+                           .parent = "CodeCard",
+                           .rect = {left, kTop, 28, kHeight},
+                           .style = Style::CodeCardLetter,
+                           .text = CodeColumn(column * kRows, kRows, false)});
+        widgets.push_back({.kind = Kind::Text,
+                           .name = "CodeCardCodes" + side,
+                           .parent = "CodeCard",
+                           .rect = {left + 28, kTop, 112, kHeight},
+                           .style = Style::CodeCard,
+                           .text = CodeColumn(column * kRows, kRows, true)});
+    }
+    return widgets;
+}
+
 template <class Round>
 void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services,
-                      const content::BoardTexts& texts) {
-    AddRoundBoard(builder, texts);
-    Place(builder, BinaryInputWidgets(texts));
-    AddResultPanel(builder, texts);
+                      const content::Language& language) {
+    AddRoundBoard(builder, language.board, language.board.codeHelp);
+    Place(builder, BinaryInputWidgets(language));
+    AddResultPanel(builder, language.board);
+    Place(builder, CodeCardWidgets(language));
 
     auto& round = builder.AddController<Round>(services.ads, services.adUnits);
     auto& mainMenu = builder.AddController<menu::MainMenu>();
+    auto& codeCard = builder.AddController<binary::CodeCard>();
 
     // The code label and the guess label are one label, so the typed code is what a submission decodes.
     round.Round().btnCharacter = &builder.Label("GuessLabel");
     round.Round().incorrectInput = &builder.Label("IncorrectInputLabel");
     round.Round().gameMusic = &builder.Object("GameMusic");
+    round.Round().codeProgress = &builder.Label("CodeProgressLabel");
+    codeCard.card = &builder.Object("CodeCardPanel");
     for (const char* digit : {"0", "1"}) {
         const platform::Text argument = platform::FromUtf8(digit);
         const std::string name = std::string("Key_") + digit;
         builder.OnPress(name, [&round, argument] { round.alphabetFunction(argument); });
         builder.GetScene().BindKey(digit, {name});
     }
-    WireRoundControls(builder, services, round, mainMenu);
+    builder.OnPress("DeleteButton", [&round] { round.DeleteDigit(); });
+    builder.OnPress("CodeCardButton", [&codeCard] { codeCard.Open(); });
+    builder.OnPress("CodeCardCloseButton", [&codeCard] { codeCard.Close(); });
+    WireRoundControls(builder, services, language, round, mainMenu);
+    builder.GetScene().BindKey("Backspace", {"DeleteButton"});
+    // Escape closes the code card first, then goes to the menu.
+    builder.GetScene().BindKey("Escape", {"CodeCardCloseButton", "MenuButton", "ResultMenuButton"});
 }
 
 } // namespace
 
 void BuildEnglishBinaryRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    BuildBinaryRound<binary::BinaryGame>(builder, services, content::English().board);
+    BuildBinaryRound<binary::BinaryGame>(builder, services, content::English());
 }
 
 void BuildHungarianBinaryRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    BuildBinaryRound<binary::BinaryGameHu>(builder, services, content::Hungarian().board);
+    BuildBinaryRound<binary::BinaryGameHu>(builder, services, content::Hungarian());
 }
 
 } // namespace hangman::scenes

@@ -23,10 +23,12 @@ using Kind = Widget::Kind;
 using Style = view::StyleId;
 
 constexpr float kKeyWidth = 32.0F;
-constexpr float kKeyHeight = 44.0F;
+constexpr float kKeyHeight = 48.0F;
 constexpr float kKeyGap = 3.0F;
+constexpr float kRowGap = 4.0F;
 constexpr float kShiftWidth = 50.0F;
-constexpr float kKeysTop = kInputAreaTop + 60.0F;
+constexpr float kKeysTop = kInputAreaTop + 56.0F;
+constexpr float kKeysHeight = 3 * kKeyHeight + 2 * kRowGap;
 
 std::string KeyName(char letter) { return std::string("Key_") + letter; }
 
@@ -45,7 +47,8 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
         {.name = guessBox.name,
          .rect = {92, kInputAreaTop, 84, 48},
          .style = Style::GuessBox,
-         .active = guessBox.shownAtLoad},
+         .active = guessBox.shownAtLoad,
+         .anchor = engine::Anchor::Bottom},
         {.kind = Kind::Text,
          .name = "GuessLabel",
          .parent = guessBox.name,
@@ -55,12 +58,17 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
          .name = "SubmitButton",
          .rect = {184, kInputAreaTop, 112, 48},
          .style = Style::PrimaryButton,
-         .text = texts.submit},
-        {.name = "SmallLetterKeys", .rect = {0, kKeysTop, engine::kCanvasWidth, 148}, .keyboardLayer = true},
+         .text = texts.submit,
+         .anchor = engine::Anchor::Bottom},
+        {.name = "SmallLetterKeys",
+         .rect = {0, kKeysTop, engine::kCanvasWidth, kKeysHeight},
+         .keyboardLayer = true,
+         .anchor = engine::Anchor::Bottom},
         {.name = "CapitalLetterKeys",
-         .rect = {0, kKeysTop, engine::kCanvasWidth, 148},
+         .rect = {0, kKeysTop, engine::kCanvasWidth, kKeysHeight},
          .active = false,
-         .keyboardLayer = true},
+         .keyboardLayer = true,
+         .anchor = engine::Anchor::Bottom},
     };
     for (std::size_t row = 0; row < language.keyboard.size(); ++row) {
         const std::string_view letters = language.keyboard[row];
@@ -68,13 +76,14 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
         const float rowWidth = static_cast<float>(letters.size()) * (kKeyWidth + kKeyGap) - kKeyGap +
                                (withShift ? kShiftWidth + kKeyGap : 0.0F);
         float x = (engine::kCanvasWidth - rowWidth) / 2.0F;
-        const float y = kKeysTop + static_cast<float>(row) * (kKeyHeight + 4.0F);
+        const float y = kKeysTop + static_cast<float>(row) * (kKeyHeight + kRowGap);
         if (withShift) {
             widgets.push_back({.kind = Kind::Button,
                                .name = "ShiftButton",
                                .rect = {x, y, kShiftWidth, kKeyHeight},
                                .style = Style::ShiftKey,
-                               .text = texts.shift});
+                               .text = texts.shift,
+                               .anchor = engine::Anchor::Bottom});
             x += kShiftWidth + kKeyGap;
         }
         for (char letter : letters) {
@@ -100,7 +109,7 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
 template <class Round>
 Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& services,
                         const content::Language& language, const GuessBox& guessBox) {
-    AddRoundBoard(builder, language.board);
+    AddRoundBoard(builder, language.board, language.board.letterHelp);
     Place(builder, LetterInputWidgets(language, guessBox));
     AddResultPanel(builder, language.board);
 
@@ -113,6 +122,7 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& serv
     keys.guessLabel = &builder.Label("GuessLabel");
     keys.smallLetters = &builder.Object("SmallLetterKeys");
     keys.capitalLetters = &builder.Object("CapitalLetterKeys");
+    keys.board = &round.Board();
 
     for (std::string_view row : language.keyboard) {
         for (char small : row) {
@@ -129,7 +139,7 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& serv
     builder.OnPress("ShiftButton", [&keys] { keys.Shift(); });
     // The key is marked before the submission empties the guess label.
     builder.OnPress("SubmitButton", [&keys] { keys.MarkSubmittedGuess(); });
-    WireRoundControls(builder, services, round, mainMenu);
+    WireRoundControls(builder, services, language, round, mainMenu);
     OnNewRound(builder, [&keys] { keys.ClearMarks(); });
     return round;
 }

@@ -13,33 +13,41 @@ namespace {
 using Kind = Widget::Kind;
 using Style = view::StyleId;
 
-void AddPanel(std::vector<Widget>& widgets, const content::Language& language, float top) {
+// Each language has a column: its button, and under it the panel that the button opens.
+void AddLanguage(std::vector<Widget>& widgets, const content::Language& language, float left) {
+    constexpr float kWidth = 156;
+    constexpr float kTop = 164;
     const content::MenuPanelTexts& texts = language.menu;
     const std::string name(language.name);
     const std::string panel = name + "Panel";
-    widgets.push_back({.name = panel, .rect = {20, top, 320, 156}, .style = Style::Panel});
+    widgets.push_back({.kind = Kind::Button,
+                       .name = name + "Button",
+                       .rect = {left, kTop, kWidth, 56},
+                       .style = Style::Button,
+                       .text = texts.button});
+    widgets.push_back({.name = panel, .rect = {left, kTop + 64, kWidth, 228}, .style = Style::Panel});
     widgets.push_back({.kind = Kind::Text,
                        .name = name + "PanelCaption",
                        .parent = panel,
-                       .rect = {32, top + 8, 296, 28},
+                       .rect = {left + 8, kTop + 72, kWidth - 16, 28},
                        .style = Style::Caption,
                        .text = texts.caption});
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "LetterButton",
                        .parent = panel,
-                       .rect = {32, top + 40, 144, 52},
+                       .rect = {left + 8, kTop + 104, kWidth - 16, 56},
                        .style = Style::PrimaryButton,
                        .text = texts.letters});
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "BinaryButton",
                        .parent = panel,
-                       .rect = {184, top + 40, 144, 52},
+                       .rect = {left + 8, kTop + 168, kWidth - 16, 56},
                        .style = Style::PrimaryButton,
                        .text = texts.binary});
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "BackButton",
                        .parent = panel,
-                       .rect = {32, top + 100, 296, 44},
+                       .rect = {left + 8, kTop + 236, kWidth - 16, 48},
                        .style = Style::Button,
                        .text = texts.back});
 }
@@ -49,35 +57,27 @@ std::vector<Widget> MenuWidgets() {
     std::vector<Widget> widgets{
         {.name = "Background",
          .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-         .style = Style::Background},
+         .style = Style::Background,
+         .anchor = engine::Anchor::Fill},
         {.kind = Kind::Text,
          .name = "TitleLabel",
-         .rect = {20, 60, 320, 56},
+         .rect = {20, 64, 320, 56},
          .style = Style::MenuTitle,
          .text = texts.title},
         {.kind = Kind::Text,
          .name = "SubtitleLabel",
-         .rect = {20, 116, 320, 28},
+         .rect = {20, 120, 320, 28},
          .style = Style::Caption,
          .text = texts.subtitle},
-        {.kind = Kind::Button,
-         .name = "EnglishButton",
-         .rect = {20, 156, 156, 56},
-         .style = Style::Button,
-         .text = content::English().menu.button},
-        {.kind = Kind::Button,
-         .name = "HungarianButton",
-         .rect = {184, 156, 156, 56},
-         .style = Style::Button,
-         .text = content::Hungarian().menu.button},
     };
-    AddPanel(widgets, content::English(), 224);
-    AddPanel(widgets, content::Hungarian(), 392);
+    AddLanguage(widgets, content::English(), 20);
+    AddLanguage(widgets, content::Hungarian(), 184);
     widgets.push_back({.kind = Kind::Button,
                        .name = "QuitButton",
                        .rect = {20, 568, 320, 52},
                        .style = Style::Button,
-                       .text = texts.quit});
+                       .text = texts.quit,
+                       .anchor = engine::Anchor::Bottom});
     return widgets;
 }
 

@@ -18,7 +18,7 @@ Shape Line(Point from, Point to, float width) { return Shape{Shape::Kind::Polyli
 
 constexpr float kGallowsWidth = 5.0F;
 constexpr float kFigureWidth = 4.0F;
-constexpr engine::Rect kFigureArea{16, 104, 168, 184};
+constexpr engine::Rect kFigureArea{16, 106, 168, 182};
 
 std::vector<Widget> FigureWidgets() {
     const Point rope{135, 132};
@@ -75,24 +75,25 @@ std::vector<Widget> FigureWidgets() {
     return widgets;
 }
 
-std::vector<Widget> BoardWidgets(const content::BoardTexts& texts) {
+std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const platform::Text& help) {
     std::vector<Widget> widgets{
         {.name = "Background",
          .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-         .style = Style::Background},
+         .style = Style::Background,
+         .anchor = engine::Anchor::Fill},
         {.kind = Kind::Button,
          .name = "MenuButton",
-         .rect = {8, 56, 80, 44},
+         .rect = {8, 54, 84, 48},
          .style = Style::BarButton,
          .text = texts.menu},
         {.kind = Kind::Text,
          .name = "TitleLabel",
-         .rect = {92, 56, 176, 44},
+         .rect = {96, 54, 168, 48},
          .style = Style::Title,
          .text = texts.title},
         {.kind = Kind::Button,
          .name = "NewRoundButton",
-         .rect = {272, 56, 80, 44},
+         .rect = {268, 54, 84, 48},
          .style = Style::BarButton,
          .text = texts.newRound},
         {.name = "FigureFrame", .rect = kFigureArea, .style = Style::Panel},
@@ -100,18 +101,18 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts) {
     for (Widget& widget : FigureWidgets()) {
         widgets.push_back(std::move(widget));
     }
-    widgets.push_back({.name = "WrongLettersPanel", .rect = {192, 104, 160, 124}, .style = Style::Panel});
+    widgets.push_back({.name = "WrongLettersPanel", .rect = {192, 108, 160, 122}, .style = Style::Panel});
     widgets.push_back({.kind = Kind::Text,
                        .name = "MissesCaption",
                        .parent = "WrongLettersPanel",
-                       .rect = {200, 108, 144, 20},
+                       .rect = {200, 110, 144, 20},
                        .style = Style::Caption,
                        .text = texts.misses});
     for (int i = 0; i < 6; ++i) {
         const int column = i % 3;
         const int row = i / 3;
         const float x = 202.0F + static_cast<float>(column) * 48.0F;
-        const float y = 132.0F + static_cast<float>(row) * 48.0F;
+        const float y = 134.0F + static_cast<float>(row) * 48.0F;
         widgets.push_back({.kind = Kind::Text,
                            .name = "WrongLetter" + std::to_string(i + 1),
                            .parent = "WrongLettersPanel",
@@ -123,31 +124,47 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts) {
                        .rect = {192, 240, 160, 48},
                        .style = Style::AccentButton,
                        .text = texts.hint});
+    widgets.push_back({.kind = Kind::Button,
+                       .name = "ShowHintButton",
+                       .rect = {192, 240, 160, 48},
+                       .style = Style::AccentButton,
+                       .text = texts.showHint,
+                       .active = false});
+    // The band between the figure and the word: the round's help, under the hint once it is shown.
+    widgets.push_back({.kind = Kind::Text,
+                       .name = "HelpLabel",
+                       .rect = {16, 298, 328, 52},
+                       .style = Style::Help,
+                       .text = help});
     widgets.push_back(
-        {.kind = Kind::Text, .name = "HintLabel", .rect = {16, 296, 328, 80}, .style = Style::Hint});
+        {.kind = Kind::Text, .name = "HintLabel", .rect = {16, 296, 328, 76}, .style = Style::Hint});
     widgets.push_back({.kind = Kind::Button,
                        .name = "HideHintButton",
                        .parent = "HintLabel",
-                       .rect = {300, 296, 44, 44},
+                       .rect = {296, 296, 48, 48},
                        .style = Style::IconButton,
                        .text = texts.hideHint});
-    constexpr float kSlotWidth = 28.0F;
-    constexpr float kSlotGap = 3.2F;
     for (std::size_t i = 0; i < rounds::kLetterSlots; ++i) {
-        widgets.push_back(
-            {.kind = Kind::Text,
-             .name = "HangmanLetter" + std::to_string(i),
-             .rect = {10.0F + static_cast<float>(i) * (kSlotWidth + kSlotGap), 384, kSlotWidth, 40},
-             .style = Style::Slot,
-             .text = u"_"});
+        widgets.push_back({.kind = Kind::Text,
+                           .name = "HangmanLetter" + std::to_string(i),
+                           .rect = {SlotX(i, rounds::kLetterSlots), kSlotTop, kSlotWidth, kSlotHeight},
+                           .style = Style::Slot,
+                           .text = u"_",
+                           .anchor = engine::Anchor::Bottom});
     }
     return widgets;
 }
 
 } // namespace
 
-void AddRoundBoard(engine::SceneBuilder& builder, const content::BoardTexts& texts) {
-    Place(builder, BoardWidgets(texts));
+float SlotX(std::size_t index, std::size_t shown) {
+    const float word = static_cast<float>(shown) * (kSlotWidth + kSlotGap) - kSlotGap;
+    return (engine::kCanvasWidth - word) / 2.0F + static_cast<float>(index) * (kSlotWidth + kSlotGap);
+}
+
+void AddRoundBoard(engine::SceneBuilder& builder, const content::BoardTexts& texts,
+                   const platform::Text& help) {
+    Place(builder, BoardWidgets(texts, help));
 }
 
 // The card sits below the figure and the word, so that both stay in sight behind the dimming.

@@ -10,7 +10,9 @@ namespace hangman::scenes {
 
 // The parts of the board every round scene has: top bar, gallows and figure, wrong letters, hint,
 // letter slots. The input area below the slots is each round's own; the result panel goes last, on top.
-void AddRoundBoard(engine::SceneBuilder& builder, const content::BoardTexts& texts);
+// The help line is the round's own: how to guess in it.
+void AddRoundBoard(engine::SceneBuilder& builder, const content::BoardTexts& texts,
+                   const platform::Text& help);
 void AddResultPanel(engine::SceneBuilder& builder, const content::BoardTexts& texts);
 
 // Binds the board's public fields to the objects of the scene.
@@ -20,7 +22,14 @@ void BindRoundBoard(engine::SceneBuilder& builder, rounds::RoundBoard& board);
 void OnNewRound(engine::SceneBuilder& builder, const std::function<void()>& handler);
 void OnMenu(engine::SceneBuilder& builder, const std::function<void()>& handler);
 
-// The y coordinate below the letter slots, where a round's input area starts.
-inline constexpr float kInputAreaTop = 432.0F;
+// The letter slots, centred as a word; and the y coordinate below them, where a round's input area
+// starts. The slots and everything below them stay with the bottom of a taller canvas.
+inline constexpr float kSlotWidth = 28.0F;
+inline constexpr float kSlotGap = 3.2F;
+inline constexpr float kSlotTop = 376.0F;
+inline constexpr float kSlotHeight = 44.0F;
+inline constexpr float kInputAreaTop = 428.0F;
+// The left edge of slot index when the word has this many letters.
+float SlotX(std::size_t index, std::size_t shown);
 
 } // namespace hangman::scenes

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "ads/AdManager.hpp"
+#include "ads/HintFlow.hpp"
+#include "content/Language.hpp"
 #include "engine/SceneBuilder.hpp"
 #include "menu/MainMenu.hpp"
 #include "scenes/KeyBindings.hpp"
 #include "scenes/RoundBoardLayout.hpp"
 #include "scenes/SceneServices.hpp"
+#include "scenes/WordCentring.hpp"
+
+#include <string>
 
 namespace hangman::scenes {
 
@@ -13,16 +18,31 @@ namespace hangman::scenes {
 // new round and menu (on the board and in the result panel), with Enter and Escape; and adds the
 // scene's AdManager, which the hint button asks for a rewarded ad.
 template <class Round>
-void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& services, Round& round,
-                       menu::MainMenu& mainMenu) {
+void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& services,
+                       const content::Language& language, Round& round, menu::MainMenu& mainMenu) {
     BindRoundBoard(builder, round.Board());
     auto& adManager = builder.AddController<ads::AdManager>(services.ads, services.adUnits);
     adManager.descriptionTXT = &builder.Label("HintLabel");
     adManager.reward = &builder.ButtonOf("HintButton");
-    builder.OnPress("HintButton", [&adManager] { adManager.CreateAndLoadRewardedAd(); });
+    // The hint button asks the AdManager through the hint flow, which tells the player how it goes.
+    auto& hintFlow = builder.AddController<ads::HintFlow>(language.board);
+    hintFlow.adManager = &adManager;
+    hintFlow.hintCaption = &builder.Label("HintButton");
+    hintFlow.hintLabel = &builder.Object("HintLabel");
+    hintFlow.showHintButton = &builder.Object("ShowHintButton");
+    builder.OnPress("HintButton", [&hintFlow] { hintFlow.RequestHint(); });
+    builder.OnPress("ShowHintButton", [&hintFlow] { hintFlow.ShowHint(); });
     builder.OnPress("SubmitButton", [&round] { round.GetAnswer(); });
     builder.OnPress("HideHintButton", [&round] { round.Description(); });
-    OnNewRound(builder, [&round] { round.ReStartGame(); });
+    auto& centring = builder.AddController<WordCentring>();
+    for (std::size_t i = 0; i < centring.slots.size(); ++i) {
+        centring.slots[i] = &builder.Object("HangmanLetter" + std::to_string(i));
+    }
+    OnNewRound(builder, [&round, &hintFlow, &centring] {
+        round.ReStartGame();
+        hintFlow.NewRound();
+        centring.Centre();
+    });
     OnMenu(builder, [&mainMenu] { mainMenu.GameMenuButton(); });
     BindRoundKeys(builder.GetScene());
 }

@@ -66,6 +66,7 @@ void GameView::Key(std::string_view key, KeyModifiers modifiers) {
 void GameView::AfterFrame() {
     ForgetOldScene();
     sounds_.Sync(engine_);
+    animations_.Observe(engine_);
 }
 
 SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const PointerState& pointer,
@@ -75,7 +76,9 @@ SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const P
             .pointer = pointer,
             .muted = sounds_.Muted(),
             .outputWidth = width,
-            .outputHeight = height};
+            .outputHeight = height,
+            .animations = &animations_,
+            .time = engine_.Time()};
 }
 
 bool GameView::NeedsDraw() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "view/Animations.hpp"
 #include "view/CanvasTransform.hpp"
 #include "view/DrawList.hpp"
 #include "view/PointerInput.hpp"
@@ -60,7 +61,7 @@ public:
     void Invalidate() { drawn_.reset(); }
 
     // True when nothing will change until the player does something: the loop may sleep.
-    bool MaySleep() const { return engine_.Settled(); }
+    bool MaySleep() const { return engine_.Settled() && !animations_.Running(engine_.Time()); }
 
     // For the page's tests: draws made since the front end started.
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
@@ -74,6 +75,7 @@ private:
     engine::Engine& engine_;
     SceneDrawing drawing_;
     SoundCues sounds_;
+    Animations animations_;
     PointerInput pointer_;
     std::optional<float> fixedCanvasHeight_;
     CanvasTransform transform_;

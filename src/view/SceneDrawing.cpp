@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace hangman::view {
@@ -19,19 +20,90 @@ std::uint64_t Bits(float value) {
     return bits;
 }
 
-// The look of a button in its state: used, held down, or under the pointer.
+// The look of a button in its state: used (found or missed), held down, or under the pointer.
 void ApplyButtonState(const SceneDrawing::Frame& frame, const engine::ObjectNode& node, Color& fill,
                       Color& border, Color& text) {
     const engine::ButtonPart* button = node.ButtonPartOrNull();
     if (!button->IsInteractable()) {
-        fill = button_states::kUsedFill;
-        border = Color{0, 0, 0, 0};
-        text = button_states::kUsedText;
+        switch (node.GetMark()) {
+        case platform::Mark::Hit:
+            fill = button_states::kHitFill;
+            border = button_states::kHitBorder;
+            text = button_states::kHitText;
+            break;
+        case platform::Mark::Miss:
+            fill = button_states::kMissFill;
+            border = button_states::kMissBorder;
+            text = button_states::kMissText;
+            break;
+        case platform::Mark::None:
+        case platform::Mark::Capital:
+            fill = button_states::kUsedFill;
+            border = Color{0, 0, 0, 0};
+            text = button_states::kUsedText;
+            break;
+        }
     } else if (frame.pointer.pressed == &node && frame.pointer.hovered == &node) {
         fill = fill.Mix(palette::kInk, button_states::kPressedMix);
     } else if (frame.pointer.hovered == &node && frame.engine.IsPressable(node)) {
         fill = fill.Mix(palette::kTeal, button_states::kHoverMix);
     }
+}
+
+// The mark an object shows: its own, or else the nearest one of the objects it is inside.
+platform::Mark ShownMark(const engine::ObjectNode& node) {
+    for (const engine::ObjectNode* at = &node; at != nullptr; at = at->Parent()) {
+        if (at->GetMark() != platform::Mark::None) {
+            return at->GetMark();
+        }
+    }
+    return platform::Mark::None;
+}
+
+engine::Rect Scaled(const engine::Rect& rect, float by) {
+    const float w = rect.w * by;
+    const float h = rect.h * by;
+    return {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+}
+
+// The first part of a polyline, by this share of its length.
+std::vector<engine::Point> FirstPart(const std::vector<engine::Point>& points, float share) {
+    std::vector<engine::Point> part;
+    if (points.empty()) {
+        return part;
+    }
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        total += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    }
+    float left = total * share;
+    part.push_back(points.front());
+    for (std::size_t i = 1; i < points.size() && left > 0; ++i) {
+        const engine::Point a = points[i - 1];
+        const engine::Point b = points[i];
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length <= left) {
+            part.push_back(b);
+            left -= length;
+        } else {
+            const float t = length > 0 ? left / length : 0;
+            part.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            left = 0;
+        }
+    }
+    return part;
+}
+
+// A small upward arrow, the shift key's sign, centred on a point in output pixels.
+void DrawCapitalArrow(Vec at, float size, DrawList& out) {
+    const float h = size / 2;
+    out.commands.emplace_back(PolygonCommand{.points = {{at.x, at.y - h}, {at.x + h, at.y}, {at.x - h, at.y}},
+                                             .color = marks::kCapitalArrow});
+    out.commands.emplace_back(PolygonCommand{.points = {{at.x - h * 0.45F, at.y - 0.5F},
+                                                        {at.x + h * 0.45F, at.y - 0.5F},
+                                                        {at.x + h * 0.45F, at.y + h},
+                                                        {at.x - h * 0.45F, at.y + h}},
+                                             .color = marks::kCapitalArrow});
 }
 
 } // namespace
@@ -60,6 +132,9 @@ std::uint64_t SceneDrawing::Signature(const Frame& frame) {
     Combine(seed, reinterpret_cast<std::uintptr_t>(frame.pointer.hovered));
     Combine(seed, reinterpret_cast<std::uintptr_t>(frame.pointer.pressed));
     Combine(seed, frame.muted ? 5 : 6);
+    if (frame.animations != nullptr && frame.animations->Running(frame.time)) {
+        Combine(seed, std::hash<double>{}(frame.time)); // every frame of an animation is a new picture
+    }
     return seed;
 }
 
@@ -75,6 +150,9 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
                 DrawObject(frame, *node, out);
             }
         }
+        if (layer == &frame.engine.Current() && frame.animations != nullptr) {
+            frame.animations->DrawConfetti(frame.time, t.scale, t.offsetX, t.offsetY, out);
+        }
     }
     DrawSpeaker(t, frame.muted, out);
     previousLayouts_.clear();
@@ -86,19 +164,7 @@ void SceneDrawing::DrawObject(const Frame& frame, const engine::ObjectNode& node
     const Style& style = StyleForNumber(look.style);
     const CanvasTransform& t = frame.transform;
     if (look.shape.kind != engine::Shape::Kind::None) {
-        const float width = look.shape.width * t.scale;
-        if (look.shape.kind == engine::Shape::Kind::Circle && !look.shape.points.empty()) {
-            out.commands.emplace_back(CircleCommand{.center = t.ToPixels(look.shape.points.front()),
-                                                    .radius = look.shape.radius * t.scale,
-                                                    .width = width,
-                                                    .color = style.stroke});
-        } else {
-            StrokeCommand stroke{.width = width, .color = style.stroke};
-            for (const engine::Point& p : look.shape.points) {
-                stroke.points.push_back(t.ToPixels(p));
-            }
-            out.commands.emplace_back(std::move(stroke));
-        }
+        DrawStroke(frame, node, style, out);
         return;
     }
 
@@ -108,17 +174,61 @@ void SceneDrawing::DrawObject(const Frame& frame, const engine::ObjectNode& node
     if (node.ButtonPartOrNull() != nullptr && style.pressable) {
         ApplyButtonState(frame, node, fill, border, text);
     }
+    const float pop = frame.animations != nullptr ? frame.animations->PopScale(node, frame.time) : 1.0F;
+    if (pop > 1.0F && node.GetMark() == platform::Mark::Hit && !fill.Visible()) {
+        // A letter just found flashes in the board's accent as it pops.
+        text = text.Mix(marks::kFound, std::min(1.0F, (pop - 1.0F) / 0.35F));
+    }
+    const engine::Rect rect = Scaled(look.rect, pop);
     const bool bordered = border.Visible() && style.borderWidth > 0;
     if (fill.Visible() || bordered) {
-        out.commands.emplace_back(BoxCommand{.rect = t.ToPixels(look.rect),
-                                             .radius = style.radius * t.scale,
+        out.commands.emplace_back(BoxCommand{.rect = t.ToPixels(rect),
+                                             .radius = style.radius * t.scale * pop,
                                              .fill = fill,
                                              .border = bordered ? border : Color{0, 0, 0, 0},
                                              .borderWidth = bordered ? style.borderWidth * t.scale : 0});
     }
-    if (const engine::LabelPart* label = node.LabelPartOrNull(); label != nullptr && label->IsEnabled()) {
-        DrawLabel(frame, node, *label, style, text, out);
+    if (look.style == StyleNumber(StyleId::Card) && ShownMark(node) != platform::Mark::None) {
+        // The result card, accented in the colour of a win or a loss.
+        const Color accent = ShownMark(node) == platform::Mark::Hit ? marks::kWin : marks::kLoss;
+        out.commands.emplace_back(BoxCommand{.rect = t.ToPixels(rect),
+                                             .radius = style.radius * t.scale,
+                                             .border = accent,
+                                             .borderWidth = 3 * t.scale});
+        out.commands.emplace_back(BoxCommand{.rect = t.ToPixels({rect.x + 24, rect.y + 7, rect.w - 48, 5}),
+                                             .radius = 2.5F * t.scale,
+                                             .fill = accent});
     }
+    if (const engine::LabelPart* label = node.LabelPartOrNull(); label != nullptr && label->IsEnabled()) {
+        DrawLabel(frame, rect, *label, style, text, pop, out);
+    }
+    if (node.GetMark() == platform::Mark::Capital) {
+        DrawCapitalArrow(t.ToPixels(engine::Point{rect.x + rect.w / 2, rect.y + rect.h + 1}), 9 * t.scale,
+                         out);
+    }
+}
+
+void SceneDrawing::DrawStroke(const Frame& frame, const engine::ObjectNode& node, const Style& style,
+                              DrawList& out) {
+    const engine::Shape& shape = node.Look().shape;
+    const CanvasTransform& t = frame.transform;
+    const float drawn = frame.animations != nullptr ? frame.animations->DrawnIn(node, frame.time) : 1.0F;
+    const float width = shape.width * t.scale;
+    if (shape.kind == engine::Shape::Kind::Circle && !shape.points.empty()) {
+        constexpr float kFullTurn = 6.28318530718F;
+        out.commands.emplace_back(CircleCommand{.center = t.ToPixels(shape.points.front()),
+                                                .radius = shape.radius * t.scale,
+                                                .width = width,
+                                                .color = style.stroke,
+                                                .startAngle = -kFullTurn / 4,
+                                                .sweep = kFullTurn * drawn});
+        return;
+    }
+    StrokeCommand stroke{.width = width, .color = style.stroke};
+    for (const engine::Point& p : drawn >= 1.0F ? shape.points : FirstPart(shape.points, drawn)) {
+        stroke.points.push_back(t.ToPixels(p));
+    }
+    out.commands.emplace_back(std::move(stroke));
 }
 
 const TextBlock& SceneDrawing::Layout(const TextRequest& request) {
@@ -137,18 +247,17 @@ const TextBlock& SceneDrawing::Layout(const TextRequest& request) {
     return layouts_.emplace(std::move(key), LayOutText(measure_, request)).first->second;
 }
 
-void SceneDrawing::DrawLabel(const Frame& frame, const engine::ObjectNode& node,
-                             const engine::LabelPart& label, const Style& style, Color color, DrawList& out) {
+void SceneDrawing::DrawLabel(const Frame& frame, const engine::Rect& rect, const engine::LabelPart& label,
+                             const Style& style, Color color, float scale, DrawList& out) {
     if (label.GetText().empty()) {
         return;
     }
     const CanvasTransform& t = frame.transform;
-    const engine::Rect& rect = node.Look().rect;
     const std::string utf8 = platform::ToUtf8(label.GetText());
     const TextBlock& block =
         Layout({.utf8 = utf8,
                 .color = color,
-                .pixelSize = static_cast<int>(std::lround(style.fontSize * t.scale)),
+                .pixelSize = static_cast<int>(std::lround(style.fontSize * t.scale * scale)),
                 .bold = style.bold,
                 .maxWidth = std::floor((rect.w - 2 * style.padding - style.rightInset) * t.scale),
                 .maxHeight = std::floor((rect.h - 2 * style.padding) * t.scale)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "view/Animations.hpp"
 #include "view/CanvasTransform.hpp"
 #include "view/DrawList.hpp"
 #include "view/PointerInput.hpp"
@@ -27,6 +28,8 @@ public:
         bool muted = false;
         int outputWidth = 0;
         int outputHeight = 0;
+        const Animations* animations = nullptr;
+        double time = 0;
     };
 
     DrawList Draw(const Frame& frame);
@@ -37,8 +40,9 @@ private:
     using LayoutKey = std::tuple<std::string, std::uint32_t, int, bool, int, int>;
 
     void DrawObject(const Frame& frame, const engine::ObjectNode& node, DrawList& out);
-    void DrawLabel(const Frame& frame, const engine::ObjectNode& node, const engine::LabelPart& label,
-                   const Style& style, Color color, DrawList& out);
+    void DrawStroke(const Frame& frame, const engine::ObjectNode& node, const Style& style, DrawList& out);
+    void DrawLabel(const Frame& frame, const engine::Rect& rect, const engine::LabelPart& label,
+                   const Style& style, Color color, float scale, DrawList& out);
     const TextBlock& Layout(const TextRequest& request);
 
     TextMeasure& measure_;

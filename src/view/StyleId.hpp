@@ -13,6 +13,7 @@ enum class StyleId : std::uint16_t {
     Title,
     MenuTitle,
     Caption,
+    Help,
     Button,
     BarButton,
     PrimaryButton,
@@ -36,9 +37,11 @@ enum class StyleId : std::uint16_t {
     Banner,
     Ad,
     Countdown,
+    CodeCard,
+    CodeCardLetter,
 };
 
-inline constexpr std::size_t kStyleCount = static_cast<std::size_t>(StyleId::Countdown) + 1;
+inline constexpr std::size_t kStyleCount = static_cast<std::size_t>(StyleId::CodeCardLetter) + 1;
 
 constexpr std::uint16_t StyleNumber(StyleId style) { return static_cast<std::uint16_t>(style); }
 

@@ -58,6 +58,8 @@ Style Make(StyleId id) {
         return {.text = kNavy, .fontSize = 44, .bold = true};
     case StyleId::Caption:
         return {.text = kMuted, .fontSize = 13};
+    case StyleId::Help:
+        return {.text = kMuted, .fontSize = 13, .padding = 2};
     case StyleId::Button:
         return button;
     case StyleId::BarButton: {
@@ -69,7 +71,7 @@ Style Make(StyleId id) {
         return primary;
     case StyleId::AccentButton: {
         Style accent = primary;
-        accent.fill = kTeal;
+        accent.fill = kDeepTeal;
         accent.fontSize = 14;
         return accent;
     }
@@ -89,7 +91,7 @@ Style Make(StyleId id) {
         Style shift = button;
         shift.fontSize = 22;
         shift.radius = 7;
-        shift.text = kTeal;
+        shift.text = kDeepTeal;
         shift.bold = true;
         return shift;
     }
@@ -154,6 +156,10 @@ Style Make(StyleId id) {
                 .bold = true};
     case StyleId::Countdown:
         return {.fill = Color{255, 255, 255, 40}, .text = kWhite, .fontSize = 18, .radius = 20, .bold = true};
+    case StyleId::CodeCard:
+        return {.text = kInk, .fontSize = 17, .padding = 4, .align = Align::Left};
+    case StyleId::CodeCardLetter:
+        return {.text = kDeepTeal, .fontSize = 17, .padding = 4, .align = Align::Left, .bold = true};
     }
     throw std::out_of_range("no such style");
 }

@@ -36,18 +36,37 @@ inline constexpr Color kMuted{112, 108, 100};
 inline constexpr Color kLine{217, 209, 196};
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kTeal{42, 157, 143};
+// Teal dark enough for text on white, and for white text on it (4.5:1 either way).
+inline constexpr Color kDeepTeal{20, 112, 101};
 inline constexpr Color kNavy{38, 70, 83};
-inline constexpr Color kRed{214, 40, 40};
+inline constexpr Color kRed{192, 32, 32};
+inline constexpr Color kGreen{30, 122, 66};
 inline constexpr Color kSand{233, 196, 106};
 inline constexpr Color kWood{141, 110, 99};
 } // namespace palette
 
-// The looks of a button that is used (can no longer be pressed), hovered and held down.
+// The looks of a button that is used (can no longer be pressed), hovered and held down; a used key
+// whose letter was found or missed is tinted green or red.
 namespace button_states {
 inline constexpr Color kUsedFill{236, 230, 219};
-inline constexpr Color kUsedText{170, 164, 154};
+inline constexpr Color kUsedText{96, 92, 86};
+inline constexpr Color kHitFill{218, 241, 226};
+inline constexpr Color kHitBorder{120, 190, 146};
+inline constexpr Color kHitText{22, 101, 52};
+inline constexpr Color kMissFill{251, 226, 222};
+inline constexpr Color kMissBorder{226, 150, 142};
+inline constexpr Color kMissText{168, 28, 28};
 inline constexpr float kPressedMix = 0.18F;
 inline constexpr float kHoverMix = 0.12F;
 } // namespace button_states
+
+// What marks add to the board: the arrow under a blank that holds a capital, the accent of the result
+// card, and the flash of a letter just found.
+namespace marks {
+inline constexpr Color kCapitalArrow = palette::kDeepTeal;
+inline constexpr Color kWin = palette::kGreen;
+inline constexpr Color kLoss = palette::kRed;
+inline constexpr Color kFound = palette::kDeepTeal;
+} // namespace marks
 
 } // namespace hangman::view

@@ -1,3 +1,4 @@
+#include "ads/HintFlow.hpp"
 #include "ads/AdManager.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
@@ -77,16 +78,68 @@ TEST_F(HintFlow, ClosingBeforeTheEndGrantsNothing) {
     EXPECT_TRUE(Pressable("HintButton")) << "the player may ask again";
 }
 
-TEST_F(HintFlow, TwoPressesBeforeALoadShowOneAdAndRevealOnce) {
+TEST_F(HintFlow, ASecondTapWhileTheAdLoadsRequestsNothingMore) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});
     Press("HintButton");
+    EXPECT_EQ(Text("HintButton"), "Loading ad\u2026");
     Press("HintButton");
     Frames(kLatencyFrames + kDurationFrames);
-    EXPECT_EQ(Ads("rewardedRequests"), 2);
+    EXPECT_EQ(Ads("rewardedRequests"), 1);
     EXPECT_EQ(Ads("rewards"), 1);
     EXPECT_EQ(HintState(), "revealed");
     Press("AdCloseButton");
-    EXPECT_FALSE(Visible("AdOverlay")) << "the second loaded event showed the same, newer ad";
+    EXPECT_FALSE(Visible("AdOverlay"));
+}
+
+TEST_F(HintFlow, AnEarnedHintHiddenCanBeShownAgainUntilTheRoundEnds) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid, english::kStiff});
+    Press("HintButton");
+    Frames(kLatencyFrames + kDurationFrames);
+    Press("AdCloseButton");
+    EXPECT_FALSE(Visible("ShowHintButton")) << "the hint is on show";
+    Press("HideHintButton");
+    Frames(1);
+    EXPECT_EQ(HintState(), "dismissed");
+    EXPECT_TRUE(Visible("ShowHintButton"));
+    Press("ShowHintButton");
+    EXPECT_EQ(HintState(), "revealed");
+    EXPECT_FALSE(Visible("ShowHintButton"));
+    EXPECT_EQ(Ads("rewardedRequests"), 1) << "no second ad for the same round";
+    Press("NewRoundButton");
+    Frames(1);
+    EXPECT_EQ(HintState(), "locked");
+    EXPECT_FALSE(Visible("ShowHintButton")) << "a new round's hint is earned anew";
+}
+
+TEST_F(HintFlow, AnAdClosedBeforeItsEndSaysTheHintNeedsTheWholeAd) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    Press("HintButton");
+    Frames(kLatencyFrames + 60);
+    Press("AdCloseButton");
+    EXPECT_EQ(HintState(), "locked");
+    EXPECT_EQ(Text("HintButton"), "Watch the whole ad for the hint \u25B6");
+    Press("HintButton");
+    EXPECT_EQ(Text("HintButton"), "Loading ad\u2026");
+    EXPECT_EQ(Ads("rewardedRequests"), 2);
+}
+
+class HintFlowWithoutAds : public HintFlow {
+protected:
+    HintFlowWithoutAds() : HintFlow({.latency = 0.5, .fill = 0, .rewardedDuration = 5}) {}
+};
+
+TEST_F(HintFlowWithoutAds, TellsThePlayerWhenNoAdComesAndLetsThemTryAgain) {
+    Open(SceneIndex::HungarianLetters, {hungarian::kBab});
+    Press("HintButton");
+    EXPECT_EQ(Text("HintButton"), "Reklám betöltése\u2026");
+    Frames(static_cast<int>(ads::HintFlow::kNoAdSeconds * 60) - 1);
+    EXPECT_EQ(Text("HintButton"), "Reklám betöltése\u2026");
+    Frames(1);
+    EXPECT_EQ(Text("HintButton"), "Most nincs reklám. Koppints újra!");
+    EXPECT_TRUE(Pressable("HintButton"));
+    Press("HintButton");
+    EXPECT_EQ(Ads("rewardedRequests"), 2);
+    EXPECT_EQ(HintState(), "locked");
 }
 
 TEST_F(HintFlow, ARewardAfterANewRoundRevealsTheNewHint) {

@@ -83,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "hangman: script line 1: 'TitleLabel' has no button\n"},
         BadInput{"hidden_button", "--headless", "press EnglishLetterButton\ndump\n",
                  "hangman: script line 1: 'EnglishLetterButton' is not pressable now\n"},
-        BadInput{"unknown_key", "--headless", "key F5\ndump\n",
-                 "hangman: script line 1: unknown key 'F5' (keys are letters, digits, Enter and Escape)\n"},
+        BadInput{
+            "unknown_key", "--headless", "key F5\ndump\n",
+            "hangman: script line 1: unknown key 'F5' (keys are letters, digits, Enter, Escape and Backspace)\n"},
         BadInput{"frames_not_a_number", "--headless", "frames ten\ndump\n",
                  "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"},
         BadInput{"wait_too_long", "--headless", "wait 1e9\ndump\n",

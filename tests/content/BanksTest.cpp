@@ -181,5 +181,13 @@ TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
     }
 }
 
+TEST(HungarianHints, UseEveryAccentedLetterTheLanguageWritesThem) {
+    for (char16_t letter : std::u16string_view(u"áéíóöőúüűÁÉ")) {
+        EXPECT_TRUE(std::any_of(hungarianHints.begin(), hungarianHints.end(),
+                                [letter](const Text& hint) { return hint.find(letter) != Text::npos; }))
+            << "no hint writes " << platform::ToUtf8(Text(1, letter));
+    }
+}
+
 } // namespace
 } // namespace hangman::content

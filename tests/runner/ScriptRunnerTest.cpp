@@ -44,11 +44,14 @@ TEST_F(ScriptRunner, DumpsTheSceneAndTheRound) {
     EXPECT_EQ(dump["scene"], 1);
     EXPECT_EQ(dump["round"],
               (Json{{"answer", "acid"}, {"wrongAnswer", 0}, {"gameWinner", 1}, {"gameLost", false}}));
+    // The four slots of "acid" centred as a word, the first marked as found.
     EXPECT_EQ(dump["objects"]["HangmanLetter0"], (Json{{"active", true},
                                                        {"visible", true},
                                                        {"text", "A"},
                                                        {"enabled", true},
-                                                       {"rect", {10, 384, 28, 40}}}));
+                                                       {"rect", {119.2F, 376, 28, 44}},
+                                                       {"mark", "hit"}}));
+    EXPECT_EQ(dump["canvas"], (Json{360, 640}));
     EXPECT_EQ(dump["objects"]["Key_a"]["pressable"], false);
     EXPECT_EQ(dump["objects"]["Key_A"]["visible"], false);
     EXPECT_FALSE(dump["objects"]["HangmanPart0"].contains("text"));

@@ -58,23 +58,22 @@ TEST_P(ScriptBadLines, ReportWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, ScriptBadLines,
-    ::testing::Values(BadLine{"jump", "unknown command 'jump'"}, BadLine{"Dump", "unknown command 'Dump'"},
-                      BadLine{"dump now", "dump takes no argument"},
-                      BadLine{"press", "press takes one object name"},
-                      BadLine{"press A B", "press takes one object name"},
-                      BadLine{"key", "key takes one key"},
-                      BadLine{"key F5", "unknown key 'F5' (keys are letters, digits, Enter and Escape)"},
-                      BadLine{"key é", "unknown key 'é' (keys are letters, digits, Enter and Escape)"},
-                      BadLine{"frames", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"frames -1", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"frames 1.5", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"frames 1000001", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"frames 99999999999999999999", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"wait x", "wait takes a number of seconds from 0 to 16666"},
-                      BadLine{"wait -0.5", "wait takes a number of seconds from 0 to 16666"},
-                      BadLine{"wait nan", "wait takes a number of seconds from 0 to 16666"},
-                      BadLine{"wait inf", "wait takes a number of seconds from 0 to 16666"},
-                      BadLine{"wait 1e9", "wait takes a number of seconds from 0 to 16666"}));
+    ::testing::Values(
+        BadLine{"jump", "unknown command 'jump'"}, BadLine{"Dump", "unknown command 'Dump'"},
+        BadLine{"dump now", "dump takes no argument"}, BadLine{"press", "press takes one object name"},
+        BadLine{"press A B", "press takes one object name"}, BadLine{"key", "key takes one key"},
+        BadLine{"key F5", "unknown key 'F5' (keys are letters, digits, Enter, Escape and Backspace)"},
+        BadLine{"key é", "unknown key 'é' (keys are letters, digits, Enter, Escape and Backspace)"},
+        BadLine{"frames", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames -1", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames 1.5", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames 1000001", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames 99999999999999999999", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"wait x", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait -0.5", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait nan", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait inf", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait 1e9", "wait takes a number of seconds from 0 to 16666"}));
 
 } // namespace
 } // namespace hangman::runner

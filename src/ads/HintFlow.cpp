@@ -1,0 +1,82 @@
+#include "ads/HintFlow.hpp"
+
+namespace hangman::ads {
+
+void HintFlow::Start() {
+    progress_ = adManager->RewardedProgressChanged.Connect(
+        [this](AdManager::RewardedProgress progress) { Progress(progress); });
+    NewRound();
+}
+
+void HintFlow::Enter(State state) {
+    state_ = state;
+    switch (state) {
+    case State::Ready:
+        hintCaption->SetText(texts_.hint);
+        break;
+    case State::Loading:
+        hintCaption->SetText(texts_.hintLoading);
+        break;
+    case State::NoAd:
+        hintCaption->SetText(texts_.hintNoAd);
+        break;
+    case State::ClosedEarly:
+        hintCaption->SetText(texts_.hintClosedEarly);
+        break;
+    }
+}
+
+void HintFlow::RequestHint() {
+    if (state_ == State::Loading) {
+        return;
+    }
+    ++requests_;
+    earnedSinceRequest_ = false;
+    Enter(State::Loading);
+    adManager->CreateAndLoadRewardedAd();
+    Host().StartRoutine(GiveUpOn(requests_));
+}
+
+platform::Routine HintFlow::GiveUpOn(std::uint64_t request) {
+    co_await platform::WaitSeconds{kNoAdSeconds};
+    if (state_ == State::Loading && request == requests_) {
+        Enter(State::NoAd);
+    }
+}
+
+void HintFlow::Progress(AdManager::RewardedProgress progress) {
+    switch (progress) {
+    case AdManager::RewardedProgress::Loaded:
+        Enter(State::Ready);
+        break;
+    case AdManager::RewardedProgress::Earned:
+        earnedSinceRequest_ = true;
+        earned_ = true;
+        Enter(State::Ready);
+        break;
+    case AdManager::RewardedProgress::Closed:
+        if (!earnedSinceRequest_) {
+            Enter(State::ClosedEarly);
+        }
+        break;
+    }
+}
+
+void HintFlow::ShowHint() {
+    if (earned_) {
+        hintLabel->SetActive(true);
+        showHintButton->SetActive(false);
+    }
+}
+
+void HintFlow::NewRound() {
+    earned_ = false;
+    earnedSinceRequest_ = false;
+    ++requests_; // a request of the last round no longer counts
+    Enter(State::Ready);
+    showHintButton->SetActive(false);
+}
+
+void HintFlow::Update() { showHintButton->SetActive(earned_ && !hintLabel->IsActive()); }
+
+} // namespace hangman::ads

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ads/AdManager.hpp"
+#include "content/Language.hpp"
+#include "platform/Controller.hpp"
+#include "platform/Routine.hpp"
+
+#include <cstdint>
+
+namespace hangman::ads {
+
+// How the hint button tells the player what their request is doing: loading, no ad to be had, or an
+// ad closed before its end. Once a hint is earned it can be shown again, without another ad, until the
+// round ends. It asks the scene's AdManager for the ads and leaves the AdManager's work as it is.
+class HintFlow final : public platform::Controller {
+public:
+    HintFlow(platform::SceneHost& host, const content::BoardTexts& texts) : Controller(host), texts_(texts) {}
+
+    AdManager* adManager = nullptr;
+    platform::TextLabel* hintCaption = nullptr; // the hint button's caption
+    platform::SceneObject* hintLabel = nullptr;
+    platform::SceneObject* showHintButton = nullptr;
+
+    // The hint button: a rewarded ad, unless one is loading already.
+    void RequestHint();
+    // Shows the hint earned in this round again.
+    void ShowHint();
+    // A new round: its hint must be earned again.
+    void NewRound();
+
+    // How long a request may take before the player hears that no ad is to be had.
+    static constexpr double kNoAdSeconds = 4.0;
+
+private:
+    enum class State { Ready, Loading, NoAd, ClosedEarly };
+
+    void Start() override;
+    void Update() override;
+    void Progress(AdManager::RewardedProgress progress);
+    void Enter(State state);
+    platform::Routine GiveUpOn(std::uint64_t request);
+
+    const content::BoardTexts& texts_;
+    State state_ = State::Ready;
+    std::uint64_t requests_ = 0;
+    bool earnedSinceRequest_ = false;
+    bool earned_ = false;
+    platform::Subscription progress_;
+};
+
+} // namespace hangman::ads
