@@ -5,7 +5,7 @@
 namespace hangman::view {
 
 // The speaker in the top right corner, beside the banner: the front end's own mute button.
-inline constexpr engine::Rect kSpeakerButton{322, 3, 36, 44};
+inline constexpr engine::Rect kSpeakerButton{320, 1, 40, 48};
 
 // What the pointer is doing, for the hover and pressed looks of buttons.
 struct PointerState {

@@ -76,7 +76,9 @@ TextBlock Measure(TextMeasure& measure, std::vector<Line> lines, int size, bool 
             before += piece.utf8;
             laid.pieces.push_back(std::move(piece));
         }
-        laid.width = before.empty() ? 0.0F : measure.Width(before, size, bold);
+        // Spaces that end a wrapped line take no room.
+        const std::size_t end = before.find_last_not_of(' ');
+        laid.width = end == std::string::npos ? 0.0F : measure.Width(before.substr(0, end + 1), size, bold);
         block.width = std::max(block.width, laid.width);
         block.lines.push_back(std::move(laid));
     }

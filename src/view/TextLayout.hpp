@@ -33,7 +33,7 @@ struct TextBlock {
 
 struct TextRequest {
     std::string_view utf8; // with its colour mark-up and line breaks
-    Color color;           // for text outside any mark-up
+    Color color{};         // for text outside any mark-up
     int pixelSize = 16;
     bool bold = false;
     float maxWidth = 0;

@@ -50,6 +50,8 @@ protected:
         return platform::ToUtf8(Object(name).LabelPartOrNull()->GetText());
     }
     bool Visible(const std::string& name) { return Object(name).IsVisible(); }
+    platform::Mark Mark(const std::string& name) { return Object(name).GetMark(); }
+    const engine::Rect& Rect(const std::string& name) { return Object(name).Look().rect; }
     bool Pressable(const std::string& name) { return engine.IsPressable(Object(name)); }
     void SetText(const std::string& name, std::u16string text) {
         Object(name).LabelPartOrNull()->SetText(std::move(text));

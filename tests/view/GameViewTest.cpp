@@ -1,0 +1,163 @@
+// The front end's own logic without a front end: pointer and keys, the mute toggle, which sounds play,
+// when to draw, animations, and when the loop may sleep.
+#include "view/GameView.hpp"
+#include "support/FakeMeasure.hpp"
+#include "support/GameFixture.hpp"
+#include "support/Names.hpp"
+#include "view/FramePacer.hpp"
+
+namespace hangman::testing {
+namespace {
+
+using view::SoundCue;
+using view::SoundEvent;
+using Kind = view::SoundEvent::Kind;
+
+class GameViewTest : public GameFixture {
+protected:
+    void Show(SceneIndex scene, std::vector<int> draws = {0}) {
+        Open(scene, draws);
+        gameView.Resize(360, 640); // one output pixel a canvas unit
+        Step();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine.RunFrame();
+            gameView.AfterFrame();
+        }
+    }
+    void Tap(const std::string& name) {
+        const engine::Rect& r = Rect(name);
+        gameView.PointerDown(r.x + r.w / 2, r.y + r.h / 2);
+        gameView.PointerUp(r.x + r.w / 2, r.y + r.h / 2);
+    }
+
+    FakeMeasure measure;
+    view::GameView gameView{engine, measure, {}};
+};
+
+TEST_F(GameViewTest, ATapPressesWhereItIsLetGoOverTheButtonItStartedOn) {
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    Tap("Key_a");
+    Step();
+    EXPECT_EQ(Text("GuessLabel"), "a");
+    const engine::Rect key = Rect("Key_s");
+    gameView.PointerDown(key.x + 4, key.y + 4);
+    gameView.PointerUp(Rect("Key_d").x + 4, key.y + 4); // slid off onto another key
+    Step();
+    EXPECT_EQ(Text("GuessLabel"), "a");
+    EXPECT_EQ(gameView.TakeSounds(), (std::vector<SoundEvent>{{Kind::Click}}));
+}
+
+TEST_F(GameViewTest, TheSpeakerAndTheMKeyMute) {
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    gameView.TakeSounds();
+    const engine::Rect& speaker = view::kSpeakerButton;
+    gameView.PointerDown(speaker.x + 5, speaker.y + 5);
+    gameView.PointerUp(speaker.x + 5, speaker.y + 5);
+    EXPECT_TRUE(gameView.Muted());
+    gameView.Key("m"); // a letter of the round: typed, not a toggle
+    Step();
+    EXPECT_EQ(Text("GuessLabel"), "m");
+    EXPECT_TRUE(gameView.Muted());
+    gameView.Key("m", {.control = true});
+    EXPECT_FALSE(gameView.Muted());
+    EXPECT_EQ(gameView.TakeSounds(), (std::vector<SoundEvent>{{Kind::Mute}, {Kind::Click}, {Kind::Unmute}}));
+    Open(SceneIndex::Menu, {});
+    gameView.Key("M"); // no letter keys in the menu
+    EXPECT_TRUE(gameView.Muted());
+}
+
+TEST_F(GameViewTest, EachTunePlaysWhileItsObjectIsShown) {
+    Show(SceneIndex::EnglishBinary, {english::kAcid});
+    EXPECT_EQ(gameView.TakeSounds(), (std::vector<SoundEvent>{{Kind::Start, SoundCue::Music, true}}));
+    Step();
+    EXPECT_TRUE(gameView.TakeSounds().empty()) << "still playing";
+    for (char letter : std::string("ACID")) {
+        for (int bit = 7; bit >= 0; --bit) {
+            Press(std::string("Key_") + std::to_string((letter >> bit) & 1));
+        }
+        Step();
+        Press("SubmitButton");
+    }
+    Step();
+    EXPECT_EQ(gameView.TakeSounds(),
+              (std::vector<SoundEvent>{{Kind::Stop, SoundCue::Music}, {Kind::Start, SoundCue::Win, false}}));
+}
+
+TEST_F(GameViewTest, DrawsOnlyWhenSomethingChanged) {
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    EXPECT_TRUE(gameView.NeedsDraw());
+    const view::DrawList first = gameView.Draw();
+    EXPECT_FALSE(first.commands.empty());
+    Step(3);
+    EXPECT_FALSE(gameView.NeedsDraw()) << "a frame with no change draws nothing";
+    Press("Key_b");
+    EXPECT_TRUE(gameView.NeedsDraw());
+    gameView.Draw();
+    gameView.Resize(720, 1280);
+    EXPECT_TRUE(gameView.NeedsDraw()) << "a new output size";
+    EXPECT_EQ(gameView.FramesDrawn(), 2U);
+}
+
+TEST_F(GameViewTest, TheOutputShapeChoosesTheCanvasHeight) {
+    Show(SceneIndex::Menu, {});
+    gameView.Resize(1170, 2532); // a 390 x 844 phone at three device pixels a point
+    EXPECT_NEAR(engine.CanvasHeight(), 360.0F * 2532 / 1170, 0.01);
+    EXPECT_FLOAT_EQ(gameView.Transform().scale, 1170.0F / 360);
+    EXPECT_FLOAT_EQ(gameView.Transform().offsetY, 0) << "no letterbox";
+    gameView.Resize(1000, 600); // wider than tall: the shortest canvas, letterboxed at the sides
+    EXPECT_FLOAT_EQ(engine.CanvasHeight(), 640);
+    EXPECT_GT(gameView.Transform().offsetX, 0);
+}
+
+TEST_F(GameViewTest, AFixedCanvasHeightIgnoresTheOutputShape) {
+    view::GameView fixed(engine, measure, {.canvasHeight = 700.0F});
+    Open(SceneIndex::Menu, {});
+    fixed.Resize(1170, 2532);
+    EXPECT_FLOAT_EQ(engine.CanvasHeight(), 700);
+}
+
+TEST_F(GameViewTest, AnimationsRunOnTheEnginesClockAndThenTheLoopMaySleepAgain) {
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    Step(40); // the banner has loaded
+    EXPECT_TRUE(gameView.MaySleep());
+    Guess("z"); // a miss: its tile and key pop, the head draws in
+    Step();
+    EXPECT_FALSE(gameView.MaySleep());
+    Step(static_cast<int>(view::Animations::kDrawInSeconds * 60) + 1);
+    EXPECT_TRUE(engine.Settled());
+    EXPECT_TRUE(gameView.MaySleep());
+    gameView.Draw();
+    EXPECT_FALSE(gameView.NeedsDraw()) << "the last frame of the animation has been drawn";
+}
+
+TEST_F(GameViewTest, AWinSetsOffConfettiThatEnds) {
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    Guess("acid");
+    Step(2);
+    const std::size_t withConfetti = gameView.Draw().commands.size();
+    Step(static_cast<int>(view::Animations::kConfettiSeconds * 60) + 1);
+    EXPECT_TRUE(gameView.MaySleep());
+    EXPECT_GT(withConfetti, gameView.Draw().commands.size() + 40);
+}
+
+TEST(FramePacer, RunsAtSixtyASecondAndSleepsOnceSettled) {
+    view::FramePacer pacer(0.0);
+    using Kind = view::FramePacer::Decision::Kind;
+    EXPECT_EQ(pacer.Next(0.0).kind, Kind::RunFrame);
+    pacer.FrameRan(0.0, false);
+    const auto wait = pacer.Next(0.005);
+    EXPECT_EQ(wait.kind, Kind::Wait);
+    EXPECT_NEAR(wait.seconds, 1.0 / 60 - 0.005, 1e-9);
+    EXPECT_EQ(pacer.Next(1.0 / 60).kind, Kind::RunFrame);
+    pacer.FrameRan(1.0 / 60, true);
+    EXPECT_EQ(pacer.Next(5.0).kind, Kind::Sleep) << "no frames while nothing can change";
+    pacer.Wake(5.0);
+    EXPECT_EQ(pacer.Next(5.0).kind, Kind::RunFrame);
+    pacer.FrameRan(9.0, false); // a long stall: no burst of missed frames
+    EXPECT_EQ(pacer.Next(9.001).kind, Kind::Wait);
+}
+
+} // namespace
+} // namespace hangman::testing
