@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing), then configures and builds.
+# Installs the Debian packages the build needs (only those missing), then configures and builds,
+# telling what it does as it goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+say() { echo "hangman: $*" >&2; }
+# Runs a step quietly, and shows what it printed if it fails.
+quietly() {
+  local log
+  log=$(mktemp)
+  if ! "$@" >"$log" 2>&1; then
+    tail -60 "$log" >&2
+    rm -f "$log"
+    say "failed: $*"
+    exit 1
+  fi
+  rm -f "$log"
+}
 
 packages=(g++ cmake make libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev libutfcpp-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core)
@@ -15,12 +30,17 @@ for package in "${packages[@]}"; do
   fi
 done
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
+  say "installing ${#missing[@]} Debian packages (once): ${missing[*]}"
   sudo_cmd=()
   if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+  quietly "${sudo_cmd[@]}" apt-get update
+  quietly env DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
 fi
 
-cmake --preset default
-cmake --build --preset default -j "$(nproc)"
+if [[ ! -f build/CMakeCache.txt ]]; then
+  say "configuring the build"
+fi
+quietly cmake --preset default
+say "building (the first build takes about a minute)"
+quietly cmake --build --preset default -j "$(nproc)"
+say "built ./build/hangman"
