@@ -2,7 +2,6 @@
 
 #include "frontend/Icon.hpp"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <chrono>
@@ -19,6 +18,8 @@ constexpr int kWindowWidth = 405;
 constexpr int kWindowHeight = 720;
 constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
 constexpr int kScreenshotScale = 2;
+// How long a sleeping window goes without looking whether the program was asked to stop.
+constexpr int kStopCheckMilliseconds = 100;
 
 // OpenGL that Mesa emulates on the CPU (llvmpipe, softpipe) is slower to start and far heavier than
 // SDL's own software renderer, and no faster for a 2D board.
@@ -125,7 +126,8 @@ GameWindow::Library::~Library() {
     SDL_Quit();
 }
 
-void GameWindow::Run(engine::Engine& engine) {
+void GameWindow::Run(engine::Engine& engine, const std::function<bool()>& stopRequested) {
+    const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
     // A task posted from another thread wakes the loop from its sleep.
     engine.SetWakeUp([type = wakeEvent_] {
         SDL_Event wake{};
@@ -134,7 +136,7 @@ void GameWindow::Run(engine::Engine& engine) {
     });
     double next = engine.Time();
     DrawIfChanged(engine);
-    while (!quit_ && !engine.QuitRequested()) {
+    while (!quit_ && !engine.QuitRequested() && !stop()) {
         const double now = engine.Time();
         if (now < next) {
             // Rounded up: a wait cut short would wake before the frame is due and spin.
@@ -156,7 +158,11 @@ void GameWindow::Run(engine::Engine& engine) {
         if (engine.Settled()) {
             // Nothing will change until the player does something: sleep until an event comes.
             SDL_Event event;
-            if (SDL_WaitEvent(&event) != 0) {
+            bool woken = SDL_WaitEventTimeout(&event, kStopCheckMilliseconds) != 0;
+            while (!woken && !stop()) {
+                woken = SDL_WaitEventTimeout(&event, kStopCheckMilliseconds) != 0;
+            }
+            if (woken) {
                 Handle(event, engine);
                 while (SDL_PollEvent(&event) != 0) {
                     Handle(event, engine);
@@ -207,7 +213,7 @@ void GameWindow::DrawIfChanged(engine::Engine& engine) {
     drawn_ = signature;
 }
 
-bool GameWindow::SaveScreenshot(const engine::Engine& engine, const std::string& path, std::ostream& err) {
+bool GameWindow::SaveScreenshot(const engine::Engine& engine, const std::string& path, std::string& error) {
     const int width = static_cast<int>(engine::kCanvasWidth) * kScreenshotScale;
     const int height = static_cast<int>(engine::kCanvasHeight) * kScreenshotScale;
     SDL_Texture* target =
@@ -216,13 +222,15 @@ bool GameWindow::SaveScreenshot(const engine::Engine& engine, const std::string&
     bool saved = false;
     if (target != nullptr && surface != nullptr && SDL_SetRenderTarget(renderer_, target) == 0) {
         drawer_.Draw(engine, CanvasTransform{static_cast<float>(kScreenshotScale), 0, 0}, {}, audio_.Muted());
-        saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                     surface->pitch) == 0 &&
-                IMG_SavePNG(surface, path.c_str()) == 0;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                 surface->pitch) == 0) {
+            saved = SavePng(surface, path, error);
+        } else {
+            error = SDL_GetError();
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
-    }
-    if (!saved) {
-        err << "hangman: cannot write the screenshot '" << path << "': " << SDL_GetError() << std::endl;
+    } else {
+        error = SDL_GetError();
     }
     if (surface != nullptr) {
         SDL_FreeSurface(surface);

@@ -10,7 +10,11 @@ namespace hangman::frontend {
 // owns the surface.
 SDL_Surface* DrawIcon(int size);
 
-// Writes the icon as a PNG file; false when it cannot.
-bool SaveIcon(const std::string& path, int size);
+// Writes the surface as a PNG file. The picture is encoded in memory first and then written with
+// every write checked, closing the file included: false, with the reason in error, when it fails.
+bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error);
+
+// Writes the icon as a PNG file; false, with the reason in error, when it cannot.
+bool SaveIcon(const std::string& path, int size, std::string& error);
 
 } // namespace hangman::frontend
