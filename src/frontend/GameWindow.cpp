@@ -158,15 +158,14 @@ void GameWindow::Run(engine::Engine& engine, const std::function<bool()>& stopRe
         if (engine.Settled()) {
             // Nothing will change until the player does something: sleep until an event comes.
             SDL_Event event;
-            bool woken = SDL_WaitEventTimeout(&event, kStopCheckMilliseconds) != 0;
-            while (!woken && !stop()) {
-                woken = SDL_WaitEventTimeout(&event, kStopCheckMilliseconds) != 0;
-            }
-            if (woken) {
-                Handle(event, engine);
-                while (SDL_PollEvent(&event) != 0) {
-                    Handle(event, engine);
+            while (SDL_WaitEventTimeout(&event, kStopCheckMilliseconds) == 0) {
+                if (stop()) {
+                    return;
                 }
+            }
+            Handle(event, engine);
+            while (SDL_PollEvent(&event) != 0) {
+                Handle(event, engine);
             }
             next = engine.Time();
         }

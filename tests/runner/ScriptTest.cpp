@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"key 0", Kind::Key, "0", 0}, GoodLine{"frames 0", Kind::Frames, "", 0},
                       GoodLine{"frames 120", Kind::Frames, "", 120}, GoodLine{"wait 2", Kind::Wait, "", 120},
                       GoodLine{"wait 0.5", Kind::Wait, "", 30}, GoodLine{"wait 0.01", Kind::Wait, "", 1},
-                      GoodLine{"dump", Kind::Dump, "", 0}));
+                      GoodLine{"wait .5", Kind::Wait, "", 30}, GoodLine{"wait 1e1", Kind::Wait, "", 600},
+                      GoodLine{"wait 16666", Kind::Wait, "", 999960},
+                      GoodLine{"frames 1000000", Kind::Frames, "", 1000000},
+                      GoodLine{"frames 007", Kind::Frames, "", 7}, GoodLine{"dump", Kind::Dump, "", 0}));
 
 TEST(Script, SkipsBlankAndCommentLines) {
     for (const char* line : {"", "   ", "\r", "# a comment", "  # indented comment"}) {
@@ -58,23 +61,30 @@ TEST_P(ScriptBadLines, ReportWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, ScriptBadLines,
-    ::testing::Values(BadLine{"jump", "unknown command 'jump'"}, BadLine{"Dump", "unknown command 'Dump'"},
-                      BadLine{"dump now", "dump takes no argument"},
-                      BadLine{"press", "press takes one object name"},
-                      BadLine{"press A B", "press takes one object name"},
-                      BadLine{"key", "key takes one key"},
-                      BadLine{"key F5", "unknown key 'F5' (keys are letters, digits, Enter and Escape)"},
-                      BadLine{"key é", "unknown key 'é' (keys are letters, digits, Enter and Escape)"},
-                      BadLine{"frames", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"frames -1", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"frames 1.5", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"frames 1000001", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"frames 99999999999999999999", "frames takes a whole number from 0 to 1000000"},
-                      BadLine{"wait x", "wait takes a number of seconds from 0 to 16666"},
-                      BadLine{"wait -0.5", "wait takes a number of seconds from 0 to 16666"},
-                      BadLine{"wait nan", "wait takes a number of seconds from 0 to 16666"},
-                      BadLine{"wait inf", "wait takes a number of seconds from 0 to 16666"},
-                      BadLine{"wait 1e9", "wait takes a number of seconds from 0 to 16666"}));
+    ::testing::Values(
+        BadLine{"jump", "unknown command 'jump'"}, BadLine{"Dump", "unknown command 'Dump'"},
+        BadLine{"dump now", "dump takes no argument"}, BadLine{"press", "press takes one object name"},
+        BadLine{"press A B", "press takes one object name"}, BadLine{"key", "key takes one key"},
+        BadLine{"key F5", "unknown key 'F5' (keys are letters, digits, Enter and Escape)"},
+        BadLine{"key é", "unknown key 'é' (keys are letters, digits, Enter and Escape)"},
+        BadLine{"frames", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames -1", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames 1.5", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames 1000001", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames 99999999999999999999", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames 0x10", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames +5", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"frames 1e3", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"wait x", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait -0.5", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait nan", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait inf", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait 1e9", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait 16666.001", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait 0x1p3", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait 1e", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"wait 1,5", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"key \x1b[2J", "unknown key '\\x1b[2J' (keys are letters, digits, Enter and Escape)"}));
 
 } // namespace
 } // namespace hangman::runner
