@@ -54,7 +54,7 @@ CaseFile Read(const std::filesystem::path& path) {
         if (auto args = value(line, "# args: ")) {
             file.run.arguments = Words(*args);
         } else if (auto env = value(line, "# env: ")) {
-            for (std::string change : Words(*env)) {
+            for (const std::string& change : Words(*env)) {
                 const std::string unset = "--unset=";
                 file.run.environment.push_back(change.rfind(unset, 0) == 0 ? "-" + change.substr(unset.size())
                                                                            : change);
