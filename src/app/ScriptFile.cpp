@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace hangman::app {
@@ -28,6 +29,11 @@ int ScriptFile::Open(const std::string& path) {
 }
 
 ScriptFile::Chunk ScriptFile::Read(char* buffer, std::size_t size) {
+    pollfd ready{fd_, POLLIN, 0};
+    const int polled = poll(&ready, 1, kWaitSliceMilliseconds);
+    if (polled == 0 || (polled < 0 && errno == EINTR)) {
+        return {Status::Interrupted};
+    }
     const ssize_t count = read(fd_, buffer, size);
     if (count > 0) {
         return {Status::Data, static_cast<std::size_t>(count)};

@@ -7,9 +7,12 @@
 namespace hangman::app {
 
 // A script read straight from a file descriptor, so that an interrupted read is seen as one and a
-// read error as an error: standard input, or a file the program opens.
+// read error as an error: standard input, or a file the program opens. A read that waits gives up
+// every kWaitSliceMilliseconds as if interrupted, so that the run can look around while a pipe is quiet.
 class ScriptFile final : public runner::ScriptSource {
 public:
+    static constexpr int kWaitSliceMilliseconds = 100;
+
     ScriptFile() = default; // standard input
     ~ScriptFile() override;
     ScriptFile(const ScriptFile&) = delete;

@@ -126,6 +126,7 @@ int RunWindow(const Options& options) {
     if (hasScript) {
         hangman::runner::ScriptHooks hooks = Hooks(options);
         hooks.afterFrame = [&] { window->Refresh(engine); };
+        hooks.whileWaiting = [&] { window->Refresh(engine); };
         // A script that has not ended when the window is closed has not done its work.
         hooks.stopStatus = [&] {
             const int interrupted = InterruptStatus();

@@ -48,6 +48,9 @@ public:
             }
             switch (reader.Next(line)) {
             case LineReader::Status::Interrupted:
+                if (hooks_.whileWaiting) {
+                    hooks_.whileWaiting();
+                }
                 continue;
             case LineReader::Status::End:
                 return 0;

@@ -17,6 +17,9 @@ struct ScriptHooks {
     std::string name = "-";
     // Runs after every frame (a window draws there).
     std::function<void()> afterFrame{};
+    // Runs whenever a read stops waiting without a line, before the stop check (a window handles its
+    // events there, its close button among them).
+    std::function<void()> whileWaiting{};
     // Asked before every command, after every frame and whenever a read is interrupted: a status other
     // than 0 ends the run at once with that status (the program was asked to stop).
     std::function<int()> stopStatus{};

@@ -12,7 +12,7 @@ public:
     enum class Status {
         Data,        // size bytes were read
         End,         // the end of the script
-        Interrupted, // nothing read this time (a signal came in); ask again
+        Interrupted, // nothing read this time (a signal came in, or nothing came for a while); ask again
         Failed,      // the script cannot be read; error says why
     };
     struct Chunk {

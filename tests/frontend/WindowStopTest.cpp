@@ -44,6 +44,23 @@ TEST_F(WindowStop, ClosingTheWindowStopsItsScriptWithinAFrame) {
     EXPECT_EQ(out.str(), "") << "nothing after the closing runs";
 }
 
+// Always waiting, as a quiet pipe is.
+class QuietSource final : public runner::ScriptSource {
+public:
+    Chunk Read(char* /*buffer*/, std::size_t /*size*/) override { return {Status::Interrupted}; }
+};
+
+TEST_F(WindowStop, ClosingTheWindowStopsAScriptThatWaitsForInput) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    QuietSource script;
+    runner::ScriptHooks hooks;
+    hooks.whileWaiting = [&] { window->Refresh(engine); };
+    hooks.stopStatus = [&] { return window->CloseRequested() ? 1 : 0; };
+    EXPECT_EQ(runner::RunScript(script, engine, out, err, hooks), 1);
+}
+
 TEST_F(WindowStop, ASleepingWindowWakesToStop) {
     // Asked first as the menu settles, the window goes to sleep; asked again, it stops.
     int settledAsks = 0;

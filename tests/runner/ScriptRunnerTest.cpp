@@ -155,13 +155,16 @@ TEST_F(ScriptRunner, AnInterruptedReadGoesOnWithTheSameLine) {
     Open(1, {kAcid});
     PieceSource source({{Status::Data}, {Status::Interrupted}, {Status::Data}}, {"frames 1\ndu", "mp\n"});
     int asked = 0;
+    int waits = 0;
     runner::ScriptHooks hooks;
+    hooks.whileWaiting = [&] { ++waits; };
     hooks.stopStatus = [&] {
         ++asked;
         return 0;
     };
     EXPECT_EQ(runner::RunScript(source, engine, out, err, hooks), 0) << err.str();
     EXPECT_EQ(Lines().size(), 1U);
+    EXPECT_EQ(waits, 1);
     EXPECT_GE(asked, 4) << "asked before each line, after the frame and after the interruption";
 }
 
