@@ -35,6 +35,9 @@ int OpenScript(const std::string& path, hangman::app::ScriptFile& script) {
         return 0;
     }
     for (;;) {
+        if (const int status = InterruptStatus(); status != 0) {
+            return status;
+        }
         const int error = script.Open(path);
         if (error == 0) {
             return 0;
@@ -43,9 +46,6 @@ int OpenScript(const std::string& path, hangman::app::ScriptFile& script) {
             std::cerr << "hangman: cannot read script '" << Printable(path) << "': " << std::strerror(error)
                       << '\n';
             return hangman::app::kUsageStatus;
-        }
-        if (const int status = InterruptStatus(); status != 0) {
-            return status;
         }
     }
 }

@@ -30,12 +30,12 @@ std::string PressError(engine::Engine::PressResult result, const std::string& na
     return {};
 }
 
-class Run {
+class Runner {
 public:
-    Run(engine::Engine& engine, std::ostream& out, std::ostream& err, const ScriptHooks& hooks)
+    Runner(engine::Engine& engine, std::ostream& out, std::ostream& err, const ScriptHooks& hooks)
         : engine_(engine), out_(out), err_(err), hooks_(hooks) {}
 
-    int All(ScriptSource& source) {
+    int Run(ScriptSource& source) {
         LineReader reader(source);
         std::string line;
         std::uint64_t lineNumber = 0;
@@ -152,7 +152,7 @@ private:
 
 int RunScript(ScriptSource& script, engine::Engine& engine, std::ostream& out, std::ostream& err,
               const ScriptHooks& hooks) {
-    return Run(engine, out, err, hooks).All(script);
+    return Runner(engine, out, err, hooks).Run(script);
 }
 
 int RunScript(std::istream& script, engine::Engine& engine, std::ostream& out, std::ostream& err,

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -125,6 +126,18 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
+// Whether the process has a handler installed for the signal, from the kernel's own account.
+bool Catches(pid_t process, int signal) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) == 0) {
+            const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+            return ((caught >> static_cast<unsigned>(signal - 1)) & 1U) != 0;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ProgramResult RunProgram(const std::string& program, const ProgramRun& run) {
@@ -159,6 +172,7 @@ ProgramResult RunProgram(const std::string& program, const ProgramRun& run) {
     const Clock::time_point start = Clock::now();
     std::size_t written = 0;
     bool signalled = run.signal == 0;
+    std::optional<Clock::time_point> caught;
     bool outputOpen = run.outputFile.empty();
     bool errorOpen = true;
     int waitStatus = 0;
@@ -167,10 +181,13 @@ ProgramResult RunProgram(const std::string& program, const ProgramRun& run) {
         input.CloseWrite();
     }
     while (!ended || outputOpen || errorOpen) {
-        if (!signalled && !ended) {
+        if (!signalled && !ended && !caught && Catches(child, run.signal)) {
+            caught = Clock::now();
+        }
+        if (!signalled && !ended && caught) {
             const bool shown =
                 !run.signalAfterOutput.empty() && result.out.find(run.signalAfterOutput) != std::string::npos;
-            const bool due = run.signalAfterOutput.empty() && Clock::now() - start >= run.signalDelay;
+            const bool due = run.signalAfterOutput.empty() && Clock::now() - *caught >= run.signalDelay;
             if (shown || due) {
                 kill(child, run.signal);
                 signalled = true;

@@ -22,7 +22,8 @@ struct ProgramRun {
     // would (0: never); with SIGPIPE ignored, as a parent may start a program, the writes then fail.
     std::size_t closeOutputAfter = 0;
     bool ignoreBrokenPipe = false;
-    // A signal to send once standard output shows signalAfterOutput, or else after signalDelay.
+    // A signal to send once the program has a handler for it, and then once standard output shows
+    // signalAfterOutput, or else after signalDelay more.
     int signal = 0;
     std::string signalAfterOutput{};
     std::chrono::milliseconds signalDelay{0};
