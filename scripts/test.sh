@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the unit, scene and window tests with a short soak; the
 # threading tests under ThreadSanitizer; a longer soak under AddressSanitizer and
-# UndefinedBehaviorSanitizer; the script runner under libFuzzer for a bounded time; clang-tidy.
+# UndefinedBehaviorSanitizer (g++), and a shorter one with clang's implicit-conversion checks; the
+# script runner under libFuzzer for a bounded time; clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 EXTRA_PACKAGES="clang clang-tidy libclang-rt-14-dev libbenchmark-dev" bash scripts/setup.sh
@@ -24,12 +25,18 @@ cmake --build --preset asan -j "$jobs" >/dev/null
 say "fuzzing the script runner"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" >/dev/null
-corpus=$(mktemp -d)
+# A shorter soak under clang's implicit-conversion checks, which g++ does not have.
+./build-fuzz/tests/soak --seeds "${CLANG_SOAK_SEEDS:-50}" --steps "${SOAK_STEPS:-2000}"
+# The fuzzer works on this machine's own corpus, which keeps what earlier runs found, merged with the
+# repository's seed corpus; scripts/fuzz-corpus.sh folds it into the repository's.
+fuzzer=./build-fuzz/tests/script_fuzzer
+corpus=build-fuzz/corpus
 findings=$(mktemp -d)
-trap 'rm -rf "$corpus" "$findings"' EXIT
-cp tests/fuzz/corpus/* "$corpus"
+trap 'rm -rf "$findings"' EXIT
+mkdir -p "$corpus"
+"$fuzzer" -merge=1 "$corpus" tests/fuzz/corpus >"$findings/merge.log" 2>&1 || { tail -20 "$findings/merge.log"; exit 1; }
 # On a finding libFuzzer stops with a non-zero status and prints the input that crashed.
-if ! ./build-fuzz/tests/script_fuzzer -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
+if ! "$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
   -artifact_prefix="$findings/" "$corpus" >"$findings/fuzz.log" 2>&1; then
   tail -40 "$findings/fuzz.log"
   exit 1

@@ -1,18 +1,19 @@
+#include "app/Interrupts.hpp"
+#include "app/Options.hpp"
+#include "app/ScriptFile.hpp"
 #include "engine/Engine.hpp"
 #include "frontend/Fonts.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/Icon.hpp"
-#include "menu/SceneIndex.hpp"
+#include "runner/Printable.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
 #include "scenes/GameSession.hpp"
 #include "scenes/HouseAds.hpp"
 
-#include <CLI/CLI.hpp>
-
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -20,32 +21,41 @@
 
 namespace {
 
-constexpr int kUsageStatus = 2;
+using hangman::app::InterruptStatus;
+using hangman::app::Options;
+using hangman::runner::Printable;
+
 constexpr int kFailureStatus = 1;
 
-struct Options {
-    bool headless = false;
-    std::optional<std::uint64_t> seed;
-    int scene = 0;
-    std::string script; // headless: empty or "-" is standard input; in the window: none means play
-    std::string screenshot;
-    std::string font;
-    bool mute = false;
-    std::string writeIcon;
-    hangman::houseads::Settings ads;
-};
+bool IsStandardInput(const std::string& path) { return path.empty() || path == "-"; }
 
-// Opens the script, or standard input; reports on err and gives null when the file cannot be read.
-std::istream* OpenScript(const std::string& path, std::ifstream& file) {
-    if (path.empty() || path == "-") {
-        return &std::cin;
+// Opens the script in place of standard input unless it names standard input. 0, or the status to
+// end with: a usage error with its message, or the signal that came while a FIFO waited for a writer.
+int OpenScript(const std::string& path, hangman::app::ScriptFile& script) {
+    if (IsStandardInput(path)) {
+        return 0;
     }
-    file.open(path);
-    if (!file) {
-        std::cerr << "hangman: cannot read script '" << path << "': " << std::strerror(errno) << '\n';
-        return nullptr;
+    for (;;) {
+        if (const int status = InterruptStatus(); status != 0) {
+            return status;
+        }
+        const int error = script.Open(path);
+        if (error == 0) {
+            return 0;
+        }
+        if (error != EINTR) {
+            std::cerr << "hangman: cannot read script '" << Printable(path) << "': " << std::strerror(error)
+                      << '\n';
+            return hangman::app::kUsageStatus;
+        }
     }
-    return &file;
+}
+
+hangman::runner::ScriptHooks Hooks(const Options& options) {
+    hangman::runner::ScriptHooks hooks;
+    hooks.name = IsStandardInput(options.script) ? "-" : options.script;
+    hooks.stopStatus = [] { return InterruptStatus(); };
+    return hooks;
 }
 
 std::uint64_t ChooseSeed(const Options& options) {
@@ -53,10 +63,9 @@ std::uint64_t ChooseSeed(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
-    std::ifstream file;
-    std::istream* script = OpenScript(options.script, file);
-    if (script == nullptr) {
-        return kUsageStatus;
+    hangman::app::ScriptFile script;
+    if (const int status = OpenScript(options.script, script); status != 0) {
+        return status;
     }
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
@@ -64,8 +73,9 @@ int RunHeadless(const Options& options) {
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
                                          ads.Provider());
     hangman::engine::Engine& engine = session.Engine();
+    engine.SetCanvasHeight(static_cast<float>(options.canvasHeight));
     engine.Open(options.scene);
-    return hangman::runner::RunScript(*script, engine, std::cout, std::cerr);
+    return hangman::runner::RunScript(script, engine, std::cout, std::cerr, Hooks(options));
 }
 
 std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) {
@@ -90,16 +100,15 @@ int RunWindow(const Options& options) {
     if (!fonts) {
         return kFailureStatus;
     }
-    std::ifstream file;
-    std::istream* script = nullptr;
-    if (!options.script.empty()) {
-        script = OpenScript(options.script, file);
-        if (script == nullptr) {
-            return kUsageStatus;
+    const bool hasScript = !options.script.empty();
+    hangman::app::ScriptFile script;
+    if (hasScript) {
+        if (const int status = OpenScript(options.script, script); status != 0) {
+            return status;
         }
     }
     // A script or a screenshot runs on virtual time, so that what it shows is repeatable.
-    const bool scripted = script != nullptr || !options.screenshot.empty();
+    const bool scripted = hasScript || !options.screenshot.empty();
     hangman::engine::VirtualClock virtualClock;
     hangman::engine::RealClock realClock;
     hangman::engine::Clock& clock = scripted ? static_cast<hangman::engine::Clock&>(virtualClock) : realClock;
@@ -109,9 +118,11 @@ int RunWindow(const Options& options) {
                                          ads.Provider());
     hangman::engine::Engine& engine = session.Engine();
 
+    // A scripted run keeps the canvas height it was given, so that its positions mean the same on any
+    // screen; a player's window takes the height its shape gives.
     std::optional<float> canvasHeight;
-    if (scripted) {
-        canvasHeight = hangman::engine::kCanvasHeight;
+    if (scripted || options.canvasHeightGiven) {
+        canvasHeight = static_cast<float>(options.canvasHeight);
     }
     auto window = hangman::frontend::GameWindow::Open(
         engine,
@@ -121,76 +132,91 @@ int RunWindow(const Options& options) {
         return kFailureStatus;
     }
     if (!window->FontsUsable()) {
-        std::cerr << "hangman: no usable font: cannot read '" << fonts->regular << "' as a font\n";
+        std::cerr << "hangman: no usable font: cannot read '" << Printable(fonts->regular) << "' as a font\n";
         return kFailureStatus;
     }
     engine.Open(options.scene);
     window->Refresh();
     int status = 0;
-    if (script != nullptr) {
-        status =
-            hangman::runner::RunScript(*script, engine, std::cout, std::cerr, [&] { window->Refresh(); });
+    if (hasScript) {
+        hangman::runner::ScriptHooks hooks = Hooks(options);
+        hooks.afterFrame = [&] { window->Refresh(); };
+        hooks.whileWaiting = [&] { window->Refresh(); };
+        // A script that has not ended when the window is closed has not done its work.
+        hooks.stopStatus = [&] {
+            const int interrupted = InterruptStatus();
+            return interrupted != 0 ? interrupted : (window->CloseRequested() ? kFailureStatus : 0);
+        };
+        status = hangman::runner::RunScript(script, engine, std::cout, std::cerr, hooks);
     } else if (options.screenshot.empty()) {
-        window->Run();
+        window->Run([] { return InterruptStatus() != 0; });
     }
-    if (status == 0 && !options.screenshot.empty() &&
-        !window->SaveScreenshot(options.screenshot, std::cerr)) {
-        status = kFailureStatus;
+    if (status == 0) {
+        status = InterruptStatus();
+    }
+    if (status == 0 && !options.screenshot.empty()) {
+        std::string error;
+        if (!window->SaveScreenshot(options.screenshot, error)) {
+            std::cerr << "hangman: cannot write the screenshot '" << Printable(options.screenshot)
+                      << "': " << error << '\n';
+            status = kFailureStatus;
+        }
     }
     return status;
 }
 
 int WriteIcon(const std::string& path) {
-    const bool saved = hangman::frontend::SaveIcon(path, 256);
-    if (!saved) {
-        std::cerr << "hangman: cannot write the icon '" << path << "'\n";
+    std::string error;
+    if (hangman::frontend::SaveIcon(path, 256, hangman::view::IconShape::Rounded, error)) {
+        return 0;
     }
-    return saved ? 0 : kFailureStatus;
+    std::cerr << "hangman: cannot write the icon '" << Printable(path) << "': " << error << '\n';
+    return kFailureStatus;
+}
+
+int OutputFailed(int reason) {
+    std::cerr << "hangman: cannot write the output";
+    if (reason != 0) {
+        std::cerr << ": " << std::strerror(reason);
+    }
+    std::cerr << '\n';
+    return kFailureStatus;
+}
+
+// What is still buffered for standard output must reach it too: a run whose output is lost failed.
+// A write that failed earlier was reported where it failed, or its reason is long gone.
+int FlushOutput(int status) {
+    const bool failedEarlier = std::cout.fail();
+    errno = 0;
+    if (std::cout.flush() || status != 0) {
+        return status;
+    }
+    return OutputFailed(failedEarlier ? 0 : errno);
 }
 
 int Main(int argc, char** argv) {
-    CLI::App app{"Hangman: guess the word letter by letter, in English or in Hungarian."};
-    Options options;
-    CLI::Option* headless =
-        app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
-    app.add_option("--seed", options.seed,
-                   "Seed of the random word draw (the same seed draws the same words)");
-    app.add_option("--scene", options.scene, "Build index of the first scene")
-        ->check(CLI::Range(hangman::menu::kFirstScene, hangman::menu::kLastScene));
-    app.add_option("--script", options.script,
-                   "Script of commands, one a line ('-' for standard input; headless, the default)");
-    app.add_option("--screenshot", options.screenshot,
-                   "Write a PNG of the canvas after the script, then exit")
-        ->excludes(headless);
-    app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans")->excludes(headless);
-    app.add_flag("--mute", options.mute, "Start with the sound off");
-    app.add_option("--write-icon", options.writeIcon, "Write the game's icon as a PNG file and exit")
-        ->group("");
-    app.add_option("--ad-latency", options.ads.latency, "Seconds an ad takes to load")
-        ->check(CLI::Range(0.0, 60.0))
-        ->capture_default_str();
-    app.add_option("--ad-fill", options.ads.fill, "Share of ad loads that succeed, 0 to 1")
-        ->check(CLI::Range(0.0, 1.0))
-        ->capture_default_str();
-    app.add_option("--ad-duration", options.ads.rewardedDuration, "Seconds a rewarded ad plays")
-        ->check(CLI::Range(0.0, 60.0))
-        ->capture_default_str();
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        const int status = app.exit(error);
-        return status == 0 ? 0 : kUsageStatus;
+    hangman::app::CatchInterrupts();
+    hangman::app::CommandLine commandLine = hangman::app::ParseCommandLine(argc, argv);
+    if (!commandLine.options) {
+        errno = 0;
+        if (!(std::cout << commandLine.out << std::flush)) {
+            return OutputFailed(errno);
+        }
+        std::cerr << commandLine.err;
+        return commandLine.status;
     }
-
+    const Options& options = *commandLine.options;
+    int status = kFailureStatus;
     try {
         if (!options.writeIcon.empty()) {
-            return WriteIcon(options.writeIcon);
+            status = WriteIcon(options.writeIcon);
+        } else {
+            status = options.headless ? RunHeadless(options) : RunWindow(options);
         }
-        return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& error) {
-        std::cerr << "hangman: error: " << error.what() << '\n';
-        return kFailureStatus;
+        std::cerr << "hangman: error: " << Printable(error.what()) << '\n';
     }
+    return FlushOutput(status);
 }
 
 } // namespace
@@ -199,7 +225,7 @@ int main(int argc, char** argv) {
     try {
         return Main(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "hangman: error: " << error.what() << '\n';
+        std::cerr << "hangman: error: " << Printable(error.what()) << '\n';
     } catch (...) {
         std::cerr << "hangman: error: unexpected failure\n";
     }

@@ -2,9 +2,41 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace hangman::frontend {
+
+namespace {
+
+// Only a regular file is read as a font: a FIFO would block the program as it opens it, and a device
+// could feed it without end. The file is opened without waiting, then checked.
+SDL_RWops* OpenFontFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat info {};
+    std::FILE* file = nullptr;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        file = fdopen(fd, "rb");
+    }
+    if (file == nullptr) {
+        close(fd);
+        return nullptr;
+    }
+    SDL_RWops* font = SDL_RWFromFP(file, SDL_TRUE);
+    if (font == nullptr) {
+        std::fclose(file);
+    }
+    return font;
+}
+
+} // namespace
 
 std::optional<std::string> FindFontFile(const std::string& family, FontWeight weight) {
     const bool bold = weight == FontWeight::Bold;
@@ -52,7 +84,8 @@ FontCache::~FontCache() {
 
 TTF_Font* FontCache::Open(FontWeight weight) {
     const bool bold = weight == FontWeight::Bold;
-    TTF_Font* font = TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), 16);
+    SDL_RWops* file = OpenFontFile(bold ? files_.bold : files_.regular);
+    TTF_Font* font = file != nullptr ? TTF_OpenFontRW(file, 1, 16) : nullptr;
     if (font != nullptr) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (bold && files_.bold == files_.regular) {

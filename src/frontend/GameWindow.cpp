@@ -3,7 +3,6 @@
 #include "frontend/Icon.hpp"
 #include "view/FramePacer.hpp"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <chrono>
@@ -19,6 +18,8 @@ namespace {
 constexpr int kWindowWidth = 405;
 constexpr int kWindowHeight = 720;
 constexpr int kScreenshotScale = 2;
+// How long a sleeping window goes without looking whether the program was asked to stop.
+constexpr int kStopCheckMilliseconds = 100;
 
 // OpenGL that Mesa emulates on the CPU (llvmpipe, softpipe) is slower to start and far heavier than
 // SDL's own software renderer, and no faster for a 2D board.
@@ -136,7 +137,8 @@ void GameWindow::HandleWaiting(const SDL_Event& first) {
     }
 }
 
-void GameWindow::Run() {
+void GameWindow::Run(const std::function<bool()>& stopRequested) {
+    const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
     // A task posted from another thread wakes the loop from its sleep.
     engine_.SetWakeUp([type = wakeEvent_] {
         SDL_Event wake{};
@@ -145,7 +147,7 @@ void GameWindow::Run() {
     });
     view::FramePacer pacer(engine_.Time());
     DrawIfChanged();
-    while (!quit_ && !engine_.QuitRequested()) {
+    while (!quit_ && !engine_.QuitRequested() && !stop()) {
         const view::FramePacer::Decision next = pacer.Next(engine_.Time());
         SDL_Event event;
         switch (next.kind) {
@@ -157,9 +159,12 @@ void GameWindow::Run() {
             break;
         case view::FramePacer::Decision::Kind::Sleep:
             // Nothing will change until the player does something: sleep until an event comes.
-            if (SDL_WaitEvent(&event) != 0) {
-                HandleWaiting(event);
+            while (SDL_WaitEventTimeout(&event, kStopCheckMilliseconds) == 0) {
+                if (stop()) {
+                    return;
+                }
             }
+            HandleWaiting(event);
             pacer.Wake(engine_.Time());
             break;
         case view::FramePacer::Decision::Kind::RunFrame:
@@ -211,7 +216,7 @@ void GameWindow::DrawIfChanged() {
     }
 }
 
-bool GameWindow::SaveScreenshot(const std::string& path, std::ostream& err) {
+bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) {
     const view::DrawList drawing = view_.DrawCanvas(kScreenshotScale);
     const int width = drawing.width;
     const int height = drawing.height;
@@ -221,13 +226,15 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::ostream& err) {
     bool saved = false;
     if (target != nullptr && surface != nullptr && SDL_SetRenderTarget(renderer_, target) == 0) {
         painter_.Execute(drawing);
-        saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                     surface->pitch) == 0 &&
-                IMG_SavePNG(surface, path.c_str()) == 0;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                 surface->pitch) == 0) {
+            saved = SavePng(surface, path, error);
+        } else {
+            error = SDL_GetError();
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
-    }
-    if (!saved) {
-        err << "hangman: cannot write the screenshot '" << path << "': " << SDL_GetError() << std::endl;
+    } else {
+        error = SDL_GetError();
     }
     if (surface != nullptr) {
         SDL_FreeSurface(surface);

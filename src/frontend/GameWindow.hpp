@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -42,12 +43,15 @@ public:
 
     bool FontsUsable() { return fonts_.Get(16, FontWeight::Regular) != nullptr; }
 
-    // Plays at 60 frames a second on the engine's clock until the player quits.
-    void Run();
+    // Plays at 60 frames a second on the engine's clock until the player quits, or until
+    // stopRequested, asked between frames and while the window sleeps, says the program must stop.
+    void Run(const std::function<bool()>& stopRequested = {});
     // Handles waiting input and draws the frame if anything changed; for a script-driven window.
     void Refresh();
-    // Writes the canvas, at twice its size, as a PNG file.
-    bool SaveScreenshot(const std::string& path, std::ostream& err);
+    // Whether the player closed the window (the window's own close button or the system's quit).
+    bool CloseRequested() const { return quit_; }
+    // Writes the canvas, at twice its size, as a PNG file; false, with the reason in error, when it cannot.
+    bool SaveScreenshot(const std::string& path, std::string& error);
 
     // A frame's cost, for measuring: one engine frame and a draw when something changed.
     void StepAndDraw();

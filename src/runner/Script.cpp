@@ -1,8 +1,9 @@
 #include "runner/Script.hpp"
 
 #include "engine/Clock.hpp"
+#include "runner/Numbers.hpp"
+#include "runner/Printable.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -10,15 +11,19 @@ namespace hangman::runner {
 
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A command takes at most one argument, so the words after the third are never needed.
 std::vector<std::string_view> SplitWords(std::string_view line) {
+    constexpr std::size_t kMostWords = 3;
     std::vector<std::string_view> words;
     std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+    while (i < line.size() && words.size() < kMostWords) {
+        while (i < line.size() && IsBlank(line[i])) {
             ++i;
         }
         std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+        while (i < line.size() && !IsBlank(line[i])) {
             ++i;
         }
         if (i > start) {
@@ -32,7 +37,7 @@ ParsedLine Error(std::string message) { return {std::nullopt, std::move(message)
 
 ParsedLine Ok(Command command) { return {std::move(command), {}}; }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
 
 } // namespace
 
@@ -53,10 +58,11 @@ ParsedLine ParseScriptLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
-    std::vector<std::string_view> words = SplitWords(line);
-    if (words.empty() || words[0].front() == '#') {
+    const std::size_t firstWord = line.find_first_not_of(" \t");
+    if (firstWord == std::string_view::npos || line[firstWord] == '#') {
         return {};
     }
+    const std::vector<std::string_view> words = SplitWords(line);
     const std::string_view verb = words[0];
     const bool hasOneArgument = words.size() == 2;
     if (verb == "dump") {
@@ -82,32 +88,18 @@ ParsedLine ParseScriptLine(std::string_view line) {
         return Ok({Command::Kind::Key, std::string(words[1])});
     }
     if (verb == "frames") {
-        std::int64_t frames = -1;
-        if (hasOneArgument) {
-            std::string_view text = words[1];
-            auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), frames);
-            if (status != std::errc() || end != text.data() + text.size()) {
-                frames = -1;
-            }
-        }
-        if (frames < 0 || frames > kMaxFrames) {
+        std::uint64_t frames = 0;
+        if (!hasOneArgument ||
+            ParseWholeNumber(words[1], static_cast<std::uint64_t>(kMaxFrames), frames) != NumberParse::Ok) {
             return Error("frames takes a whole number from 0 to " + std::to_string(kMaxFrames));
         }
-        return Ok({Command::Kind::Frames, {}, frames});
+        return Ok({Command::Kind::Frames, {}, static_cast<std::int64_t>(frames)});
     }
     if (verb == "wait") {
-        double seconds = -1;
-        if (hasOneArgument) {
-            std::string_view text = words[1];
-            auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-            if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds)) {
-                seconds = -1;
-            }
-        }
-        const double maxSeconds = static_cast<double>(kMaxFrames) / engine::kFramesPerSecond;
-        if (seconds < 0 || seconds > maxSeconds) {
-            return Error("wait takes a number of seconds from 0 to " +
-                         std::to_string(static_cast<int>(maxSeconds)));
+        double seconds = 0;
+        if (!hasOneArgument ||
+            ParseDecimal(words[1], 0, static_cast<double>(kMaxWaitSeconds), seconds) != NumberParse::Ok) {
+            return Error("wait takes a number of seconds from 0 to " + std::to_string(kMaxWaitSeconds));
         }
         return Ok({Command::Kind::Wait, {}, FramesFor(seconds), seconds});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Clock.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,8 @@ struct ParsedLine {
 };
 
 inline constexpr std::int64_t kMaxFrames = 1'000'000;
+// The longest wait in whole seconds that kMaxFrames covers.
+inline constexpr std::int64_t kMaxWaitSeconds = kMaxFrames / engine::kFramesPerSecond;
 
 ParsedLine ParseScriptLine(std::string_view line);
 

@@ -1,8 +1,13 @@
 #include "runner/ScriptRunner.hpp"
 
+#include "runner/LineReader.hpp"
+#include "runner/Printable.hpp"
 #include "runner/Script.hpp"
 #include "runner/StateDump.hpp"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -14,66 +19,146 @@ namespace {
 std::string PressError(engine::Engine::PressResult result, const std::string& name, int scene) {
     switch (result) {
     case engine::Engine::PressResult::NoObject:
-        return "no object named '" + name + "' in scene " + std::to_string(scene);
+        return "no object named '" + Printable(name) + "' in scene " + std::to_string(scene);
     case engine::Engine::PressResult::NoButton:
-        return "'" + name + "' has no button";
+        return "'" + Printable(name) + "' has no button";
     case engine::Engine::PressResult::NotPressable:
-        return "'" + name + "' is not pressable now";
+        return "'" + Printable(name) + "' is not pressable now";
     case engine::Engine::PressResult::Pressed:
         break;
     }
     return {};
 }
 
-void RunFrames(engine::Engine& engine, std::int64_t frames, const std::function<void()>& afterFrame) {
-    for (std::int64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
-        engine.RunFrame();
-        if (afterFrame) {
-            afterFrame();
+class Runner {
+public:
+    Runner(engine::Engine& engine, std::ostream& out, std::ostream& err, const ScriptHooks& hooks)
+        : engine_(engine), out_(out), err_(err), hooks_(hooks) {}
+
+    int Run(ScriptSource& source) {
+        LineReader reader(source);
+        std::string line;
+        std::uint64_t lineNumber = 0;
+        if (out_.fail()) {
+            return WriteFailed(0); // before the script began; why is long gone
+        }
+        for (;;) {
+            if (const int status = StopStatus(); status != 0) {
+                return status;
+            }
+            switch (reader.Next(line)) {
+            case LineReader::Status::Interrupted:
+                if (hooks_.whileWaiting) {
+                    hooks_.whileWaiting();
+                }
+                continue;
+            case LineReader::Status::End:
+                return 0;
+            case LineReader::Status::Failed:
+                out_.flush();
+                err_ << "hangman: cannot read script '" << Printable(hooks_.name) << "': " << reader.Error()
+                     << std::endl;
+                return kScriptErrorStatus;
+            case LineReader::Status::TooLong:
+                return LineFailed(lineNumber + 1,
+                                  "line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            case LineReader::Status::Line:
+                break;
+            }
+            ++lineNumber;
+            errno = 0;
+            ParsedLine parsed = ParseScriptLine(line);
+            std::string error = std::move(parsed.error);
+            if (parsed.command) {
+                if (const int status = Execute(*parsed.command, error); status != 0) {
+                    return status;
+                }
+            }
+            if (out_.fail()) {
+                return WriteFailed(errno);
+            }
+            if (!error.empty()) {
+                return LineFailed(lineNumber, error);
+            }
+            if (engine_.QuitRequested()) {
+                return 0;
+            }
         }
     }
-}
+
+private:
+    int Execute(const Command& command, std::string& error) {
+        switch (command.kind) {
+        case Command::Kind::Press: {
+            const int scene = engine_.Current().BuildIndex();
+            error = PressError(engine_.Press(command.argument), command.argument, scene);
+            break;
+        }
+        case Command::Kind::Key:
+            engine_.PressKey(command.argument);
+            break;
+        case Command::Kind::Frames:
+        case Command::Kind::Wait:
+            return Frames(command.frames);
+        case Command::Kind::Dump:
+            out_ << DumpState(engine_) << std::endl;
+            break;
+        }
+        return 0;
+    }
+
+    int Frames(std::int64_t frames) {
+        for (std::int64_t i = 0; i < frames && !engine_.QuitRequested(); ++i) {
+            errno = 0;
+            engine_.RunFrame();
+            if (out_.fail()) {
+                return WriteFailed(errno); // a log line of the frame could not be written
+            }
+            if (hooks_.afterFrame) {
+                hooks_.afterFrame();
+            }
+            if (const int status = StopStatus(); status != 0) {
+                return status;
+            }
+        }
+        return 0;
+    }
+
+    int StopStatus() const { return hooks_.stopStatus ? hooks_.stopStatus() : 0; }
+
+    int LineFailed(std::uint64_t lineNumber, const std::string& error) {
+        out_.flush();
+        err_ << "hangman: script line " << lineNumber << ": " << error << std::endl;
+        return kScriptErrorStatus;
+    }
+
+    // Given errno right after the failed write, while it still says why.
+    int WriteFailed(int reason) {
+        err_ << "hangman: cannot write the output";
+        if (reason != 0) {
+            err_ << ": " << std::strerror(reason);
+        }
+        err_ << std::endl;
+        return kWriteErrorStatus;
+    }
+
+    engine::Engine& engine_;
+    std::ostream& out_;
+    std::ostream& err_;
+    const ScriptHooks& hooks_;
+};
 
 } // namespace
 
+int RunScript(ScriptSource& script, engine::Engine& engine, std::ostream& out, std::ostream& err,
+              const ScriptHooks& hooks) {
+    return Runner(engine, out, err, hooks).Run(script);
+}
+
 int RunScript(std::istream& script, engine::Engine& engine, std::ostream& out, std::ostream& err,
-              const std::function<void()>& afterFrame) {
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(script, line)) {
-        ++lineNumber;
-        ParsedLine parsed = ParseScriptLine(line);
-        std::string error = std::move(parsed.error);
-        if (parsed.command) {
-            const Command& command = *parsed.command;
-            switch (command.kind) {
-            case Command::Kind::Press: {
-                const int scene = engine.Current().BuildIndex();
-                error = PressError(engine.Press(command.argument), command.argument, scene);
-                break;
-            }
-            case Command::Kind::Key:
-                engine.PressKey(command.argument);
-                break;
-            case Command::Kind::Frames:
-            case Command::Kind::Wait:
-                RunFrames(engine, command.frames, afterFrame);
-                break;
-            case Command::Kind::Dump:
-                out << DumpState(engine) << std::endl;
-                break;
-            }
-        }
-        if (!error.empty()) {
-            out.flush();
-            err << "hangman: script line " << lineNumber << ": " << error << std::endl;
-            return kScriptErrorStatus;
-        }
-        if (engine.QuitRequested()) {
-            break;
-        }
-    }
-    return 0;
+              const ScriptHooks& hooks) {
+    StreamSource source(script);
+    return RunScript(source, engine, out, err, hooks);
 }
 
 } // namespace hangman::runner

@@ -1,97 +1,137 @@
 // Bad command lines and bad script lines, run through the real program: each gets its exact message on
 // standard error and exit status 2, and nothing runs after it.
+#include "support/ProgramRun.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+namespace hangman::testing {
 namespace {
 
 struct BadInput {
-    const char* name;
-    const char* arguments;
-    const char* script;
-    const char* message;
+    std::string name;
+    ProgramRun run;
+    std::string message;
 };
 
-std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
+
+const std::string kHelpHint = "\nRun with --help for more information.\n";
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputs, GiveTheirMessageAndStatusTwoAndRunNothing) {
-    const BadInput& input = GetParam();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hangman-bad-input";
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path script = dir / (std::string(input.name) + ".txt");
-    const std::filesystem::path out = dir / (std::string(input.name) + ".out");
-    const std::filesystem::path err = dir / (std::string(input.name) + ".err");
-    std::ofstream(script) << input.script;
-    const std::string command = "'" HANGMAN_BINARY "' " + std::string(input.arguments) + " < '" +
-                                script.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << command;
-    EXPECT_EQ(WEXITSTATUS(status), 2) << command;
-    EXPECT_EQ(Read(err), input.message);
-    EXPECT_EQ(Read(out), "") << "nothing may run after a bad input";
+    const ProgramResult result = RunHangman(GetParam().run);
+    ASSERT_TRUE(result.exited) << result;
+    EXPECT_EQ(result.status, 2) << result;
+    EXPECT_EQ(result.err, GetParam().message);
+    EXPECT_EQ(result.out, "") << "nothing may run after a bad input";
+}
+
+BadInput CommandLine(std::string name, std::vector<std::string> arguments, std::string message) {
+    return {std::move(name), {.arguments = std::move(arguments), .input = "dump\n"}, std::move(message)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, BadInputs,
     ::testing::Values(
-        BadInput{"unknown_flag", "--headless --bogus", "dump\n",
-                 "The following argument was not expected: --bogus\nRun with --help for more information.\n"},
-        BadInput{"extra_argument", "--headless extra", "dump\n",
-                 "The following argument was not expected: extra\nRun with --help for more information.\n"},
-        BadInput{"seed_not_a_number", "--headless --seed x", "dump\n",
-                 "Could not convert: --seed = x\nRun with --help for more information.\n"},
-        BadInput{"scene_out_of_range", "--headless --scene 9", "dump\n",
-                 "--scene: Value 9 not in range 0 to 4\nRun with --help for more information.\n"},
-        BadInput{"negative_scene", "--headless --scene -1", "dump\n",
-                 "--scene: Value -1 not in range 0 to 4\nRun with --help for more information.\n"},
-        BadInput{
-            "fill_above_one", "--headless --ad-fill 2", "dump\n",
-            "--ad-fill: Value 2 not in range 0.000000 to 1.000000\nRun with --help for more information.\n"},
-        BadInput{
-            "negative_latency", "--headless --ad-latency -1", "dump\n",
-            "--ad-latency: Value -1 not in range 0.000000 to 60.000000\nRun with --help for more information.\n"},
-        BadInput{"screenshot_headless", "--headless --screenshot a.png", "dump\n",
-                 "--headless excludes --screenshot\nRun with --help for more information.\n"},
-        BadInput{"font_headless", "--headless --font f.ttf", "dump\n",
-                 "--headless excludes --font\nRun with --help for more information.\n"},
-        BadInput{"missing_script", "--headless --script /nonexistent/s.txt", "",
-                 "hangman: cannot read script '/nonexistent/s.txt': No such file or directory\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        CommandLine("unknown_flag", {"--headless", "--bogus"},
+                    "The following argument was not expected: --bogus" + kHelpHint),
+        CommandLine("extra_argument", {"--headless", "extra"},
+                    "The following argument was not expected: extra" + kHelpHint),
+        CommandLine("seed_not_a_number", {"--headless", "--seed", "x"},
+                    "Could not convert: --seed = x" + kHelpHint),
+        CommandLine("seed_in_exponent_form", {"--headless", "--seed", "1e23"},
+                    "Could not convert: --seed = 1e23" + kHelpHint),
+        CommandLine("negative_seed", {"--headless", "--seed", "-1"},
+                    "--seed: Value -1 not in range 0 to 18446744073709551615" + kHelpHint),
+        CommandLine("seed_beyond_64_bits", {"--headless", "--seed", "18446744073709551616"},
+                    "--seed: Value 18446744073709551616 not in range 0 to 18446744073709551615" + kHelpHint),
+        CommandLine("scene_out_of_range", {"--headless", "--scene", "9"},
+                    "--scene: Value 9 not in range 0 to 4" + kHelpHint),
+        CommandLine("negative_scene", {"--headless", "--scene", "-1"},
+                    "--scene: Value -1 not in range 0 to 4" + kHelpHint),
+        CommandLine("scene_in_hexadecimal", {"--headless", "--scene", "0x1"},
+                    "--scene: Value 0x1 not in range 0 to 4" + kHelpHint),
+        CommandLine("fill_above_one", {"--headless", "--ad-fill", "2"},
+                    "--ad-fill: Value 2 not in range 0.000000 to 1.000000" + kHelpHint),
+        CommandLine("fill_nan", {"--headless", "--ad-fill", "nan"},
+                    "--ad-fill: Value nan not in range 0.000000 to 1.000000" + kHelpHint),
+        CommandLine("negative_latency", {"--headless", "--ad-latency", "-1"},
+                    "--ad-latency: Value -1 not in range 0.000000 to 60.000000" + kHelpHint),
+        CommandLine("latency_nan", {"--headless", "--ad-latency", "NaN"},
+                    "--ad-latency: Value NaN not in range 0.000000 to 60.000000" + kHelpHint),
+        CommandLine("duration_nan", {"--headless", "--ad-duration", "-nan"},
+                    "--ad-duration: Value -nan not in range 0.000000 to 60.000000" + kHelpHint),
+        CommandLine("duration_infinite", {"--headless", "--ad-duration", "inf"},
+                    "--ad-duration: Value inf not in range 0.000000 to 60.000000" + kHelpHint),
+        CommandLine("canvas_taller_than_a_layout_goes", {"--headless", "--canvas-height", "900"},
+                    "--canvas-height: Value 900 not in range 640.000000 to 800.000000" + kHelpHint),
+        CommandLine("canvas_height_nan", {"--headless", "--canvas-height", "nan"},
+                    "--canvas-height: Value nan not in range 640.000000 to 800.000000" + kHelpHint),
+        CommandLine("screenshot_headless", {"--headless", "--screenshot", "a.png"},
+                    "--headless excludes --screenshot" + kHelpHint),
+        CommandLine("font_headless", {"--headless", "--font", "f.ttf"},
+                    "--headless excludes --font" + kHelpHint),
+        CommandLine("write_icon_without_path", {"--write-icon"},
+                    "--write-icon: 1 required TEXT missing" + kHelpHint),
+        CommandLine("control_characters_shown_escaped", {"--headless", "--\x1b[2J\x9b\xc2\x9b"},
+                    "The following argument was not expected: --\\x1b[2J\\x9b\\xc2\\x9b" + kHelpHint),
+        CommandLine("long_value_cut", {"--headless", "--scene", std::string(300, '7')},
+                    "--scene: Value " + std::string(200, '7') + "... not in range 0 to 4" + kHelpHint),
+        CommandLine("missing_script", {"--headless", "--script", "/nonexistent/s.txt"},
+                    "hangman: cannot read script '/nonexistent/s.txt': No such file or directory\n"),
+        CommandLine("script_is_a_directory", {"--headless", "--script", "/"},
+                    "hangman: cannot read script '/': Is a directory\n"),
+        CommandLine("script_read_error", {"--headless", "--script", "/proc/self/mem"},
+                    "hangman: cannot read script '/proc/self/mem': Input/output error\n")),
+    [](const auto& info) { return info.param.name; });
+
+BadInput ScriptLine(std::string name, std::string script, std::string message) {
+    return {std::move(name), {.arguments = {"--headless"}, .input = std::move(script)}, std::move(message)};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ScriptLines, BadInputs,
     ::testing::Values(
-        BadInput{"unknown_command", "--headless --seed 1", "# start\nfly\ndump\n",
-                 "hangman: script line 2: unknown command 'fly'\n"},
-        BadInput{"press_without_name", "--headless", "press\ndump\n",
-                 "hangman: script line 1: press takes one object name\n"},
-        BadInput{"no_such_object", "--headless", "press Nowhere\ndump\n",
-                 "hangman: script line 1: no object named 'Nowhere' in scene 0\n"},
-        BadInput{"object_without_button", "--headless", "press TitleLabel\ndump\n",
-                 "hangman: script line 1: 'TitleLabel' has no button\n"},
-        BadInput{"hidden_button", "--headless", "press EnglishLetterButton\ndump\n",
-                 "hangman: script line 1: 'EnglishLetterButton' is not pressable now\n"},
-        BadInput{
-            "unknown_key", "--headless", "key F5\ndump\n",
-            "hangman: script line 1: unknown key 'F5' (keys are letters, digits, Enter, Escape and Backspace)\n"},
-        BadInput{"frames_not_a_number", "--headless", "frames ten\ndump\n",
-                 "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"},
-        BadInput{"wait_too_long", "--headless", "wait 1e9\ndump\n",
-                 "hangman: script line 1: wait takes a number of seconds from 0 to 16666\n"},
-        BadInput{"dump_with_argument", "--headless", "dump all\ndump\n",
-                 "hangman: script line 1: dump takes no argument\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        ScriptLine("unknown_command", "# start\nfly\ndump\n",
+                   "hangman: script line 2: unknown command 'fly'\n"),
+        ScriptLine("press_without_name", "press\ndump\n",
+                   "hangman: script line 1: press takes one object name\n"),
+        ScriptLine("no_such_object", "press Nowhere\ndump\n",
+                   "hangman: script line 1: no object named 'Nowhere' in scene 0\n"),
+        ScriptLine("object_without_button", "press TitleLabel\ndump\n",
+                   "hangman: script line 1: 'TitleLabel' has no button\n"),
+        ScriptLine("hidden_button", "press EnglishLetterButton\ndump\n",
+                   "hangman: script line 1: 'EnglishLetterButton' is not pressable now\n"),
+        BadInput{"used_key_after_a_round_of_presses",
+                 {.arguments = {"--headless", "--seed", "1", "--scene", "1"},
+                  .input = "# Key_a is used once \"a\" has been submitted.\npress Key_a\npress SubmitButton\n"
+                           "press Key_a\ndump\n"},
+                 "hangman: script line 4: 'Key_a' is not pressable now\n"},
+        ScriptLine(
+            "unknown_key", "key F5\ndump\n",
+            "hangman: script line 1: unknown key 'F5' (keys are letters, digits, Enter, Escape and Backspace)\n"),
+        ScriptLine("frames_not_a_number", "frames ten\ndump\n",
+                   "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"),
+        ScriptLine("wait_too_long", "wait 1e9\ndump\n",
+                   "hangman: script line 1: wait takes a number of seconds from 0 to 16666\n"),
+        ScriptLine("wait_just_beyond_its_bound", "wait 16666.5\ndump\n",
+                   "hangman: script line 1: wait takes a number of seconds from 0 to 16666\n"),
+        ScriptLine("dump_with_argument", "dump all\ndump\n",
+                   "hangman: script line 1: dump takes no argument\n"),
+        ScriptLine("control_characters_shown_escaped", "\x1b]0;title\x07\ndump\n",
+                   "hangman: script line 1: unknown command '\\x1b]0;title\\x07'\n"),
+        ScriptLine("long_name_cut", "press " + std::string(300, 'N') + "\ndump\n",
+                   "hangman: script line 1: no object named '" + std::string(200, 'N') + "...' in scene 0\n"),
+        ScriptLine("line_too_long", "# a comment\n#" + std::string(65536, ' ') + "\ndump\n",
+                   "hangman: script line 2: line longer than 65536 bytes\n"),
+        // Read in bounded memory: the line is refused long before the limit is reached.
+        BadInput{"endless_line",
+                 {.arguments = {"--headless", "--script", "/dev/zero"}, .memoryLimit = 256U << 20U},
+                 "hangman: script line 1: line longer than 65536 bytes\n"}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
+} // namespace hangman::testing

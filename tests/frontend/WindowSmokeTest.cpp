@@ -1,5 +1,7 @@
 // Drives the real window program under SDL's dummy video driver through every scene, and checks
 // its screenshots for what a blank or broken drawing would show.
+#include "support/ProgramRun.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace hangman::testing {
 namespace {
 
 using Json = nlohmann::json;
@@ -113,18 +116,16 @@ TEST_P(WindowSmoke, DrawsEveryVisibleTextAndControl) {
     const ScriptedShot& run = GetParam();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hangman-smoke";
     std::filesystem::create_directories(dir);
-    const std::filesystem::path script = dir / (run.name + ".txt");
     const std::filesystem::path shot = dir / (run.name + ".png");
-    const std::filesystem::path out = dir / (run.name + ".out");
     std::filesystem::remove(shot);
-    std::ofstream(script) << run.script << "dump\n";
-    const std::string command =
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" HANGMAN_BINARY "' --seed 4 --script '" +
-        script.string() + "' --screenshot '" + shot.string() + "' > '" + out.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const ProgramResult result =
+        RunHangman({.arguments = {"--seed", "4", "--script", "-", "--screenshot", shot.string()},
+                    .input = run.script + "dump\n",
+                    .environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}});
+    ASSERT_TRUE(result.exited && result.status == 0) << result;
 
     Json dump;
-    std::ifstream lines(out);
+    std::istringstream lines(result.out);
     for (std::string line; std::getline(lines, line);) {
         Json parsed = Json::parse(line);
         if (parsed.contains("objects")) {
@@ -173,3 +174,4 @@ INSTANTIATE_TEST_SUITE_P(Frontend, WindowSmoke, ::testing::ValuesIn(Runs()), [](
 });
 
 } // namespace
+} // namespace hangman::testing

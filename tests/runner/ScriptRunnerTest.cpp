@@ -1,10 +1,13 @@
 #include "runner/ScriptRunner.hpp"
+#include "runner/LineReader.hpp"
 #include "runner/StateDump.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+#include <deque>
 #include <sstream>
 
 namespace hangman::testing {
@@ -16,9 +19,9 @@ class ScriptRunner : public GameFixture {
 protected:
     ScriptRunner() { forwardLog = runner::LogPrinter(out, err); }
 
-    int Run(const std::string& script) {
+    int Run(const std::string& script, const runner::ScriptHooks& hooks = {}) {
         std::istringstream in(script);
-        return runner::RunScript(in, engine, out, err);
+        return runner::RunScript(in, engine, out, err, hooks);
     }
     std::vector<Json> Lines() {
         std::vector<Json> lines;
@@ -111,6 +114,81 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptError{"press Key_A\ndump\n", "hangman: script line 1: 'Key_A' is not pressable now\n"},
         ScriptError{"frames ten\ndump\n",
                     "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"}));
+
+TEST_F(ScriptRunner, TakesLinesUpToTheLimitAndALastLineWithoutNewline) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    const std::string longest = "#" + std::string(runner::kMaxLineBytes - 1, ' ');
+    EXPECT_EQ(Run(longest + "\ndump"), 0) << err.str();
+    EXPECT_EQ(Lines().size(), 1U);
+    out.str("");
+    EXPECT_EQ(Run("dump\n" + longest + " \ndump\n"), 2);
+    EXPECT_EQ(err.str(), "hangman: script line 2: line longer than 65536 bytes\n");
+    EXPECT_EQ(Lines().size(), 1U) << "the lines before it ran";
+}
+
+// A script that arrives in pieces, as from a pipe, with interruptions and a failed read.
+class PieceSource final : public runner::ScriptSource {
+public:
+    explicit PieceSource(std::deque<Chunk> pieces, std::deque<std::string> texts)
+        : pieces_(std::move(pieces)), texts_(std::move(texts)) {}
+    Chunk Read(char* buffer, std::size_t size) override {
+        if (pieces_.empty()) {
+            return {Status::End};
+        }
+        Chunk chunk = pieces_.front();
+        pieces_.pop_front();
+        if (chunk.status == Status::Data) {
+            const std::string text = texts_.front();
+            texts_.pop_front();
+            chunk.size = std::min(size, text.size());
+            std::memcpy(buffer, text.data(), chunk.size);
+        }
+        return chunk;
+    }
+
+private:
+    std::deque<Chunk> pieces_;
+    std::deque<std::string> texts_;
+};
+
+using Status = runner::ScriptSource::Status;
+
+TEST_F(ScriptRunner, AnInterruptedReadGoesOnWithTheSameLine) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    PieceSource source({{Status::Data}, {Status::Interrupted}, {Status::Data}}, {"frames 1\ndu", "mp\n"});
+    int asked = 0;
+    int waits = 0;
+    runner::ScriptHooks hooks;
+    hooks.whileWaiting = [&] { ++waits; };
+    hooks.stopStatus = [&] {
+        ++asked;
+        return 0;
+    };
+    EXPECT_EQ(runner::RunScript(source, engine, out, err, hooks), 0) << err.str();
+    EXPECT_EQ(Lines().size(), 1U);
+    EXPECT_EQ(waits, 1);
+    EXPECT_GE(asked, 4) << "asked before each line, after the frame and after the interruption";
+}
+
+TEST_F(ScriptRunner, AReadErrorEndsTheRunWithStatusTwo) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    PieceSource source({{Status::Data}, {Status::Failed, 0, "Input/output error"}}, {"dump\n"});
+    runner::ScriptHooks hooks;
+    hooks.name = "round.txt";
+    EXPECT_EQ(runner::RunScript(source, engine, out, err, hooks), 2);
+    EXPECT_EQ(err.str(), "hangman: cannot read script 'round.txt': Input/output error\n");
+    EXPECT_EQ(Lines().size(), 1U);
+}
+
+TEST_F(ScriptRunner, AStopRequestEndsLongFramesAtOnceWithItsStatus) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    runner::ScriptHooks hooks;
+    hooks.stopStatus = [&] { return engine.FrameCount() >= 5 ? 143 : 0; };
+    EXPECT_EQ(Run("frames 1000000\ndump\n", hooks), 143);
+    EXPECT_EQ(engine.FrameCount(), 5);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "");
+}
 
 TEST_F(ScriptRunner, AKeyWithNothingToPressDoesNothing) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});

@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"key 0", Kind::Key, "0", 0}, GoodLine{"frames 0", Kind::Frames, "", 0},
                       GoodLine{"frames 120", Kind::Frames, "", 120}, GoodLine{"wait 2", Kind::Wait, "", 120},
                       GoodLine{"wait 0.5", Kind::Wait, "", 30}, GoodLine{"wait 0.01", Kind::Wait, "", 1},
-                      GoodLine{"dump", Kind::Dump, "", 0}));
+                      GoodLine{"wait .5", Kind::Wait, "", 30}, GoodLine{"wait 1e1", Kind::Wait, "", 600},
+                      GoodLine{"wait 16666", Kind::Wait, "", 999960},
+                      GoodLine{"frames 1000000", Kind::Frames, "", 1000000},
+                      GoodLine{"frames 007", Kind::Frames, "", 7}, GoodLine{"dump", Kind::Dump, "", 0}));
 
 TEST(Script, SkipsBlankAndCommentLines) {
     for (const char* line : {"", "   ", "\r", "# a comment", "  # indented comment"}) {

@@ -1,0 +1,161 @@
+#include "app/Options.hpp"
+
+#include "engine/Geometry.hpp"
+#include "menu/SceneIndex.hpp"
+#include "runner/Numbers.hpp"
+#include "runner/Printable.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace hangman::app {
+
+namespace {
+
+// Long enough for any of the program's own messages with a cut input in it.
+constexpr std::size_t kShownMessageBytes = 1024;
+constexpr const char* kHiddenOption = "--write-icon";
+
+// Leaves the build's own option out of the help. An empty group would hide it too, but would also
+// take its name out of the error messages.
+class HelpFormatter final : public CLI::Formatter {
+public:
+    std::string make_option(const CLI::Option* option, bool positional) const override {
+        return option->get_name() == kHiddenOption ? std::string()
+                                                   : CLI::Formatter::make_option(option, positional);
+    }
+};
+
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+struct Decimal {
+    const char* name;
+    const char* description;
+    std::string text;
+    double min;
+    double max;
+    double* value;
+};
+
+void Convert(const Decimal& option) {
+    if (runner::ParseDecimal(option.text, option.min, option.max, *option.value) != runner::NumberParse::Ok) {
+        throw CLI::ValidationError(option.name, "Value " + runner::Printable(option.text) + " not in range " +
+                                                    std::to_string(option.min) + " to " +
+                                                    std::to_string(option.max));
+    }
+}
+
+std::uint64_t ConvertSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    switch (runner::ParseWholeNumber(text, std::numeric_limits<std::uint64_t>::max(), seed)) {
+    case runner::NumberParse::Ok:
+        break;
+    case runner::NumberParse::NotANumber:
+        throw CLI::ConversionError("--seed", std::vector<std::string>{runner::Printable(text)});
+    case runner::NumberParse::OutOfRange:
+        throw CLI::ValidationError("--seed", "Value " + runner::Printable(text) + " not in range 0 to " +
+                                                 std::to_string(std::numeric_limits<std::uint64_t>::max()));
+    }
+    return seed;
+}
+
+int ConvertScene(const std::string& text) {
+    std::uint64_t scene = 0;
+    if (runner::ParseWholeNumber(text, menu::kLastScene, scene) != runner::NumberParse::Ok) {
+        throw CLI::ValidationError("--scene", "Value " + runner::Printable(text) + " not in range 0 to " +
+                                                  std::to_string(menu::kLastScene));
+    }
+    return static_cast<int>(scene);
+}
+
+std::string RangeType(const char* type, double min, double max) {
+    return std::string(type) + ":" + type + " in [" + Shown(min) + " - " + Shown(max) + "]";
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CLI::App app{"Hangman: guess the word letter by letter, in English or in Hungarian."};
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.failure_message([](const CLI::App* parser, const CLI::Error& error) {
+        const std::string what = error.what();
+        const std::string message = CLI::FailureMessage::simple(parser, error);
+        return runner::Printable(what, kShownMessageBytes) + message.substr(what.size());
+    });
+    Options options;
+    std::string seed;
+    std::string scene;
+    Decimal latency{"--ad-latency", "Seconds an ad takes to load", {}, 0.0, 60.0, &options.ads.latency};
+    Decimal fill{"--ad-fill", "Share of ad loads that succeed, 0 to 1", {}, 0.0, 1.0, &options.ads.fill};
+    Decimal duration{
+        "--ad-duration", "Seconds a rewarded ad plays", {}, 0.0, 60.0, &options.ads.rewardedDuration};
+    Decimal canvasHeight{
+        "--canvas-height",
+        "Height of the canvas, 360 wide (scripted runs; a window otherwise follows its shape)",
+        {},
+        engine::kCanvasHeight,
+        engine::kTallestCanvasHeight,
+        &options.canvasHeight};
+
+    CLI::Option* headless =
+        app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
+    CLI::Option* seedOption =
+        app.add_option("--seed", seed, "Seed of the random word draw (the same seed draws the same words)")
+            ->type_name("UINT");
+    CLI::Option* sceneOption = app.add_option("--scene", scene, "Build index of the first scene")
+                                   ->type_name("INT:INT in [0 - " + std::to_string(menu::kLastScene) + "]");
+    app.add_option("--script", options.script,
+                   "Script of commands, one a line ('-' for standard input; headless, the default)");
+    app.add_option("--screenshot", options.screenshot,
+                   "Write a PNG of the canvas after the script, then exit")
+        ->excludes(headless);
+    app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans")->excludes(headless);
+    app.add_flag("--mute", options.mute, "Start with the sound off");
+    app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
+    std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
+    for (Decimal* option : {&latency, &fill, &duration, &canvasHeight}) {
+        decimals.emplace_back(app.add_option(option->name, option->text, option->description)
+                                  ->type_name(RangeType("FLOAT", option->min, option->max))
+                                  ->default_str(Shown(*option->value)),
+                              option);
+    }
+
+    CommandLine result;
+    std::ostringstream out;
+    std::ostringstream err;
+    try {
+        app.parse(argc, argv);
+        if (seedOption->count() > 0) {
+            options.seed = ConvertSeed(seed);
+        }
+        if (sceneOption->count() > 0) {
+            options.scene = ConvertScene(scene);
+        }
+        for (const auto& [option, decimal] : decimals) {
+            if (option->count() > 0) {
+                Convert(*decimal);
+            }
+        }
+        options.canvasHeightGiven = app.get_option("--canvas-height")->count() > 0;
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error, out, err);
+        result.status = status == 0 ? 0 : kUsageStatus;
+        result.out = out.str();
+        result.err = err.str();
+        return result;
+    }
+    result.options = std::move(options);
+    return result;
+}
+
+} // namespace hangman::app

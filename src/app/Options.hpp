@@ -1,0 +1,41 @@
+#pragma once
+
+#include "houseads/HouseAdService.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hangman::app {
+
+inline constexpr int kUsageStatus = 2;
+
+struct Options {
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    int scene = 0;
+    std::string script; // headless: empty or "-" is standard input; in the window: none means play
+    std::string screenshot;
+    std::string font;
+    bool mute = false;
+    std::string writeIcon;
+    houseads::Settings ads;
+    // The canvas height of a headless or scripted run, and of a window when it is given.
+    double canvasHeight = 640;
+    bool canvasHeightGiven = false;
+};
+
+// What a command line asks for: the options to run with, or else an exit status with what to print
+// (the help on standard output, an error on standard error).
+struct CommandLine {
+    std::optional<Options> options;
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+// Every number is read in decimal only, and a value out of its range, not a number, NaN or
+// infinite, is a usage error. Bad input shows in the message escaped and cut short.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+} // namespace hangman::app

@@ -1,0 +1,42 @@
+#include "runner/Printable.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hangman::runner {
+namespace {
+
+struct Shown {
+    std::string input;
+    std::string shown;
+};
+
+class Printables : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(Printables, EscapeWhatATerminalWouldObey) { EXPECT_EQ(Printable(GetParam().input), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(Runner, Printables,
+                         ::testing::Values(Shown{"Betűk é Ő – ok", "Betűk é Ő – ok"},
+                                           Shown{"a\tb\nc\x7f", "a\\x09b\\x0ac\\x7f"},
+                                           Shown{std::string("nul\0end", 7), "nul\\x00end"},
+                                           Shown{"\xc2\x9b"
+                                                 "31m",
+                                                 "\\xc2\\x9b31m"},
+                                           Shown{"\xff\xfe", "\\xff\\xfe"},
+                                           Shown{"\xc0\xaf overlong", "\\xc0\\xaf overlong"},
+                                           Shown{"\xed\xa0\x80 surrogate", "\\xed\\xa0\\x80 surrogate"},
+                                           Shown{"cut \xe2\x82", "cut \\xe2\\x82"}));
+
+TEST(Printable, CutsLongInputBetweenCharacters) {
+    EXPECT_EQ(Printable(std::string(kShownInputBytes, 'a')), std::string(kShownInputBytes, 'a'));
+    EXPECT_EQ(Printable(std::string(kShownInputBytes + 1, 'a')), std::string(kShownInputBytes, 'a') + "...");
+    std::string accents;
+    for (int i = 0; i < 150; ++i) {
+        accents += "é";
+    }
+    EXPECT_EQ(Printable(accents, 5), "éé...");
+}
+
+} // namespace
+} // namespace hangman::runner
