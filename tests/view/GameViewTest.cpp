@@ -100,6 +100,15 @@ TEST_F(GameViewTest, DrawsOnlyWhenSomethingChanged) {
     EXPECT_EQ(gameView.FramesDrawn(), 2U);
 }
 
+TEST_F(GameViewTest, ASceneLoadedAgainIsDrawnAgainWhereverItLands) {
+    // The same scene again: its objects may sit where the old ones did, with the same revisions.
+    Show(SceneIndex::EnglishLetters, {english::kAcid, english::kAcid});
+    gameView.Draw();
+    engine.LoadScene(BuildIndex(SceneIndex::EnglishLetters));
+    Step();
+    EXPECT_TRUE(gameView.NeedsDraw());
+}
+
 TEST_F(GameViewTest, TheOutputShapeChoosesTheCanvasHeight) {
     Show(SceneIndex::Menu, {});
     gameView.Resize(1170, 2532); // a 390 x 844 phone at three device pixels a point
