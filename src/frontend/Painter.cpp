@@ -79,8 +79,11 @@ void Painter::Draw(const view::BoxCommand& box) {
 Painter::Texture* Painter::BoxTexture(const view::BoxCommand& box, const BoxKey& key) {
     auto found = boxes_.find(key);
     if (found == boxes_.end()) {
-        const auto [width, height, radius, border4, fillKey, borderKey] = key;
-        const bool bordered = borderKey != 0;
+        const int width = std::get<0>(key);
+        const int height = std::get<1>(key);
+        const int radius = std::get<2>(key);
+        const int border4 = std::get<3>(key);
+        const bool bordered = std::get<5>(key) != 0;
         // Drawn by the CPU and uploaded once: a plain texture costs the GPU less than a render target.
         const Color clear = box.fill.Visible() ? box.fill.WithAlpha(0) : box.border.WithAlpha(0);
         SDL_Surface* surface =

@@ -53,13 +53,11 @@ void GameView::PointerUp(float x, float y) {
 
 void GameView::Key(std::string_view key, KeyModifiers modifiers) {
     const bool isM = key == "m" || key == "M";
-    if (isM && modifiers.control) {
-        sounds_.ToggleMute();
-    } else if (engine_.HandlesKey(key)) {
+    if (!(isM && modifiers.control) && engine_.HandlesKey(key)) {
         engine_.QueueKey(std::string(key));
         sounds_.Click();
     } else if (isM) {
-        sounds_.ToggleMute(); // only where no letter key takes the M
+        sounds_.ToggleMute(); // Control+M, or M where no letter key takes it
     }
 }
 

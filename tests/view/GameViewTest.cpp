@@ -15,7 +15,7 @@ using Kind = view::SoundEvent::Kind;
 
 class GameViewTest : public GameFixture {
 protected:
-    void Show(SceneIndex scene, std::vector<int> draws = {0}) {
+    void Show(SceneIndex scene, const std::vector<int>& draws = {0}) {
         Open(scene, draws);
         gameView.Resize(360, 640); // one output pixel a canvas unit
         Step();
