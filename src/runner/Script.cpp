@@ -2,8 +2,12 @@
 
 #include "engine/Clock.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace hangman::runner {
@@ -33,6 +37,43 @@ ParsedLine Error(std::string message) { return {std::nullopt, std::move(message)
 ParsedLine Ok(Command command) { return {std::move(command), {}}; }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// A finite decimal number as from_chars reads one (an optional minus, digits with an optional
+// fraction, an optional exponent); not every standard library has from_chars for double.
+bool ParseDecimal(std::string_view text, double& value) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
+            ++i;
+        }
+        return i - start;
+    };
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    if (i != text.size()) {
+        return false;
+    }
+    const std::string copy(text);
+    errno = 0;
+    value = std::strtod(copy.c_str(), nullptr);
+    return errno != ERANGE;
+}
 
 } // namespace
 
@@ -97,9 +138,7 @@ ParsedLine ParseScriptLine(std::string_view line) {
     if (verb == "wait") {
         double seconds = -1;
         if (hasOneArgument) {
-            std::string_view text = words[1];
-            auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-            if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds)) {
+            if (!ParseDecimal(words[1], seconds) || !std::isfinite(seconds)) {
                 seconds = -1;
             }
         }
