@@ -1,10 +1,12 @@
 #include "engine/Engine.hpp"
+#ifndef __EMSCRIPTEN__
 #include "frontend/Fonts.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/Icon.hpp"
+#endif
+#include "menu/SceneIndex.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
-#include "menu/SceneIndex.hpp"
 #include "scenes/GameSession.hpp"
 #include "scenes/HouseAds.hpp"
 
@@ -68,18 +70,32 @@ int RunHeadless(const Options& options) {
     return hangman::runner::RunScript(*script, engine, std::cout, std::cerr);
 }
 
+#ifdef __EMSCRIPTEN__
+// The WebAssembly build of this program has no window (the web page is its own program).
+int RunWindow(const Options&) {
+    std::cerr << "hangman: this build has no window; run it with --headless\n";
+    return kUsageStatus;
+}
+
+int WriteIcon(const std::string&) {
+    std::cerr << "hangman: this build cannot write the icon\n";
+    return kFailureStatus;
+}
+#else
 std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) {
     if (!options.font.empty()) {
         return hangman::frontend::FontFiles{options.font, options.font};
     }
-    std::optional<std::string> regular = hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Regular);
+    std::optional<std::string> regular =
+        hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Regular);
     if (!regular) {
         std::cerr
             << "hangman: no usable font: DejaVu Sans is not installed (Debian package fonts-dejavu-core); "
                "install it or pass --font PATH\n";
         return std::nullopt;
     }
-    std::optional<std::string> bold = hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Bold);
+    std::optional<std::string> bold =
+        hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Bold);
     return hangman::frontend::FontFiles{*regular, bold.value_or(*regular)};
 }
 
@@ -112,7 +128,8 @@ int RunWindow(const Options& options) {
         canvasHeight = hangman::engine::kCanvasHeight;
     }
     auto window = hangman::frontend::GameWindow::Open(
-        engine, {.fonts = *fonts, .muted = options.mute, .interactive = !scripted, .canvasHeight = canvasHeight},
+        engine,
+        {.fonts = *fonts, .muted = options.mute, .interactive = !scripted, .canvasHeight = canvasHeight},
         std::cerr);
     if (!window) {
         return kFailureStatus;
@@ -125,11 +142,13 @@ int RunWindow(const Options& options) {
     window->Refresh();
     int status = 0;
     if (script != nullptr) {
-        status = hangman::runner::RunScript(*script, engine, std::cout, std::cerr, [&] { window->Refresh(); });
+        status =
+            hangman::runner::RunScript(*script, engine, std::cout, std::cerr, [&] { window->Refresh(); });
     } else if (options.screenshot.empty()) {
         window->Run();
     }
-    if (status == 0 && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot, std::cerr)) {
+    if (status == 0 && !options.screenshot.empty() &&
+        !window->SaveScreenshot(options.screenshot, std::cerr)) {
         status = kFailureStatus;
     }
     return status;
@@ -142,6 +161,7 @@ int WriteIcon(const std::string& path) {
     }
     return saved ? 0 : kFailureStatus;
 }
+#endif
 
 int Main(int argc, char** argv) {
     CLI::App app{"Hangman: guess the word letter by letter, in English or in Hungarian."};
@@ -150,7 +170,8 @@ int Main(int argc, char** argv) {
         app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
     app.add_option("--seed", options.seed,
                    "Seed of the random word draw (the same seed draws the same words)");
-    app.add_option("--scene", options.scene, "Build index of the first scene")->check(CLI::Range(hangman::menu::kFirstScene, hangman::menu::kLastScene));
+    app.add_option("--scene", options.scene, "Build index of the first scene")
+        ->check(CLI::Range(hangman::menu::kFirstScene, hangman::menu::kLastScene));
     app.add_option("--script", options.script,
                    "Script of commands, one a line ('-' for standard input; headless, the default)");
     app.add_option("--screenshot", options.screenshot,
