@@ -5,7 +5,8 @@ set(HANGMAN_SYSTEM_INCLUDE "/usr/include" CACHE PATH "Where the header-only libr
 # An interface target whose include folder holds a link to just one library's headers.
 function(hangman_header_library target)
   cmake_parse_arguments(ARG "" "" "LINKS;DIRECTORIES" ${ARGN})
-  set(root ${PROJECT_BINARY_DIR}/headers/${target})
+  string(REPLACE "::" "-" folder_name ${target})
+  set(root ${PROJECT_BINARY_DIR}/headers/${folder_name})
   file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${root})
   foreach(folder IN LISTS ARG_LINKS)
