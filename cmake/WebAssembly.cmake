@@ -29,3 +29,6 @@ add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 # libc++ 13 has coroutines only as <experimental/coroutine> (platform/Coroutine.hpp).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Small over fast: every phone downloads every byte, and a frame costs microseconds of it either way.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -flto -DNDEBUG")

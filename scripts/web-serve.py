@@ -2,6 +2,8 @@
 """Serves the built site on this machine only (127.0.0.1), compressed with gzip where that helps.
 
 Usage: web-serve.py DIRECTORY [PORT]   (PORT 0 picks a free one; the address is printed either way)
+With HANGMAN_SERVE_ACCOUNT=FILE, every response adds a line "PATH STATUS BYTES" to FILE (the bytes
+sent, headers included), for measuring what a page loads.
 """
 import functools
 import gzip
@@ -25,7 +27,25 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # Always asked again, so that a new build is seen at once; the service worker keeps it offline.
         self.send_header("Cache-Control", "no-cache")
+        # Cross-origin isolation: the site loads nothing from elsewhere, and the page's clock gets its
+        # finest resolution.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
+
+    def handle_one_request(self):
+        counter = Counter(self.wfile)
+        self.wfile = counter
+        super().handle_one_request()
+        account = os.environ.get("HANGMAN_SERVE_ACCOUNT")
+        if account and counter.sent and getattr(self, "path", None):
+            with open(account, "a", encoding="utf-8") as file:
+                status = self.requestline and getattr(self, "_status", 0)
+                file.write(f"{self.path} {status} {counter.sent}\n")
+
+    def send_response(self, code, message=None):
+        self._status = code
+        super().send_response(code, message)
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -39,7 +59,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         extension = os.path.splitext(path)[1]
         compress = extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", "")
         tag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}{"-gz" if compress else ""}"'
-        if self.headers.get("If-None-Match") == tag:
+        modified = self.date_time_string(int(stat.st_mtime))
+        if self.headers.get("If-None-Match") == tag or (
+            "If-None-Match" not in self.headers and self.headers.get("If-Modified-Since") == modified
+        ):
             self.send_response(304)
             self.send_header("ETag", tag)
             self.end_headers()
@@ -57,6 +80,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("ETag", tag)
+        self.send_header("Last-Modified", modified)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         return BodyFile(body)
@@ -64,6 +88,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         if os.environ.get("HANGMAN_SERVE_LOG"):
             super().log_message(format, *args)
+
+
+class Counter:
+    """Counts the bytes written through it."""
+
+    def __init__(self, stream):
+        self.stream = stream
+        self.sent = 0
+
+    def write(self, data):
+        self.sent += len(data)
+        return self.stream.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.stream, name)
 
 
 class BodyFile:

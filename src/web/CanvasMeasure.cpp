@@ -8,8 +8,8 @@ namespace {
 
 using emscripten::val;
 
-// DejaVu Sans's own ascent and descent (units of its 2048-unit em), for a browser whose measureText
-// does not report the font's box.
+// DejaVu Sans's own ascent and descent, regular and bold alike (units of its 2048-unit em): the
+// line box the browser gives the bundled font, without asking it for every size.
 constexpr float kAscent = 1901.0F / 2048.0F;
 constexpr float kDescent = 483.0F / 2048.0F;
 
@@ -53,24 +53,11 @@ float CanvasMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
     return width;
 }
 
-view::FontMetrics CanvasMeasure::Metrics(int pixelSize, bool bold) {
-    const std::tuple<int, bool> key{pixelSize, bold};
-    if (auto found = metrics_.find(key); found != metrics_.end()) {
-        return found->second;
-    }
-    UseFont(pixelSize, bold);
-    const val box = context_.call<val>("measureText", std::string("Hg"));
+view::FontMetrics CanvasMeasure::Metrics(int pixelSize, bool /*bold*/) {
+    // Both faces share these metrics, and the browser reports them rounded so, for every size.
     const auto size = static_cast<float>(pixelSize);
-    float ascent = size * kAscent;
-    float descent = size * kDescent;
-    if (box["fontBoundingBoxAscent"].isNumber() && box["fontBoundingBoxDescent"].isNumber()) {
-        ascent = box["fontBoundingBoxAscent"].as<float>();
-        descent = box["fontBoundingBoxDescent"].as<float>();
-    }
-    // Whole pixels, as the desktop's font renderer reports them.
-    const view::FontMetrics metrics{std::round(ascent), std::round(ascent + descent)};
-    metrics_.emplace(key, metrics);
-    return metrics;
+    const float ascent = std::round(size * kAscent);
+    return {ascent, ascent + std::round(size * kDescent)};
 }
 
 } // namespace hangman::web

@@ -1,17 +1,15 @@
 #pragma once
 
 // Text measuring for the web page.
-// Implemented: run widths with the canvas's measureText in the very font the page draws with, font
-// metrics from the font's own ascent and descent, a cache of measured runs.
+// Implemented: run widths with the canvas's measureText in the very font the page draws with, line
+// metrics from the bundled font's own ascent and descent, a cache of measured runs.
 // Not implemented: kerning across runs of different colours (each run is measured on its own, as
 // the desktop does).
 #include "view/TextMeasure.hpp"
 
 #include <emscripten/val.h>
 
-#include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 namespace hangman::web {
@@ -32,7 +30,6 @@ private:
     int fontSize_ = 0;
     bool fontBold_ = false;
     std::unordered_map<std::string, float> widths_;
-    std::map<std::tuple<int, bool>, view::FontMetrics> metrics_;
 };
 
 } // namespace hangman::web

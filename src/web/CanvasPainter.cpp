@@ -58,7 +58,10 @@ void CanvasPainter::Execute(const view::DrawList& list) {
     context_.set("lineJoin", std::string("round"));
     context_.set("lineCap", std::string("round"));
     context_.set("textBaseline", std::string("alphabetic"));
-    context_.call<void>("clearRect", 0, 0, list.width, list.height);
+    // An opaque background covers the last frame by itself; clearing first would fill every pixel twice.
+    if (list.clear.a < 255) {
+        context_.call<void>("clearRect", 0, 0, list.width, list.height);
+    }
     if (list.clear.Visible()) {
         Fill(list.clear);
         context_.call<void>("fillRect", 0, 0, list.width, list.height);

@@ -12,14 +12,14 @@ set(HANGMAN_ICONS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-icons CACHE FILEPA
     "The desktop build's hangman-icons, which draws the page's icons")
 set(HANGMAN_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's Python, with fontTools and brotli")
 set(HANGMAN_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is installed")
-set(HANGMAN_PAGE_OPTIMIZE -O2 CACHE STRING "Optimisation of the page's module (-O2, -Os, ...)")
+set(HANGMAN_PAGE_OPTIMIZE "-Os;-flto" CACHE STRING "How the page's module is optimised when it is linked")
 
 add_executable(hangman-page web/PageMain.cpp)
 target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web)
 target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
 set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${HANGMAN_SITE_DIR})
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
-                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError])
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,onQuit])
 
 set(site_sources index.html page.js manifest.webmanifest)
 set(site_outputs "")

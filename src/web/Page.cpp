@@ -126,6 +126,11 @@ void Page::Frame() {
     const std::uint64_t drawnBefore = view_.FramesDrawn();
     DrawIfChanged();
     pacer_.FrameRan(engine_.Time(), view_.MaySleep());
+    if (engine_.QuitRequested() && !toldQuit_) {
+        // A page cannot close itself: the player is told how to leave, and the game goes on.
+        toldQuit_ = true;
+        val::module_property("onQuit")();
+    }
     const double spent = emscripten_get_now() - started;
     if (view_.FramesDrawn() != drawnBefore) {
         drawnFrameMs_ += spent;

@@ -24,7 +24,9 @@
     }
   }
   notice.addEventListener('click', () => { notice.hidden = true; });
-  document.getElementById('game').addEventListener('contextmenu', (event) => event.preventDefault());
+  const canvas = document.getElementById('game');
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
 
   // The first frame is measured and drawn in the bundled font, so it waits for it, but not forever:
   // a font that does not come is replaced by the browser's own.
@@ -34,12 +36,14 @@
     }
     const loads = Promise.all([document.fonts.load('16px HangmanSans'), document.fonts.load('bold 16px HangmanSans')]);
     const late = new Promise((resolve) => setTimeout(resolve, 5000));
-    return Promise.race([loads, late]).catch(() => {});
+    return Promise.race([loads, late]).catch(() => {}).then(() => performance.mark('hangman-fonts'));
   }
   const fonts = fontsLoaded();
 
   function start() {
+    performance.mark('hangman-start');
     const started = Module.start(location.search);
+    performance.mark('hangman-first-frame');
     if (started.error) {
       showNotice(['The game could not start: ' + started.error]);
       return;
@@ -61,10 +65,23 @@
       toPage: (x, y) => Module.toPage(Number(x), Number(y)),
     };
     window.dispatchEvent(new Event('hangmanready'));
+    keepOffline();
+  }
+
+  // Once the game plays, the service worker copies the site for offline play: by then the browser
+  // has every file at hand, and the copy costs the network next to nothing.
+  function keepOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play: ' + error.message));
+    }
   }
 
   window.Module = {
-    onRuntimeInitialized() { fonts.then(start); },
+    onRuntimeInitialized() {
+      performance.mark('hangman-runtime');
+      fonts.then(start);
+    },
+    onQuit() { showNotice(['To leave the game, close this page or switch to another app.'], 6); },
     onGameError(message) { showNotice(['The game stopped: ' + message, 'Reload the page to play again.']); },
     onAbort(what) { showNotice(['The game stopped: ' + what, 'Reload the page to play again.']); },
     print: (text) => console.log(text),
@@ -80,9 +97,4 @@
     }
   }, true);
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play: ' + error.message));
-    });
-  }
 })();

@@ -61,7 +61,7 @@ describe('the page', { skip }, () => {
     await context.close();
   });
 
-  test('bad settings in the address are named on the page and the defaults play', async () => {
+  test('bad settings in the address are named on the page and the defaults play; Quit says how to leave', async () => {
     const context = await browser.newContext(phone);
     const game = await GamePage.open(context, `${server.url}?seed=-4&scene=9&ad-fill=NaN&ad-latency=inf&mute=maybe`);
     const notice = game.page.locator('#notice');
@@ -78,6 +78,10 @@ describe('the page', { skip }, () => {
     // A tap dismisses the notice.
     await notice.tap();
     await notice.waitFor({ state: 'hidden' });
+    // A page cannot close itself: Quit says how to leave instead.
+    await game.tap('QuitButton');
+    await notice.waitFor({ state: 'visible' });
+    assert.match(await notice.innerText(), /close this page/);
     game.assertNoFailures();
     await context.close();
   });
