@@ -53,13 +53,12 @@ void GameView::PointerUp(float x, float y) {
 
 void GameView::Key(std::string_view key, KeyModifiers modifiers) {
     const bool isM = key == "m" || key == "M";
-    if (isM && modifiers.control) {
-        sounds_.ToggleMute();
-    } else if (engine_.HandlesKey(key)) {
+    // Control+M always mutes; a plain M only where no letter key takes it.
+    if (!(isM && modifiers.control) && engine_.HandlesKey(key)) {
         engine_.QueueKey(std::string(key));
         sounds_.Click();
     } else if (isM) {
-        sounds_.ToggleMute(); // only where no letter key takes the M
+        sounds_.ToggleMute();
     }
 }
 
@@ -68,8 +67,8 @@ void GameView::AfterFrame() {
     sounds_.Sync(engine_);
 }
 
-SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const PointerState& pointer, int width,
-                                       int height) const {
+SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const PointerState& pointer,
+                                       int width, int height) const {
     return {.engine = engine_,
             .transform = transform,
             .pointer = pointer,
