@@ -67,8 +67,8 @@ void Painter::Draw(const view::BoxCommand& box) {
         }
         return;
     }
-    const BoxKey key{Rounded(box.rect.w),          Rounded(box.rect.h), Rounded(box.radius),
-                     Rounded(box.borderWidth * 4), box.fill.Packed(),   bordered ? box.border.Packed() : 0};
+    const BoxKey key{Rounded(box.rect.w), Rounded(box.rect.h), Rounded(box.radius), Rounded(box.borderWidth * 4),
+                     box.fill.Packed(), bordered ? box.border.Packed() : 0};
     if (Texture* texture = BoxTexture(box, key)) {
         const SDL_FRect at{std::round(box.rect.x), std::round(box.rect.y), static_cast<float>(texture->width),
                            static_cast<float>(texture->height)};
@@ -87,17 +87,16 @@ Painter::Texture* Painter::BoxTexture(const view::BoxCommand& box, const BoxKey&
         const bool bordered = std::get<5>(key) != 0;
         // Drawn by the CPU and uploaded once: a plain texture costs the GPU less than a render target.
         const Color clear = box.fill.Visible() ? box.fill.WithAlpha(0) : box.border.WithAlpha(0);
-        SDL_Surface* surface =
-            DrawOnSurface(std::max(width, 1), std::max(height, 1), clear, [&](SDL_Renderer* cpu) {
-                const SDL_FRect local{0, 0, static_cast<float>(width), static_cast<float>(height)};
-                if (box.fill.Visible()) {
-                    FillRoundedRect(cpu, local, static_cast<float>(radius), box.fill);
-                }
-                if (bordered) {
-                    StrokeRoundedRect(cpu, local, static_cast<float>(radius),
-                                      static_cast<float>(border4) / 4.0F, box.border);
-                }
-            });
+        SDL_Surface* surface = DrawOnSurface(std::max(width, 1), std::max(height, 1), clear, [&](SDL_Renderer* cpu) {
+            const SDL_FRect local{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            if (box.fill.Visible()) {
+                FillRoundedRect(cpu, local, static_cast<float>(radius), box.fill);
+            }
+            if (bordered) {
+                StrokeRoundedRect(cpu, local, static_cast<float>(radius), static_cast<float>(border4) / 4.0F,
+                                  box.border);
+            }
+        });
         SDL_Texture* texture = nullptr;
         if (surface != nullptr) {
             texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -126,9 +125,7 @@ void Painter::Draw(const view::CircleCommand& circle) {
     }
 }
 
-void Painter::Draw(const view::PolygonCommand& polygon) {
-    FillConvexPolygon(renderer_, polygon.points, polygon.color);
-}
+void Painter::Draw(const view::PolygonCommand& polygon) { FillConvexPolygon(renderer_, polygon.points, polygon.color); }
 
 void Painter::Draw(const view::TextCommand& text) {
     if (Texture* texture = TextTexture(text)) {
@@ -149,8 +146,8 @@ Painter::Texture* Painter::TextTexture(const view::TextCommand& text) {
         if (font == nullptr) {
             return nullptr;
         }
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(
-            font, text.utf8.c_str(), SDL_Color{text.color.r, text.color.g, text.color.b, 255});
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, text.utf8.c_str(), SDL_Color{text.color.r, text.color.g, text.color.b, 255});
         if (surface == nullptr) {
             return nullptr;
         }

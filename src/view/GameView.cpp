@@ -67,8 +67,8 @@ void GameView::AfterFrame() {
     sounds_.Sync(engine_);
 }
 
-SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const PointerState& pointer,
-                                       int width, int height) const {
+SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const PointerState& pointer, int width,
+                                       int height) const {
     return {.engine = engine_,
             .transform = transform,
             .pointer = pointer,
