@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the unit, scene and window tests with a short soak; the
+# Sets up, builds and runs every test: the unit, scene and window tests with a short soak; the web
+# page's build compared with the desktop program under node, and the page in headless Chromium; the
 # threading tests under ThreadSanitizer; a longer soak under AddressSanitizer and
 # UndefinedBehaviorSanitizer (g++), and a shorter one with clang's implicit-conversion checks; the
 # script runner under libFuzzer for a bounded time; clang-tidy.
@@ -8,6 +9,17 @@ cd "$(dirname "$0")/.."
 EXTRA_PACKAGES="clang clang-tidy libclang-rt-14-dev libbenchmark-dev" bash scripts/setup.sh
 jobs=$(nproc)
 say() { echo "hangman: $*" >&2; }
+
+say "building the web page"
+# The web page: its WebAssembly build (with the node build of the program that the desktop program is
+# compared with), Chromium and the pinned browser-driving package for its tests. The tests of the page
+# run in the default preset's ctest below, and fail there instead of skipping if any of it is missing.
+web_packages="chromium"
+command -v node >/dev/null || web_packages+=" nodejs"
+command -v npm >/dev/null || web_packages+=" npm"
+EXTRA_PACKAGES="$web_packages" bash scripts/web.sh --build
+npm ci --prefix tests/web --no-audit --no-fund
+export HANGMAN_REQUIRE_WEB=1
 
 say "running the tests"
 ctest --preset default -j "$jobs"

@@ -29,11 +29,15 @@ int ScriptFile::Open(const std::string& path) {
 }
 
 ScriptFile::Chunk ScriptFile::Read(char* buffer, std::size_t size) {
+#ifndef __EMSCRIPTEN__
+    // Node's file system cannot wait on a descriptor; there, a read simply blocks (and no signal comes
+    // in between that the run would have to see).
     pollfd ready{fd_, POLLIN, 0};
     const int polled = poll(&ready, 1, kWaitSliceMilliseconds);
     if (polled == 0 || (polled < 0 && errno == EINTR)) {
         return {Status::Interrupted};
     }
+#endif
     const ssize_t count = read(fd_, buffer, size);
     if (count > 0) {
         return {Status::Data, static_cast<std::size_t>(count)};

@@ -2,9 +2,11 @@
 #include "app/Options.hpp"
 #include "app/ScriptFile.hpp"
 #include "engine/Engine.hpp"
+#ifndef __EMSCRIPTEN__
 #include "frontend/Fonts.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/Icon.hpp"
+#endif
 #include "runner/Printable.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
@@ -78,6 +80,18 @@ int RunHeadless(const Options& options) {
     return hangman::runner::RunScript(script, engine, std::cout, std::cerr, Hooks(options));
 }
 
+#ifdef __EMSCRIPTEN__
+// The WebAssembly build of this program has no window (the web page is its own program).
+int RunWindow(const Options&) {
+    std::cerr << "hangman: this build has no window; run it with --headless\n";
+    return hangman::app::kUsageStatus;
+}
+
+int WriteIcon(const std::string&) {
+    std::cerr << "hangman: this build cannot write the icon\n";
+    return kFailureStatus;
+}
+#else
 std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) {
     if (!options.font.empty()) {
         return hangman::frontend::FontFiles{options.font, options.font};
@@ -173,6 +187,7 @@ int WriteIcon(const std::string& path) {
     std::cerr << "hangman: cannot write the icon '" << Printable(path) << "': " << error << '\n';
     return kFailureStatus;
 }
+#endif
 
 int OutputFailed(int reason) {
     std::cerr << "hangman: cannot write the output";

@@ -4,6 +4,24 @@
 
 namespace hangman::engine {
 
+Scene::~Scene() {
+    // Spelled out: a vector's own destructor takes its elements front to back in one standard library
+    // and back to front in another.
+    for (auto& routine : routines_) {
+        routine.reset();
+    }
+    routines_.clear();
+    for (auto& controller : controllers_) {
+        controller.reset();
+    }
+    controllers_.clear();
+    order_.clear();
+    byName_.clear();
+    for (auto& object : objects_) {
+        object.reset();
+    }
+}
+
 ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLook look) {
     if (name.empty()) {
         throw platform::SceneError("scene " + std::to_string(buildIndex_) + ": an object has no name");

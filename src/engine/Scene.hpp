@@ -13,12 +13,14 @@
 
 namespace hangman::engine {
 
-// One loaded scene: its object tree, its controllers and its timed routines. Members are declared so
-// that routines go first, then controllers, then objects, so nothing is left pointing at what is gone.
+// One loaded scene: its object tree, its controllers and its timed routines.
 class Scene {
 public:
     explicit Scene(int buildIndex, float canvasHeight = kCanvasHeight, std::uint64_t serial = 0)
         : buildIndex_(buildIndex), canvasHeight_(canvasHeight), serial_(serial) {}
+    // Routines go first, then the controllers in the order they were made, then the objects, so that
+    // nothing is left pointing at what is gone and every build tears a scene down the same way.
+    ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "platform/Coroutine.hpp"
+
 #include <exception>
 #include <optional>
 #include <utility>

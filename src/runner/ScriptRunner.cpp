@@ -1,9 +1,9 @@
 #include "runner/ScriptRunner.hpp"
 
+#include "runner/Command.hpp"
 #include "runner/LineReader.hpp"
 #include "runner/Printable.hpp"
 #include "runner/Script.hpp"
-#include "runner/StateDump.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -15,20 +15,6 @@
 namespace hangman::runner {
 
 namespace {
-
-std::string PressError(engine::Engine::PressResult result, const std::string& name, int scene) {
-    switch (result) {
-    case engine::Engine::PressResult::NoObject:
-        return "no object named '" + Printable(name) + "' in scene " + std::to_string(scene);
-    case engine::Engine::PressResult::NoButton:
-        return "'" + Printable(name) + "' has no button";
-    case engine::Engine::PressResult::NotPressable:
-        return "'" + Printable(name) + "' is not pressable now";
-    case engine::Engine::PressResult::Pressed:
-        break;
-    }
-    return {};
-}
 
 class Runner {
 public:
@@ -88,22 +74,14 @@ public:
 
 private:
     int Execute(const Command& command, std::string& error) {
-        switch (command.kind) {
-        case Command::Kind::Press: {
-            const int scene = engine_.Current().BuildIndex();
-            error = PressError(engine_.Press(command.argument), command.argument, scene);
-            break;
-        }
-        case Command::Kind::Key:
-            engine_.PressKey(command.argument);
-            break;
-        case Command::Kind::Frames:
-        case Command::Kind::Wait:
+        if (command.kind == Command::Kind::Frames || command.kind == Command::Kind::Wait) {
             return Frames(command.frames);
-        case Command::Kind::Dump:
-            out_ << DumpState(engine_) << std::endl;
-            break;
         }
+        CommandOutput output = RunInstantCommand(engine_, command);
+        for (const std::string& printed : output.lines) {
+            out_ << printed << std::endl;
+        }
+        error = std::move(output.error);
         return 0;
     }
 

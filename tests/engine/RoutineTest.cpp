@@ -79,5 +79,59 @@ TEST_F(RoutineTest, ASceneThatGoesTakesItsRoutinesWithIt) {
     EXPECT_EQ(journal, std::vector<std::string>{"a.first"});
 }
 
+// Writes into the journal when it goes.
+class Farewell {
+public:
+    Farewell(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
+    Farewell(const Farewell&) = delete;
+    Farewell& operator=(const Farewell&) = delete;
+    ~Farewell() { journal_.push_back(name_ + ".gone"); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+// Holds a routine that waits long past the end of the test.
+class Keeper final : public platform::Controller {
+public:
+    Keeper(platform::SceneHost& host, std::vector<std::string>& journal, std::string name)
+        : Controller(host), journal_(journal), name_(std::move(name)) {}
+    ~Keeper() override { journal_.push_back(name_ + ".gone"); }
+    Keeper(const Keeper&) = delete;
+    Keeper& operator=(const Keeper&) = delete;
+
+    void Start() override { Host().StartRoutine(Hold()); }
+
+private:
+    platform::Routine Hold() {
+        const Farewell farewell(journal_, name_ + ".routine");
+        co_await platform::WaitSeconds{100.0};
+    }
+
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+TEST(SceneTeardownTest, RoutinesGoFirstThenTheControllersInTheOrderTheyWereMade) {
+    std::vector<std::string> journal;
+    VirtualClock clock;
+    testing::ScriptedRandom random;
+    Engine engine({{1,
+                    [&journal](SceneBuilder& builder) {
+                        builder.AddController<Keeper>(journal, "a");
+                        builder.AddController<Keeper>(journal, "b");
+                        builder.AddController<Keeper>(journal, "c");
+                    }},
+                   {2, [](SceneBuilder&) {}}},
+                  clock, random, [](LogLevel, std::string_view) {});
+    engine.Open(1);
+    engine.LoadScene(2);
+    engine.RunFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.routine.gone", "b.routine.gone", "c.routine.gone",
+                                                 "a.gone", "b.gone", "c.gone"}));
+}
+
 } // namespace
 } // namespace hangman::engine

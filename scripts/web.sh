@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the web page into build-web/site/ and serves it on
+# http://127.0.0.1:8080/ (PORT=... for another port). With --build it only builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=1
+case "${1:-}" in
+  --build) serve=0 ;;
+  "") ;;
+  *) echo "usage: bash scripts/web.sh [--build]" >&2; exit 2 ;;
+esac
+
+# The desktop build comes first: it draws the page's icons. The page needs the WebAssembly compiler,
+# fontTools with brotli to cut the font down to woff2, and the font itself.
+EXTRA_PACKAGES="emscripten python3-fonttools python3-brotli fonts-dejavu-core ${EXTRA_PACKAGES:-}" \
+  bash scripts/setup.sh
+
+# Debian's emscripten finds its JavaScript modules here whichever node runs it.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHANGMAN_ICONS_PROGRAM="$PWD/build/hangman-icons" \
+  -DHANGMAN_PYTHON=/usr/bin/python3 >/dev/null
+cmake --build build-web -j "$(nproc)"
+echo "The site is built in build-web/site/"
+
+if ((serve)); then
+  exec /usr/bin/python3 scripts/web-serve.py build-web/site "${PORT:-8080}"
+fi

@@ -1,0 +1,57 @@
+# The web page (WebAssembly build only): the game on a canvas, and the site around it, built into
+# build-web/site: the page, its script, the game's module, the fonts, the icons, the manifest and the
+# service worker whose cache is named after the site's content.
+
+hangman_library(web
+  SOURCES web/PageOptions.cpp web/PageClock.cpp web/CanvasMeasure.cpp web/CanvasPainter.cpp web/WebAudio.cpp
+          web/Page.cpp
+  USES ${web_uses})
+
+set(HANGMAN_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+set(HANGMAN_ICONS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-icons CACHE FILEPATH
+    "The desktop build's hangman-icons, which draws the page's icons")
+set(HANGMAN_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's Python, with fontTools and brotli")
+set(HANGMAN_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is installed")
+set(HANGMAN_PAGE_OPTIMIZE "-Os;-flto" CACHE STRING "How the page's module is optimised when it is linked")
+
+add_executable(hangman-page web/PageMain.cpp)
+target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web)
+target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
+set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${HANGMAN_SITE_DIR})
+target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,onQuit])
+
+set(site_sources index.html page.js manifest.webmanifest)
+set(site_outputs "")
+foreach(file IN LISTS site_sources)
+  add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file} ${HANGMAN_SITE_DIR}/${file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file})
+  list(APPEND site_outputs ${HANGMAN_SITE_DIR}/${file})
+endforeach()
+
+# DejaVu Sans, cut down to the letters the game writes: ASCII, Latin-1 and Latin Extended-A (the
+# Hungarian letters), general punctuation, arrows, technical symbols, geometric shapes and the tick.
+set(font_letters "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2000-206F,U+2190-21FF,U+2300-23FF,U+25A0-25FF,U+2713")
+foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
+  add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/${face}.woff2
+    COMMAND ${HANGMAN_PYTHON} -m fontTools.subset ${HANGMAN_FONT_DIR}/${face}.ttf --unicodes=${font_letters}
+            --flavor=woff2 --no-hinting --output-file=${HANGMAN_SITE_DIR}/${face}.woff2
+    DEPENDS ${HANGMAN_FONT_DIR}/${face}.ttf COMMENT "Cutting ${face} down for the page")
+  list(APPEND site_outputs ${HANGMAN_SITE_DIR}/${face}.woff2)
+endforeach()
+
+set(icons ${HANGMAN_SITE_DIR}/icon-192.png ${HANGMAN_SITE_DIR}/icon-512.png ${HANGMAN_SITE_DIR}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${icons}
+  COMMAND ${HANGMAN_ICONS_PROGRAM} ${HANGMAN_SITE_DIR}
+  DEPENDS ${HANGMAN_ICONS_PROGRAM} COMMENT "Drawing the page's icons")
+list(APPEND site_outputs ${icons})
+
+set(module_outputs ${HANGMAN_SITE_DIR}/game.js ${HANGMAN_SITE_DIR}/game.wasm)
+add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${HANGMAN_SITE_DIR} -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/web/ServiceWorker.cmake
+  DEPENDS ${site_outputs} hangman-page ${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/ServiceWorker.cmake
+  COMMENT "Naming the offline cache after the site's content")
+add_custom_target(site ALL DEPENDS ${HANGMAN_SITE_DIR}/sw.js ${site_outputs})

@@ -1,0 +1,102 @@
+#pragma once
+
+// The web page's front end.
+// Implemented: the game on a canvas that fills the page, sharp at any device pixel ratio and redrawn
+// on every resize; touch, mouse and keyboard input; sound through WebAudio, started by the first
+// gesture; a loop on the browser's animation frames that stops while nothing can change and while the
+// page is hidden (the game's clock and its sound stop with it); the test interface (one script command
+// at a time, frame counters, canvas to page positions).
+// Not implemented: several fingers at once (the first finger down plays, the others are ignored),
+// text input methods beyond single letters and digits, game controllers.
+#include "engine/Log.hpp"
+#include "scenes/GameSession.hpp"
+#include "scenes/HouseAds.hpp"
+#include "view/FramePacer.hpp"
+#include "view/GameView.hpp"
+#include "web/CanvasMeasure.hpp"
+#include "web/CanvasPainter.hpp"
+#include "web/PageClock.hpp"
+#include "web/PageOptions.hpp"
+#include "web/WebAudio.hpp"
+
+#include <emscripten/html5.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hangman::web {
+
+class Page {
+public:
+    // The canvas is the element with this id; it must be in the document.
+    Page(const PageOptions& options, std::uint64_t seed, const char* canvasSelector);
+    ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    // Draws the first frame at once, then runs on animation frames.
+    void Start();
+
+    // The test interface: one script command ({lines} or {error}), counters, and where a canvas point
+    // lies on the page in CSS pixels.
+    emscripten::val Command(const std::string& line);
+    emscripten::val Stats() const;
+    emscripten::val ToPage(float canvasX, float canvasY) const;
+
+private:
+    static void Loop(void* page);
+    static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* page);
+    static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* page);
+    static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* page);
+    static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* page);
+    static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* page);
+
+    void Frame();
+    void DrawIfChanged();
+    void Resize();
+    // Input or a command arrived: the loop runs again if it was asleep.
+    void Wake();
+    void PauseLoop();
+    void ResumeLoop();
+    void SetHidden(bool hidden);
+    void FlushLog();
+    // From CSS pixels on the canvas to the canvas's backing pixels, the view's output pixels.
+    view::Vec ToOutput(double cssX, double cssY) const;
+
+    std::string canvasSelector_;
+    emscripten::val canvas_;
+    PageClock clock_;
+    engine::SeededRandom random_;
+    std::vector<std::string> logLines_;
+    scenes::HouseAds ads_;
+    scenes::GameSession session_;
+    engine::Engine& engine_;
+    CanvasMeasure measure_;
+    CanvasPainter painter_;
+    WebAudio audio_;
+    view::GameView view_;
+    view::FramePacer pacer_;
+    int scene_;
+    std::uint64_t seed_;
+    double pixelRatio_ = 0;
+    double cssLeft_ = 0;
+    double cssTop_ = 0;
+    double cssWidth_ = 1;
+    double cssHeight_ = 1;
+    int backingWidth_ = 0;
+    int backingHeight_ = 0;
+    std::optional<long> finger_;
+    bool mouseDown_ = false;
+    bool loopPaused_ = true;
+    bool hidden_ = false;
+    bool toldQuit_ = false;
+    std::uint64_t framesRun_ = 0;
+    double firstFrameAt_ = -1; // milliseconds since the page's navigation started
+    double drawnFrameMs_ = 0;  // time spent in frames that drew, and in those that did not
+    double quietFrameMs_ = 0;
+};
+
+} // namespace hangman::web

@@ -1,0 +1,61 @@
+// The web page's entry points, called from its script: start the game once the runtime and the
+// fonts are ready, and the test interface.
+#include "web/Page.hpp"
+#include "web/PageOptions.hpp"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <exception>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using emscripten::val;
+
+std::unique_ptr<hangman::web::Page> page;
+
+val NotStarted() {
+    val result = val::object();
+    result.set("lines", val::array());
+    result.set("error", std::string("the game has not started"));
+    return result;
+}
+
+// Starts the game with the options of the page's address. Returns {problems: [...]} with one line for
+// each ignored parameter, and {error} when the game cannot start at all.
+val Start(const std::string& query) {
+    val result = val::object();
+    val problems = val::array();
+    const hangman::web::ParsedPageOptions parsed = hangman::web::ParsePageOptions(query);
+    for (const std::string& problem : parsed.problems) {
+        problems.call<void>("push", problem);
+    }
+    result.set("problems", problems);
+    try {
+        const std::uint64_t seed = parsed.options.seed ? *parsed.options.seed : std::random_device{}();
+        page = std::make_unique<hangman::web::Page>(parsed.options, seed, "#game");
+        page->Start();
+    } catch (const std::exception& error) {
+        page.reset();
+        result.set("error", std::string(error.what()));
+    }
+    return result;
+}
+
+val Command(const std::string& line) { return page ? page->Command(line) : NotStarted(); }
+
+val Stats() { return page ? page->Stats() : val::object(); }
+
+val ToPage(float x, float y) { return page ? page->ToPage(x, y) : val::null(); }
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(hangman_page) {
+    emscripten::function("start", &Start);
+    emscripten::function("command", &Command);
+    emscripten::function("stats", &Stats);
+    emscripten::function("toPage", &ToPage);
+}

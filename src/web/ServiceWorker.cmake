@@ -1,0 +1,20 @@
+# Writes the service worker: the list of the site's files to keep offline, and a cache name made
+# from a hash of all of them, so that every build with other content replaces the cache.
+#   -DSITE=folder -DTEMPLATE=sw.js.in
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hashes "")
+set(listed "'./'")
+foreach(file IN LISTS files)
+  if(IS_DIRECTORY ${SITE}/${file})
+    continue()
+  endif()
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND hashes "${file} ${hash}\n")
+  string(APPEND listed ", '${file}'")
+endforeach()
+string(SHA256 site_hash "${hashes}")
+string(SUBSTRING ${site_hash} 0 16 SITE_HASH)
+set(SITE_FILES "${listed}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,100 @@
+'use strict';
+// Starts the game once its runtime and its fonts are ready, shows what went wrong over the game
+// (never a blank page), registers the service worker for offline play, and offers the test
+// interface as window.hangman.
+(function () {
+  const notice = document.getElementById('notice');
+  let noticeTimer = 0;
+
+  // Lines over the bottom of the game; a tap dismisses them, and with seconds they go by themselves.
+  function showNotice(lines, seconds) {
+    notice.textContent = '';
+    for (const line of lines) {
+      const row = document.createElement('div');
+      row.textContent = line;
+      notice.appendChild(row);
+    }
+    const hint = document.createElement('small');
+    hint.textContent = 'Tap to dismiss';
+    notice.appendChild(hint);
+    notice.hidden = false;
+    clearTimeout(noticeTimer);
+    if (seconds) {
+      noticeTimer = setTimeout(() => { notice.hidden = true; }, seconds * 1000);
+    }
+  }
+  notice.addEventListener('click', () => { notice.hidden = true; });
+  const canvas = document.getElementById('game');
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+
+  // The first frame is measured and drawn in the bundled font, so it waits for it, but not forever:
+  // a font that does not come is replaced by the browser's own.
+  function fontsLoaded() {
+    if (!document.fonts || !document.fonts.load) {
+      return Promise.resolve();
+    }
+    const loads = Promise.all([document.fonts.load('16px HangmanSans'), document.fonts.load('bold 16px HangmanSans')]);
+    const late = new Promise((resolve) => setTimeout(resolve, 5000));
+    return Promise.race([loads, late]).catch(() => {}).then(() => performance.mark('hangman-fonts'));
+  }
+  const fonts = fontsLoaded();
+
+  function start() {
+    performance.mark('hangman-start');
+    const started = Module.start(location.search);
+    performance.mark('hangman-first-frame');
+    if (started.error) {
+      showNotice(['The game could not start: ' + started.error]);
+      return;
+    }
+    if (started.problems.length) {
+      showNotice(['Some settings in the address were ignored:'].concat(started.problems), 15);
+    }
+    window.hangman = {
+      // One script command (press, key or dump); returns the lines it prints, or throws its error.
+      command(line) {
+        const out = Module.command(String(line));
+        if (out.error) {
+          throw new Error(out.error);
+        }
+        return out.lines;
+      },
+      stats: () => Module.stats(),
+      // Where a point of the game's canvas (a dump's units) is on the page, in CSS pixels.
+      toPage: (x, y) => Module.toPage(Number(x), Number(y)),
+    };
+    window.dispatchEvent(new Event('hangmanready'));
+    keepOffline();
+  }
+
+  // Once the game plays, the service worker copies the site for offline play: by then the browser
+  // has every file at hand, and the copy costs the network next to nothing.
+  function keepOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play: ' + error.message));
+    }
+  }
+
+  window.Module = {
+    onRuntimeInitialized() {
+      performance.mark('hangman-runtime');
+      fonts.then(start);
+    },
+    onQuit() { showNotice(['To leave the game, close this page or switch to another app.'], 6); },
+    onGameError(message) { showNotice(['The game stopped: ' + message, 'Reload the page to play again.']); },
+    onAbort(what) { showNotice(['The game stopped: ' + what, 'Reload the page to play again.']); },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+
+  if (typeof WebAssembly !== 'object') {
+    showNotice(['This browser cannot play the game: it has no WebAssembly.']);
+  }
+  window.addEventListener('error', (event) => {
+    if (event.target && event.target.tagName === 'SCRIPT') {
+      showNotice(['The game could not be loaded. Check the connection and reload the page.']);
+    }
+  }, true);
+
+})();

@@ -1,0 +1,20 @@
+# Runs one file of the page's browser tests with node's test runner.
+#   -DNODE=node -DTEST=file.test.mjs -DPACKAGES=tests/web/node_modules/playwright-core -DSITE=build-web/site
+set(missing "")
+if(NOT EXISTS "${PACKAGES}")
+  set(missing "${PACKAGES} (npm ci --prefix tests/web)")
+elseif(NOT EXISTS "${SITE}/index.html")
+  set(missing "${SITE} (bash scripts/web.sh --build)")
+endif()
+if(missing)
+  if(DEFINED ENV{HANGMAN_REQUIRE_WEB})
+    message(FATAL_ERROR "missing: ${missing}")
+  endif()
+  message("SKIPPED: missing ${missing}")
+  return()
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HANGMAN_SITE=${SITE} "${NODE}" --test "${TEST}"
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${TEST} failed")
+endif()

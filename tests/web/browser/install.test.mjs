@@ -1,0 +1,87 @@
+// The page as an app: installable by Chrome's criteria, and playable with the network cut after one
+// visit, from the service worker's cache.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { GamePage, launchPersistent, siteMissing, startServer } from './support.mjs';
+
+const skip = siteMissing();
+
+describe('the installed app', { skip }, () => {
+  let server;
+  let profile;
+  let context;
+  before(async () => {
+    server = await startServer();
+    // Installability is only judged outside incognito: a real profile, thrown away afterwards.
+    profile = mkdtempSync(path.join(os.tmpdir(), 'hangman-profile-'));
+    context = await launchPersistent(profile);
+  });
+  after(async () => {
+    await context?.close();
+    server?.stop();
+    if (profile) {
+      rmSync(profile, { recursive: true, force: true });
+    }
+  });
+
+  test('Chrome finds nothing missing for installing it', async () => {
+    const game = await GamePage.open(context, server.url);
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await context.newCDPSession(game.page);
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { url, errors, data } = await session.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    assert.ok(url.endsWith('manifest.webmanifest'));
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.name, 'Hangman');
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(manifest.orientation, 'portrait');
+    const purposes = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`);
+    assert.deepEqual(purposes, ['192x192 any', '512x512 any', '512x512 maskable']);
+    // The icons are the program's drawings at the sizes they claim.
+    for (const icon of manifest.icons) {
+      const size = await game.page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return `${image.naturalWidth}x${image.naturalHeight}`;
+      }, icon.src);
+      assert.equal(size, icon.sizes);
+    }
+    game.assertNoFailures();
+    await game.page.close();
+  });
+
+  test('after one visit it reloads and plays with the network cut', async () => {
+    const game = await GamePage.open(context, `${server.url}?seed=4&scene=1`);
+    await game.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      // The first visit is not yet under the worker's control until it claims the page.
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+      }
+    });
+    await context.setOffline(true);
+    try {
+      await game.page.reload();
+      await game.ready();
+      assert.equal((await game.dump()).round.answer, 'soap');
+      await game.tapAll(['Key_s', 'SubmitButton']);
+      const dump = await game.dump();
+      assert.equal(dump.round.gameWinner, 1);
+      assert.equal(dump.objects.HangmanLetter0.text, 'S');
+      assert.ok(await game.page.evaluate(() => document.fonts.check('bold 16px HangmanSans')), 'the fonts came from the cache');
+      await game.assertDrawn('offline', ['HangmanLetter0', 'TitleLabel']);
+      // Another query is the same page, also offline.
+      await game.goto(`${server.url}?seed=5&scene=3`);
+      assert.equal((await game.dump()).scene, 3);
+    } finally {
+      await context.setOffline(false);
+    }
+    game.assertNoFailures();
+  });
+});

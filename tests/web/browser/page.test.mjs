@@ -1,0 +1,160 @@
+// The page itself: its address's settings, the test interface, the mouse and keyboard, the size of
+// its canvas, and what it does while hidden.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { GamePage, launch, phone, siteMissing, startServer } from './support.mjs';
+
+const skip = siteMissing();
+
+describe('the page', { skip }, () => {
+  let server;
+  let browser;
+  before(async () => {
+    server = await startServer();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.stop();
+  });
+
+  test('fills a phone screen with a sharp canvas, without scrolling or zoom', async () => {
+    const context = await browser.newContext(phone);
+    const game = await GamePage.open(context, `${server.url}?seed=4&scene=1`);
+    const stats = await game.stats();
+    assert.deepEqual([stats.backingWidth, stats.backingHeight], [390 * 3, 844 * 3]);
+    assert.equal(stats.pixelRatio, 3);
+    const layout = await game.page.evaluate(() => {
+      const canvas = document.getElementById('game');
+      const style = getComputedStyle(canvas);
+      return {
+        scrolls: document.documentElement.scrollHeight > innerHeight || document.documentElement.scrollWidth > innerWidth,
+        touchAction: style.touchAction,
+        userSelect: style.userSelect || style.webkitUserSelect,
+        lang: document.documentElement.lang,
+        title: document.title,
+        theme: document.querySelector('meta[name=theme-color]').content,
+        viewport: document.querySelector('meta[name=viewport]').content,
+        font: document.fonts.check('bold 16px HangmanSans') && document.fonts.check('16px HangmanSans'),
+      };
+    });
+    assert.equal(layout.scrolls, false);
+    assert.equal(layout.touchAction, 'none');
+    assert.equal(layout.userSelect, 'none');
+    assert.equal(layout.lang, 'en');
+    assert.equal(layout.title, 'Hangman');
+    assert.match(layout.theme, /^#[0-9a-f]{6}$/);
+    assert.match(layout.viewport, /user-scalable=no/);
+    assert.ok(layout.font, 'the bundled fonts are loaded');
+    // A point of the canvas lands where the dump's rectangles say, on the page.
+    const corner = await game.page.evaluate(() => window.hangman.toPage(0, 0));
+    const far = await game.page.evaluate(() => window.hangman.toPage(360, window.hangman.stats().canvasHeight));
+    assert.ok(Math.abs(corner.x) < 1 && Math.abs(far.x - 390) < 1, JSON.stringify([corner, far]));
+
+    // A new size redraws at the new size.
+    const drawn = stats.framesDrawn;
+    await game.page.setViewportSize({ width: 412, height: 915 });
+    await game.page.waitForFunction((n) => window.hangman.stats().framesDrawn > n, drawn);
+    const resized = await game.stats();
+    assert.deepEqual([resized.backingWidth, resized.backingHeight], [412 * 3, 915 * 3]);
+    game.assertNoFailures();
+    await context.close();
+  });
+
+  test('bad settings in the address are named on the page and the defaults play; Quit says how to leave', async () => {
+    const context = await browser.newContext(phone);
+    const game = await GamePage.open(context, `${server.url}?seed=-4&scene=9&ad-fill=NaN&ad-latency=inf&mute=maybe`);
+    const notice = game.page.locator('#notice');
+    await notice.waitFor({ state: 'visible' });
+    const text = await notice.innerText();
+    for (const part of ["seed='-4'", "scene='9'", "ad-fill='NaN'", "ad-latency='inf'", "mute='maybe'"]) {
+      assert.ok(text.includes(part), `the notice names ${part}: ${text}`);
+    }
+    const dump = await game.dump();
+    assert.equal(dump.scene, 0, 'the menu, as by default');
+    const stats = await game.stats();
+    assert.equal(stats.muted, false);
+    await game.assertDrawn('bad-settings', ['TitleLabel']);
+    // A tap dismisses the notice.
+    await notice.tap();
+    await notice.waitFor({ state: 'hidden' });
+    // A page cannot close itself: Quit says how to leave instead.
+    await game.tap('QuitButton');
+    await notice.waitFor({ state: 'visible' });
+    assert.match(await notice.innerText(), /close this page/);
+    game.assertNoFailures();
+    await context.close();
+  });
+
+  test('the test interface runs press, key and dump, and refuses frames and wait', async () => {
+    const context = await browser.newContext(phone);
+    const game = await GamePage.open(context, `${server.url}?seed=4&scene=1&mute`);
+    assert.equal((await game.stats()).muted, true);
+    assert.deepEqual(await game.command('press Key_s'), []);
+    assert.deepEqual(await game.command('key Enter'), []);
+    const dump = await game.dump();
+    assert.equal(dump.round.answer, 'soap');
+    assert.equal(dump.round.gameWinner, 1);
+    for (const [line, error] of [
+      ['frames 10', /real time/],
+      ['wait 1', /real time/],
+      ['press Nothing', /no object named 'Nothing' in scene 1/],
+      ['jump', /unknown command 'jump'/],
+    ]) {
+      await assert.rejects(game.command(line), error, line);
+    }
+    game.assertNoFailures();
+    await context.close();
+  });
+
+  test('the mouse presses on release and the keyboard types letters and Enter', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 900 } });
+    const game = await GamePage.open(context, `${server.url}?seed=4&scene=1`);
+    const [x, y, w, h] = (await game.object('Key_o')).rect;
+    const at = await game.page.evaluate(([a, b]) => window.hangman.toPage(a, b), [x + w / 2, y + h / 2]);
+    await game.page.mouse.move(at.x, at.y);
+    await game.page.mouse.down();
+    await game.frameRan();
+    assert.equal((await game.object('GuessLabel')).text, '', 'nothing before the release');
+    await game.page.mouse.up();
+    await game.frameRan();
+    assert.equal((await game.object('GuessLabel')).text, 'o');
+    await game.page.keyboard.press('Enter');
+    await game.page.keyboard.press('a');
+    await game.page.keyboard.press('Enter');
+    await game.frameRan();
+    const dump = await game.dump();
+    assert.equal(dump.round.gameWinner, 2);
+    assert.equal(dump.objects.HangmanLetter1.text, 'O');
+    game.assertNoFailures();
+    await context.close();
+  });
+
+  test('while hidden the loop, the clock and the sound stop, and come back when shown', async () => {
+    const context = await browser.newContext(phone);
+    const game = await GamePage.open(context, `${server.url}?seed=11&scene=1&ad-duration=30`);
+    await game.tap('HintButton');
+    await game.until((d) => d.objects.AdOverlay.visible, 'the rewarded ad');
+    const setHidden = (hidden) => game.page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const hidden = await game.stats();
+    const countdown = (await game.object('AdCountdownLabel')).text;
+    assert.equal(hidden.hidden, true);
+    assert.equal(hidden.asleep, true);
+    assert.equal(hidden.audio, 'suspended');
+    await game.page.waitForTimeout(1500);
+    assert.equal((await game.stats()).framesRun, hidden.framesRun, 'no frames while hidden');
+    assert.equal((await game.object('AdCountdownLabel')).text, countdown, 'the ad does not count down unseen');
+    await setHidden(false);
+    await game.page.waitForFunction((n) => window.hangman.stats().framesRun > n + 10, hidden.framesRun);
+    const shown = await game.stats();
+    assert.equal(shown.hidden, false);
+    assert.equal(shown.audio, 'running');
+    game.assertNoFailures();
+    await context.close();
+  });
+});
