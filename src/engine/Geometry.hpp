@@ -26,8 +26,9 @@ struct Rect {
 };
 
 // Where an object goes on a canvas taller than its layout: as its parent does (top level: with the
-// top), with the top, with the bottom, or with the top while growing by the extra height.
-enum class Anchor : std::uint8_t { Parent, Top, Bottom, Fill };
+// top), with the top, with the bottom, halfway between (down by half the extra height), or with the top
+// while growing by the extra height.
+enum class Anchor : std::uint8_t { Parent, Top, Bottom, Middle, Fill };
 
 // A stroke to draw: an open polyline through the points, or a circle around points[0].
 struct Shape {

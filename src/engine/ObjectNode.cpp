@@ -58,6 +58,12 @@ void ObjectNode::Place(float extraHeight) {
             point.y += extraHeight;
         }
         break;
+    case Anchor::Middle:
+        look_.rect.y += extraHeight / 2;
+        for (Point& point : look_.shape.points) {
+            point.y += extraHeight / 2;
+        }
+        break;
     case Anchor::Fill:
         look_.rect.h += extraHeight;
         break;

@@ -135,9 +135,14 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const platfor
                        .name = "HelpLabel",
                        .rect = {16, 298, 328, 52},
                        .style = Style::Help,
-                       .text = help});
+                       .text = help,
+                       .anchor = engine::Anchor::Middle});
     widgets.push_back(
-        {.kind = Kind::Text, .name = "HintLabel", .rect = {16, 296, 328, 76}, .style = Style::Hint});
+        {.kind = Kind::Text,
+         .name = "HintLabel",
+         .rect = {16, 296, 328, 76},
+         .style = Style::Hint,
+         .anchor = engine::Anchor::Middle});
     widgets.push_back({.kind = Kind::Button,
                        .name = "HideHintButton",
                        .parent = "HintLabel",

@@ -21,6 +21,7 @@ TEST_F(Layout, ATallerCanvasMovesTheInputDownAndKeepsTheTopInPlace) {
     EXPECT_FLOAT_EQ(Rect("HangmanLetter0").y, slot.y + 140);
     EXPECT_FLOAT_EQ(Rect("ResultCard").y, 436 + 140);
     EXPECT_FLOAT_EQ(Rect("HintButton").y, hint.y) << "the top stays";
+    EXPECT_FLOAT_EQ(Rect("HintLabel").y, 296 + 70) << "the hint's band stays halfway between";
     EXPECT_FLOAT_EQ(Rect("Background").h, 780) << "the background fills the canvas";
     EXPECT_FLOAT_EQ(Rect("AdOverlay").h, 780);
     EXPECT_EQ(nlohmann::json::parse(runner::DumpState(engine))["canvas"], (nlohmann::json{360, 780}));
