@@ -7,8 +7,9 @@ namespace hangman::scenes {
 platform::AdUnits BuildAdUnits() { return {HANGMAN_BANNER_AD_UNIT, HANGMAN_REWARDED_AD_UNIT}; }
 
 GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
-                         AdProvider ads)
-    : services_{ads.service, BuildAdUnits(), [this] { engine_.RequestQuit(); }},
+                         AdProvider ads, Options options)
+    : services_{ads.service, BuildAdUnits(),
+                options.quitButton ? std::function<void()>([this] { engine_.RequestQuit(); }) : nullptr},
       engine_(GameScenes(services_), clock, random, std::move(log)) {
     if (ads.layer) {
         engine_.BuildOverlay(ads.layer);

@@ -13,7 +13,15 @@ namespace hangman::scenes {
 // provider's service must outlive the session.
 class GameSession {
 public:
-    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log, AdProvider ads);
+    struct Options {
+        // Whether the menu offers to end the program: a web page cannot close itself.
+        bool quitButton = true;
+    };
+
+    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log, AdProvider ads)
+        : GameSession(clock, random, std::move(log), std::move(ads), Options{}) {}
+    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log, AdProvider ads,
+                Options options);
 
     engine::Engine& Engine() { return engine_; }
 

@@ -24,8 +24,12 @@ void AddLanguage(std::vector<Widget>& widgets, const content::Language& language
                        .name = name + "Button",
                        .rect = {left, kTop, kWidth, 56},
                        .style = Style::Button,
-                       .text = texts.button});
-    widgets.push_back({.name = panel, .rect = {left, kTop + 64, kWidth, 228}, .style = Style::Panel});
+                       .text = texts.button,
+                       .anchor = engine::Anchor::Middle});
+    widgets.push_back({.name = panel,
+                       .rect = {left, kTop + 64, kWidth, 228},
+                       .style = Style::Panel,
+                       .anchor = engine::Anchor::Middle});
     widgets.push_back({.kind = Kind::Text,
                        .name = name + "PanelCaption",
                        .parent = panel,
@@ -99,7 +103,11 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     builder.OnPress("EnglishBinaryButton", [&mainMenu] { mainMenu.BinaryGame(); });
     builder.OnPress("HungarianLetterButton", [&mainMenu] { mainMenu.NormalGameHu(); });
     builder.OnPress("HungarianBinaryButton", [&mainMenu] { mainMenu.BinaryGameHu(); });
-    builder.OnPress("QuitButton", services.quit);
+    if (services.quit) {
+        builder.OnPress("QuitButton", services.quit);
+    } else {
+        builder.Object("QuitButton").SetActive(false);
+    }
     // Escape closes the panels, as their back buttons do.
     builder.GetScene().BindKey("Escape", {"EnglishBackButton", "HungarianBackButton"});
 }

@@ -10,6 +10,8 @@ namespace hangman::scenes {
 struct SceneServices {
     platform::AdService& ads;
     platform::AdUnits adUnits;
+    // Ends the program; none where the program cannot end itself (a web page), and then the menu has
+    // no quit button.
     std::function<void()> quit;
 };
 

@@ -1,168 +1,204 @@
 #include "web/CanvasPainter.hpp"
 
-#include "web/CanvasMeasure.hpp"
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+// The script side of the painter: the context and what it was last set to, so that a state is set
+// only when it changes, and the CSS text of each colour made once.
+// clang-format off
+EM_JS(void, hangman_paint_use, (const char* selector), {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    const colors = new Map();
+    const paint = {
+        context: canvas.getContext("2d"),
+        fill: -1, stroke: -1, width: -1, font: "",
+        css(packed) {
+            let css = colors.get(packed);
+            if (css === undefined) {
+                css = "rgba(" + (packed >>> 24) + "," + ((packed >>> 16) & 255) + "," + ((packed >>> 8) & 255) +
+                      "," + ((packed & 255) / 255) + ")";
+                colors.set(packed, css);
+            }
+            return css;
+        },
+        setFill(packed) {
+            if (packed !== this.fill) { this.context.fillStyle = this.css(packed); this.fill = packed; }
+        },
+        setStroke(packed, width) {
+            if (packed !== this.stroke) { this.context.strokeStyle = this.css(packed); this.stroke = packed; }
+            if (width !== this.width) { this.context.lineWidth = width; this.width = width; }
+        },
+        path(points, count, closed) {
+            const c = this.context;
+            const at = points >> 2;
+            c.beginPath();
+            c.moveTo(HEAPF32[at], HEAPF32[at + 1]);
+            for (let i = 1; i < count; ++i) {
+                c.lineTo(HEAPF32[at + 2 * i], HEAPF32[at + 2 * i + 1]);
+            }
+            if (closed) { c.closePath(); }
+        },
+        rounded(x, y, w, h, r) {
+            const c = this.context;
+            c.beginPath();
+            c.moveTo(x + r, y);
+            c.arcTo(x + w, y, x + w, y + h, r);
+            c.arcTo(x + w, y + h, x, y + h, r);
+            c.arcTo(x, y + h, x, y, r);
+            c.arcTo(x, y, x + w, y, r);
+            c.closePath();
+        },
+    };
+    Module.hangmanPaint = paint;
+});
+
+EM_JS(void, hangman_paint_begin, (int width, int height, unsigned clear), {
+    const paint = Module.hangmanPaint;
+    const c = paint.context;
+    // Setting the canvas's size resets its state: start from what is known.
+    paint.fill = -1; paint.stroke = -1; paint.width = -1; paint.font = "";
+    c.lineJoin = "round";
+    c.lineCap = "round";
+    c.textBaseline = "alphabetic";
+    // The page measures text from the font's advances, so it draws it without kerning too.
+    c.fontKerning = "none";
+    clear >>>= 0;
+    // An opaque background covers the last frame by itself; clearing first would fill every pixel twice.
+    if ((clear & 255) < 255) { c.clearRect(0, 0, width, height); }
+    if ((clear & 255) > 0) { paint.setFill(clear); c.fillRect(0, 0, width, height); }
+});
+
+EM_JS(void, hangman_paint_box, (float x, float y, float w, float h, float radius, unsigned fill,
+                                unsigned border, float borderWidth), {
+    const paint = Module.hangmanPaint;
+    const c = paint.context;
+    fill >>>= 0;
+    border >>>= 0;
+    const bordered = (border & 255) > 0 && borderWidth > 0;
+    if (radius <= 0 && !bordered) {
+        if ((fill & 255) > 0) { paint.setFill(fill); c.fillRect(x, y, w, h); }
+        return;
+    }
+    if ((fill & 255) > 0) {
+        paint.rounded(x, y, w, h, Math.max(0, Math.min(radius, w / 2, h / 2)));
+        paint.setFill(fill);
+        c.fill();
+    }
+    if (bordered) {
+        // Inside the rectangle: the line runs along the middle of the border.
+        const half = borderWidth / 2;
+        paint.rounded(x + half, y + half, w - borderWidth, h - borderWidth,
+                      Math.max(0, Math.min(radius - half, (w - borderWidth) / 2, (h - borderWidth) / 2)));
+        paint.setStroke(border, borderWidth);
+        c.stroke();
+    }
+});
+
+EM_JS(void, hangman_paint_stroke, (const float* points, int count, int closed, unsigned color, float width), {
+    const paint = Module.hangmanPaint;
+    paint.path(points, count, closed);
+    paint.setStroke(color >>> 0, width);
+    paint.context.stroke();
+});
+
+EM_JS(void, hangman_paint_polygon, (const float* points, int count, unsigned color), {
+    const paint = Module.hangmanPaint;
+    paint.path(points, count, true);
+    paint.setFill(color >>> 0);
+    paint.context.fill();
+});
+
+EM_JS(void, hangman_paint_arc, (float x, float y, float radius, float start, float end, unsigned color,
+                                float width), {
+    const paint = Module.hangmanPaint;
+    const c = paint.context;
+    c.beginPath();
+    c.arc(x, y, radius, start, end);
+    paint.setStroke(color >>> 0, width);
+    c.stroke();
+});
+
+EM_JS(void, hangman_paint_text, (const char* text, int length, float x, float y, int size, int bold,
+                                 unsigned color), {
+    const paint = Module.hangmanPaint;
+    const font = (bold ? "bold " : "") + size + "px HangmanSans, \"DejaVu Sans\", sans-serif";
+    if (font !== paint.font) { paint.context.font = font; paint.font = font; }
+    paint.setFill(color >>> 0);
+    paint.context.fillText(UTF8ToString(text, length), x, y);
+});
+// clang-format on
+
 namespace hangman::web {
 
 namespace {
-
-using emscripten::val;
 
 constexpr float kFullCircle = 2 * std::numbers::pi_v<float>;
 
 } // namespace
 
-CanvasPainter::CanvasPainter(val context) : context_(std::move(context)) {}
-
-const val& CanvasPainter::Css(view::Color color) {
-    const std::uint32_t packed = color.Packed();
-    auto found = colors_.find(packed);
-    if (found == colors_.end()) {
-        const std::string css = "rgba(" + std::to_string(color.r) + "," + std::to_string(color.g) + "," +
-                                std::to_string(color.b) + "," + std::to_string(color.a / 255.0) + ")";
-        found = colors_.emplace(packed, val(css)).first;
-    }
-    return found->second;
-}
-
-void CanvasPainter::Fill(view::Color color) {
-    if (!fillSet_ || fillStyle_ != color.Packed()) {
-        context_.set("fillStyle", Css(color));
-        fillStyle_ = color.Packed();
-        fillSet_ = true;
-    }
-}
-
-void CanvasPainter::Stroke(view::Color color, float width) {
-    if (!strokeSet_ || strokeStyle_ != color.Packed()) {
-        context_.set("strokeStyle", Css(color));
-        strokeStyle_ = color.Packed();
-        strokeSet_ = true;
-    }
-    if (width != lineWidth_) {
-        context_.set("lineWidth", width);
-        lineWidth_ = width;
-    }
-}
+CanvasPainter::CanvasPainter(const std::string& canvasSelector) { hangman_paint_use(canvasSelector.c_str()); }
 
 void CanvasPainter::Execute(const view::DrawList& list) {
-    // Setting the canvas's size resets its state: start from what is known.
-    fillSet_ = false;
-    strokeSet_ = false;
-    lineWidth_ = -1;
-    font_.clear();
-    context_.set("lineJoin", std::string("round"));
-    context_.set("lineCap", std::string("round"));
-    context_.set("textBaseline", std::string("alphabetic"));
-    // An opaque background covers the last frame by itself; clearing first would fill every pixel twice.
-    if (list.clear.a < 255) {
-        context_.call<void>("clearRect", 0, 0, list.width, list.height);
-    }
-    if (list.clear.Visible()) {
-        Fill(list.clear);
-        context_.call<void>("fillRect", 0, 0, list.width, list.height);
-    }
+    hangman_paint_begin(list.width, list.height, list.clear.Packed());
     for (const view::DrawCommand& command : list.commands) {
         std::visit([this](const auto& c) { Draw(c); }, command);
     }
 }
 
-void CanvasPainter::RoundedPath(const view::PixelRect& rect, float radius) {
-    const float r = std::clamp(radius, 0.0F, std::min(rect.w, rect.h) / 2);
-    const float right = rect.x + rect.w;
-    const float bottom = rect.y + rect.h;
-    context_.call<void>("beginPath");
-    context_.call<void>("moveTo", rect.x + r, rect.y);
-    context_.call<void>("arcTo", right, rect.y, right, bottom, r);
-    context_.call<void>("arcTo", right, bottom, rect.x, bottom, r);
-    context_.call<void>("arcTo", rect.x, bottom, rect.x, rect.y, r);
-    context_.call<void>("arcTo", rect.x, rect.y, right, rect.y, r);
-    context_.call<void>("closePath");
-}
-
 void CanvasPainter::Draw(const view::BoxCommand& box) {
     const bool bordered = box.border.Visible() && box.borderWidth > 0;
-    if (box.radius <= 0 && !bordered) {
-        if (box.fill.Visible()) {
-            Fill(box.fill);
-            context_.call<void>("fillRect", box.rect.x, box.rect.y, box.rect.w, box.rect.h);
-        }
+    if (!box.fill.Visible() && !bordered) {
         return;
     }
-    if (box.fill.Visible()) {
-        RoundedPath(box.rect, box.radius);
-        Fill(box.fill);
-        context_.call<void>("fill");
-    }
-    if (bordered) {
-        // Inside the rectangle: the line runs along the middle of the border.
-        const float half = box.borderWidth / 2;
-        RoundedPath({box.rect.x + half, box.rect.y + half, box.rect.w - box.borderWidth,
-                     box.rect.h - box.borderWidth},
-                    box.radius - half);
-        Stroke(box.border, box.borderWidth);
-        context_.call<void>("stroke");
-    }
+    hangman_paint_box(box.rect.x, box.rect.y, box.rect.w, box.rect.h, box.radius, box.fill.Packed(),
+                      bordered ? box.border.Packed() : 0, box.borderWidth);
 }
 
 void CanvasPainter::Draw(const view::StrokeCommand& stroke) {
-    if (stroke.points.empty()) {
+    if (stroke.points.empty() || !stroke.color.Visible()) {
         return;
     }
-    context_.call<void>("beginPath");
-    context_.call<void>("moveTo", stroke.points.front().x, stroke.points.front().y);
-    for (std::size_t i = 1; i < stroke.points.size(); ++i) {
-        context_.call<void>("lineTo", stroke.points[i].x, stroke.points[i].y);
+    points_.clear();
+    for (const view::Vec& point : stroke.points) {
+        points_.push_back(point.x);
+        points_.push_back(point.y);
     }
-    if (stroke.ends == view::PathEnds::Closed) {
-        context_.call<void>("closePath");
-    }
-    Stroke(stroke.color, stroke.width);
-    context_.call<void>("stroke");
+    hangman_paint_stroke(points_.data(), static_cast<int>(stroke.points.size()),
+                         stroke.ends == view::PathEnds::Closed ? 1 : 0, stroke.color.Packed(), stroke.width);
 }
 
 void CanvasPainter::Draw(const view::CircleCommand& circle) {
-    if (circle.sweep <= 0) {
+    if (circle.sweep <= 0 || !circle.color.Visible()) {
         return;
     }
     const float sweep = std::min(circle.sweep, kFullCircle);
-    context_.call<void>("beginPath");
-    context_.call<void>("arc", circle.center.x, circle.center.y, circle.radius, circle.startAngle,
-                        circle.startAngle + sweep);
-    Stroke(circle.color, circle.width);
-    context_.call<void>("stroke");
+    hangman_paint_arc(circle.center.x, circle.center.y, circle.radius, circle.startAngle,
+                      circle.startAngle + sweep, circle.color.Packed(), circle.width);
 }
 
 void CanvasPainter::Draw(const view::PolygonCommand& polygon) {
-    if (polygon.points.size() < 3) {
+    if (polygon.points.size() < 3 || !polygon.color.Visible()) {
         return;
     }
-    context_.call<void>("beginPath");
-    context_.call<void>("moveTo", polygon.points.front().x, polygon.points.front().y);
-    for (std::size_t i = 1; i < polygon.points.size(); ++i) {
-        context_.call<void>("lineTo", polygon.points[i].x, polygon.points[i].y);
+    points_.clear();
+    for (const view::Vec& point : polygon.points) {
+        points_.push_back(point.x);
+        points_.push_back(point.y);
     }
-    context_.call<void>("closePath");
-    Fill(polygon.color);
-    context_.call<void>("fill");
+    hangman_paint_polygon(points_.data(), static_cast<int>(polygon.points.size()), polygon.color.Packed());
 }
 
 void CanvasPainter::Draw(const view::TextCommand& text) {
     if (text.utf8.empty() || !text.color.Visible()) {
         return;
     }
-    std::string font = CssFont(text.pixelSize, text.bold);
-    if (font != font_) {
-        context_.set("font", font);
-        font_ = std::move(font);
-    }
-    Fill(text.color);
     // Whole pixels, as the desktop places its text, keep the glyphs crisp.
-    context_.call<void>("fillText", text.utf8, std::round(text.x), std::round(text.y) + text.ascent);
+    hangman_paint_text(text.utf8.data(), static_cast<int>(text.utf8.size()), std::round(text.x),
+                       std::round(text.y) + text.ascent, text.pixelSize, text.bold ? 1 : 0,
+                       text.color.Packed());
 }
 
 } // namespace hangman::web

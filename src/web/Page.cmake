@@ -2,16 +2,30 @@
 # build-web/site: the page, its script, the game's module, the fonts, the icons, the manifest and the
 # service worker whose cache is named after the site's content.
 
+# DejaVu Sans, cut down to the letters the game writes: ASCII, Latin-1 and Latin Extended-A (the
+# Hungarian letters), general punctuation, arrows, technical symbols, geometric shapes and the tick.
+set(font_letters "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2000-206F,U+2190-21FF,U+2300-23FF,U+25A0-25FF,U+2713")
+set(HANGMAN_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's Python, with fontTools and brotli")
+set(HANGMAN_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is installed")
+
+# The faces' advance widths, for measuring text without asking the browser.
+set(font_advances ${PROJECT_BINARY_DIR}/generated/FontAdvances.cpp)
+add_custom_command(OUTPUT ${font_advances}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated
+  COMMAND ${HANGMAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/FontAdvances.py ${HANGMAN_FONT_DIR}/DejaVuSans.ttf
+          ${HANGMAN_FONT_DIR}/DejaVuSans-Bold.ttf ${font_letters} ${font_advances}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/FontAdvances.py ${HANGMAN_FONT_DIR}/DejaVuSans.ttf
+          ${HANGMAN_FONT_DIR}/DejaVuSans-Bold.ttf
+  COMMENT "Reading the advance widths of the page's fonts")
+
 hangman_library(web
   SOURCES web/PageOptions.cpp web/PageClock.cpp web/CanvasMeasure.cpp web/CanvasPainter.cpp web/WebAudio.cpp
-          web/Page.cpp
+          web/Page.cpp ${font_advances}
   USES ${web_uses})
 
 set(HANGMAN_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(HANGMAN_ICONS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-icons CACHE FILEPATH
     "The desktop build's hangman-icons, which draws the page's icons")
-set(HANGMAN_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's Python, with fontTools and brotli")
-set(HANGMAN_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is installed")
 set(HANGMAN_PAGE_OPTIMIZE "-Os;-flto" CACHE STRING "How the page's module is optimised when it is linked")
 
 add_executable(hangman-page web/PageMain.cpp)
@@ -19,7 +33,7 @@ target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web
 target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
 set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${HANGMAN_SITE_DIR})
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
-                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,onQuit])
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError])
 
 set(site_sources index.html page.js manifest.webmanifest)
 set(site_outputs "")
@@ -30,9 +44,7 @@ foreach(file IN LISTS site_sources)
   list(APPEND site_outputs ${HANGMAN_SITE_DIR}/${file})
 endforeach()
 
-# DejaVu Sans, cut down to the letters the game writes: ASCII, Latin-1 and Latin Extended-A (the
-# Hungarian letters), general punctuation, arrows, technical symbols, geometric shapes and the tick.
-set(font_letters "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2000-206F,U+2190-21FF,U+2300-23FF,U+25A0-25FF,U+2713")
+# The fonts themselves, cut down to those letters.
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/${face}.woff2
     COMMAND ${HANGMAN_PYTHON} -m fontTools.subset ${HANGMAN_FONT_DIR}/${face}.ttf --unicodes=${font_letters}

@@ -39,19 +39,18 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
     : canvasSelector_(canvasSelector),
       canvas_(val::global("document").call<val>("querySelector", std::string(canvasSelector))), random_(seed),
       ads_(options.ads),
-      session_(
-          clock_, random_,
-          [this](engine::LogLevel level, std::string_view line) {
-              if (level == engine::LogLevel::Info) {
-                  logLines_.emplace_back(line);
-              } else {
-                  val::global("console").call<void>("warn", "hangman: " + std::string(line));
-              }
-          },
-          ads_.Provider()),
-      engine_(session_.Engine()), painter_(canvas_.call<val>("getContext", std::string("2d"))),
-      audio_(options.muted), view_(engine_, measure_, {.muted = options.muted}), pacer_(engine_.Time()),
-      scene_(options.scene), seed_(seed) {}
+      session_(clock_, random_,
+               [this](engine::LogLevel level, std::string_view line) {
+                   if (level == engine::LogLevel::Info) {
+                       logLines_.emplace_back(line);
+                   } else {
+                       val::global("console").call<void>("warn", "hangman: " + std::string(line));
+                   }
+               },
+               ads_.Provider(), {.quitButton = false}),
+      engine_(session_.Engine()), painter_(canvasSelector_), audio_(options.muted),
+      view_(engine_, measure_, {.muted = options.muted}), pacer_(engine_.Time()), scene_(options.scene),
+      seed_(seed) {}
 
 Page::~Page() {
     emscripten_cancel_main_loop();
@@ -126,11 +125,6 @@ void Page::Frame() {
     const std::uint64_t drawnBefore = view_.FramesDrawn();
     DrawIfChanged();
     pacer_.FrameRan(engine_.Time(), view_.MaySleep());
-    if (engine_.QuitRequested() && !toldQuit_) {
-        // A page cannot close itself: the player is told how to leave, and the game goes on.
-        toldQuit_ = true;
-        val::module_property("onQuit")();
-    }
     const double spent = emscripten_get_now() - started;
     if (view_.FramesDrawn() != drawnBefore) {
         drawnFrameMs_ += spent;

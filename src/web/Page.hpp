@@ -92,7 +92,6 @@ private:
     bool mouseDown_ = false;
     bool loopPaused_ = true;
     bool hidden_ = false;
-    bool toldQuit_ = false;
     std::uint64_t framesRun_ = 0;
     double firstFrameAt_ = -1; // milliseconds since the page's navigation started
     double drawnFrameMs_ = 0;  // time spent in frames that drew, and in those that did not

@@ -113,5 +113,16 @@ TEST_F(Menu, QuitEndsTheProgram) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
+TEST(MenuWithoutQuit, HasNoQuitButtonWhereTheProgramCannotEndItself) {
+    engine::VirtualClock clock;
+    ScriptedRandom random;
+    scenes::HouseAds ads({});
+    scenes::GameSession session(clock, random, [](engine::LogLevel, std::string_view) {}, ads.Provider(),
+                                {.quitButton = false});
+    session.Engine().Open(BuildIndex(SceneIndex::Menu));
+    EXPECT_FALSE(session.Engine().Current().FindObject("QuitButton")->IsVisible());
+    EXPECT_EQ(session.Engine().Press("QuitButton"), engine::Engine::PressResult::NotPressable);
+}
+
 } // namespace
 } // namespace hangman::testing

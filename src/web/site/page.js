@@ -40,6 +40,17 @@
   }
   const fonts = fontsLoaded();
 
+  // While the module loads, the bundled font gets its first glyphs, so that the first frame's text
+  // need not wait for them.
+  function warmFont() {
+    const context = document.createElement('canvas').getContext('2d');
+    for (const weight of ['', 'bold ']) {
+      context.font = weight + '40px HangmanSans, "DejaVu Sans", sans-serif';
+      context.measureText('Hangman Akasztófa qwertyuiop asdfghjkl zxcvbnm 0123456789 ⇧ ▶ ×');
+    }
+  }
+  fonts.then(warmFont);
+
   function start() {
     performance.mark('hangman-start');
     const started = Module.start(location.search);
@@ -81,7 +92,6 @@
       performance.mark('hangman-runtime');
       fonts.then(start);
     },
-    onQuit() { showNotice(['To leave the game, close this page or switch to another app.'], 6); },
     onGameError(message) { showNotice(['The game stopped: ' + message, 'Reload the page to play again.']); },
     onAbort(what) { showNotice(['The game stopped: ' + what, 'Reload the page to play again.']); },
     print: (text) => console.log(text),

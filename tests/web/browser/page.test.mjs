@@ -78,10 +78,8 @@ describe('the page', { skip }, () => {
     // A tap dismisses the notice.
     await notice.tap();
     await notice.waitFor({ state: 'hidden' });
-    // A page cannot close itself: Quit says how to leave instead.
-    await game.tap('QuitButton');
-    await notice.waitFor({ state: 'visible' });
-    assert.match(await notice.innerText(), /close this page/);
+    // A page cannot close itself: its menu offers no Quit.
+    assert.equal((await game.dump()).objects.QuitButton.visible, false);
     game.assertNoFailures();
     await context.close();
   });

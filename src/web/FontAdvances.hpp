@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+namespace hangman::web {
+
+// The advance width of a character in the page's font, in ems.
+struct FontAdvance {
+    char32_t codePoint;
+    float ems;
+};
+
+// Every character of the bundled face, in order of code point: made at build time from the font.
+std::span<const FontAdvance> FontAdvances(bool bold);
+
+} // namespace hangman::web
