@@ -18,10 +18,17 @@ EXTRA_PACKAGES="emscripten python3-fonttools python3-brotli fonts-dejavu-core ${
 
 # Debian's emscripten finds its JavaScript modules here whichever node runs it.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHANGMAN_ICONS_PROGRAM="$PWD/build/hangman-icons" \
-  -DHANGMAN_PYTHON=/usr/bin/python3 >/dev/null
-cmake --build build-web -j "$(nproc)"
-echo "The site is built in build-web/site/"
+say() { echo "hangman: $*" >&2; }
+say "building the web page (the first build takes about a minute)"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHANGMAN_ICONS_PROGRAM="$PWD/build/hangman-icons" \
+         -DHANGMAN_PYTHON=/usr/bin/python3 && cmake --build build-web -j "$(nproc)"; } >"$log" 2>&1; then
+  tail -60 "$log" >&2
+  say "the web build failed"
+  exit 1
+fi
+say "built the site in build-web/site/"
 
 if ((serve)); then
   exec /usr/bin/python3 scripts/web-serve.py build-web/site "${PORT:-8080}"
