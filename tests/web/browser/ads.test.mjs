@@ -1,25 +1,12 @@
 // The house ads on the page: the banner, and the hint bought with a rewarded ad, with real taps.
-import { after, before, describe, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { GamePage, launch, phone, siteMissing, startServer } from './support.mjs';
+import { GamePage, describeOnPhone, phone } from './support.mjs';
 
-const skip = siteMissing();
-
-describe('ads on a phone', { skip }, () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await startServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
-
+describeOnPhone('ads on a phone', (suite) => {
   test('the banner shows at the top once it has loaded', async () => {
-    const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, `${server.url}?seed=11&ad-latency=0.2`);
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=11&ad-latency=0.2`);
     const dump = await game.until((d) => d.objects.BannerAd.visible, 'the banner');
     assert.ok(dump.objects.BannerAd.text.length > 0);
     assert.equal(dump.ads.bannerRequests, 1);
@@ -29,8 +16,8 @@ describe('ads on a phone', { skip }, () => {
   });
 
   test('the hint through a rewarded ad, from the menu, all by taps', async () => {
-    const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, `${server.url}?seed=11&ad-duration=1`);
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=11&ad-duration=1`);
     await game.tapAll(['EnglishButton', 'EnglishLetterButton']);
     await game.until((d) => d.scene === 1, 'the English letter round');
     assert.equal((await game.object('HintLabel')).visible, false);

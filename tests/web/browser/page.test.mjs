@@ -1,26 +1,13 @@
 // The page itself: its address's settings, the test interface, the mouse and keyboard, the size of
 // its canvas, and what it does while hidden.
-import { after, before, describe, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { GamePage, launch, phone, siteMissing, startServer } from './support.mjs';
+import { GamePage, describeOnPhone, phone } from './support.mjs';
 
-const skip = siteMissing();
-
-describe('the page', { skip }, () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await startServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
-
+describeOnPhone('the page', (suite) => {
   test('fills a phone screen with a sharp canvas, without scrolling or zoom', async () => {
-    const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, `${server.url}?seed=4&scene=1`);
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
     const stats = await game.stats();
     assert.deepEqual([stats.backingWidth, stats.backingHeight], [390 * 3, 844 * 3]);
     assert.equal(stats.pixelRatio, 3);
@@ -62,8 +49,8 @@ describe('the page', { skip }, () => {
   });
 
   test('bad settings in the address are named on the page and the defaults play; Quit says how to leave', async () => {
-    const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, `${server.url}?seed=-4&scene=9&ad-fill=NaN&ad-latency=inf&mute=maybe`);
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=-4&scene=9&ad-fill=NaN&ad-latency=inf&mute=maybe`);
     const notice = game.page.locator('#notice');
     await notice.waitFor({ state: 'visible' });
     const text = await notice.innerText();
@@ -85,8 +72,8 @@ describe('the page', { skip }, () => {
   });
 
   test('the test interface runs press, key and dump, and refuses frames and wait', async () => {
-    const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, `${server.url}?seed=4&scene=1&mute`);
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1&mute`);
     assert.equal((await game.stats()).muted, true);
     assert.deepEqual(await game.command('press Key_s'), []);
     assert.deepEqual(await game.command('key Enter'), []);
@@ -106,8 +93,8 @@ describe('the page', { skip }, () => {
   });
 
   test('the mouse presses on release and the keyboard types letters and Enter', async () => {
-    const context = await browser.newContext({ viewport: { width: 800, height: 900 } });
-    const game = await GamePage.open(context, `${server.url}?seed=4&scene=1`);
+    const context = await suite.browser.newContext({ viewport: { width: 800, height: 900 } });
+    const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
     const [x, y, w, h] = (await game.object('Key_o')).rect;
     const at = await game.page.evaluate(([a, b]) => window.hangman.toPage(a, b), [x + w / 2, y + h / 2]);
     await game.page.mouse.move(at.x, at.y);
@@ -129,8 +116,8 @@ describe('the page', { skip }, () => {
   });
 
   test('while hidden the loop, the clock and the sound stop, and come back when shown', async () => {
-    const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, `${server.url}?seed=11&scene=1&ad-duration=30`);
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=11&scene=1&ad-duration=30`);
     await game.tap('HintButton');
     await game.until((d) => d.objects.AdOverlay.visible, 'the rewarded ad');
     const setHidden = (hidden) => game.page.evaluate((value) => {

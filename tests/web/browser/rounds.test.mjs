@@ -1,25 +1,12 @@
 // Whole rounds played with real taps on a phone's screen: the word comes from the page's own dump.
-import { after, before, describe, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { GamePage, launch, phone, siteMissing, startServer } from './support.mjs';
+import { GamePage, describeOnPhone, phone } from './support.mjs';
 
-const skip = siteMissing();
-
-describe('rounds on a phone', { skip }, () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await startServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
-
+describeOnPhone('rounds on a phone', (suite) => {
   async function open(query) {
-    const context = await browser.newContext(phone);
-    return { context, game: await GamePage.open(context, `${server.url}?${query}`) };
+    const context = await suite.browser.newContext(phone);
+    return { context, game: await GamePage.open(context, `${suite.server.url}?${query}`) };
   }
 
   // The keys that spell the word, shift first for a capital.

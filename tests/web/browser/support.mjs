@@ -1,5 +1,6 @@
 // What the page's tests share: the site served from this machine, headless Chromium with a phone's
 // screen, real taps on the game's objects, and checks of what the screen shows.
+import { after, before, describe } from 'node:test';
 import { chromium } from 'playwright-core';
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -220,4 +221,21 @@ export class GamePage {
   assertNoFailures() {
     assert.deepEqual(this.failures, [], 'the page reported errors');
   }
+}
+
+// A suite of tests on a phone's screen: a server for the site and a browser, started before its tests
+// and stopped after them, shared by them all. Skipped while the site is not built.
+export function describeOnPhone(name, tests) {
+  describe(name, { skip: siteMissing() }, () => {
+    const suite = {};
+    before(async () => {
+      suite.server = await startServer();
+      suite.browser = await launch();
+    });
+    after(async () => {
+      await suite.browser?.close();
+      suite.server?.stop();
+    });
+    tests(suite);
+  });
 }
