@@ -330,6 +330,9 @@ void GameWindow::Handle(const SDL_Event& event) {
         case SDLK_ESCAPE:
             view_.Key("Escape");
             break;
+        case SDLK_BACKSPACE:
+            view_.Key("Backspace");
+            break;
         case SDLK_F11:
             ToggleFullscreen();
             break;
