@@ -55,19 +55,6 @@ void BinaryRound::DeleteDigit() {
 
 void BinaryRound::UpdateInput() { input = board.txtBox->GetText(); }
 
-namespace {
-
-platform::Text Filled(const platform::Text& pattern, const platform::Text& value) {
-    platform::Text text = pattern;
-    const std::size_t at = text.find(u"{}");
-    if (at != platform::Text::npos) {
-        text.replace(at, 2, value);
-    }
-    return text;
-}
-
-} // namespace
-
 void BinaryRound::ShowProgress() {
     if (codeProgress == nullptr) {
         return;
@@ -75,9 +62,10 @@ void BinaryRound::ShowProgress() {
     if (word.empty()) {
         codeProgress->SetText(platform::Text{});
     } else if (count < kMaxPresses) {
-        codeProgress->SetText(Filled(messages_.progress, platform::FromUtf8(std::to_string(count))));
+        codeProgress->SetText(
+            platform::Filled(messages_.progress, platform::FromUtf8(std::to_string(count))));
     } else if (auto decoded = characterDictionary.find(word); decoded != characterDictionary.end()) {
-        codeProgress->SetText(Filled(messages_.letter, platform::Text(1, decoded->second)));
+        codeProgress->SetText(platform::Filled(messages_.letter, platform::Text(1, decoded->second)));
     } else {
         codeProgress->SetText(messages_.noLetter);
     }

@@ -15,15 +15,6 @@ void SetText(platform::SceneObject* object, platform::TextView text) {
     }
 }
 
-platform::Text WithNumber(const platform::Text& pattern, int number) {
-    platform::Text text = pattern;
-    const std::size_t at = text.find(u"{}");
-    if (at != platform::Text::npos) {
-        text.replace(at, 2, platform::FromUtf8(std::to_string(number)));
-    }
-    return text;
-}
-
 } // namespace
 
 class HouseAdService::Banner final : public platform::BannerView,
@@ -196,7 +187,8 @@ void HouseAdService::UpdateCountdown() {
     }
     if (!shown.rewardGranted) {
         const int seconds = static_cast<int>(std::ceil(shown.rewardAt - now_ - 1e-9));
-        layer_.countdown->SetText(WithNumber(texts_.countdown, seconds));
+        layer_.countdown->SetText(
+            platform::Filled(texts_.countdown, platform::FromUtf8(std::to_string(seconds))));
     } else {
         layer_.countdown->SetText(texts_.rewardEarned);
     }

@@ -71,4 +71,13 @@ bool IsCapital(char16_t unit) {
            ToUpper(static_cast<char16_t>(unit + 1)) == unit;
 }
 
+Text Filled(TextView pattern, TextView value) {
+    Text text(pattern);
+    const std::size_t at = text.find(u"{}");
+    if (at != Text::npos) {
+        text.replace(at, 2, value);
+    }
+    return text;
+}
+
 } // namespace hangman::platform

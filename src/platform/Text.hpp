@@ -17,6 +17,9 @@ Text FromUtf8(std::string_view utf8);
 
 namespace hangman::platform {
 
+// The pattern with its first "{}" replaced by the value; the pattern as it is when it has none.
+Text Filled(TextView pattern, TextView value);
+
 // Upper case of one code unit: ASCII, Latin-1 and the Latin Extended-A pairs (so ő becomes Ő).
 char16_t ToUpper(char16_t unit);
 // Whether the code unit is a capital letter of those same ranges: one that has a small letter.

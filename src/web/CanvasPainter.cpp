@@ -157,16 +157,20 @@ void CanvasPainter::Draw(const view::BoxCommand& box) {
                       bordered ? box.border.Packed() : 0, box.borderWidth);
 }
 
+const float* CanvasPainter::Flattened(const std::vector<view::Vec>& points) {
+    points_.clear();
+    for (const view::Vec& point : points) {
+        points_.push_back(point.x);
+        points_.push_back(point.y);
+    }
+    return points_.data();
+}
+
 void CanvasPainter::Draw(const view::StrokeCommand& stroke) {
     if (stroke.points.empty() || !stroke.color.Visible()) {
         return;
     }
-    points_.clear();
-    for (const view::Vec& point : stroke.points) {
-        points_.push_back(point.x);
-        points_.push_back(point.y);
-    }
-    hangman_paint_stroke(points_.data(), static_cast<int>(stroke.points.size()),
+    hangman_paint_stroke(Flattened(stroke.points), static_cast<int>(stroke.points.size()),
                          stroke.ends == view::PathEnds::Closed ? 1 : 0, stroke.color.Packed(), stroke.width);
 }
 
@@ -183,12 +187,8 @@ void CanvasPainter::Draw(const view::PolygonCommand& polygon) {
     if (polygon.points.size() < 3 || !polygon.color.Visible()) {
         return;
     }
-    points_.clear();
-    for (const view::Vec& point : polygon.points) {
-        points_.push_back(point.x);
-        points_.push_back(point.y);
-    }
-    hangman_paint_polygon(points_.data(), static_cast<int>(polygon.points.size()), polygon.color.Packed());
+    hangman_paint_polygon(Flattened(polygon.points), static_cast<int>(polygon.points.size()),
+                          polygon.color.Packed());
 }
 
 void CanvasPainter::Draw(const view::TextCommand& text) {

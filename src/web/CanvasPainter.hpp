@@ -29,6 +29,7 @@ private:
     void Draw(const view::TextCommand& text);
 
     // The points of a path, x and y in turn, handed to the script in one go.
+    const float* Flattened(const std::vector<view::Vec>& points);
     std::vector<float> points_;
 };
 
