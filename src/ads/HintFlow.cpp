@@ -16,13 +16,24 @@ void HintFlow::Enter(State state) {
         break;
     case State::Loading:
         hintCaption->SetText(texts_.hintLoading);
+        Say(texts_.hintLoading);
         break;
     case State::NoAd:
         hintCaption->SetText(texts_.hintNoAd);
+        Say(texts_.hintNoAd);
         break;
     case State::ClosedEarly:
         hintCaption->SetText(texts_.hintClosedEarly);
+        if (speech != nullptr) {
+            Say(speech->closedEarly);
+        }
         break;
+    }
+}
+
+void HintFlow::Say(const platform::Text& message) {
+    if (speech != nullptr) {
+        Host().Announce(message);
     }
 }
 
@@ -57,6 +68,9 @@ void HintFlow::Progress(AdManager::RewardedProgress progress) {
     case AdManager::RewardedProgress::Closed:
         if (!earnedSinceRequest_) {
             Enter(State::ClosedEarly);
+        } else if (hintLabel->IsActive()) {
+            // The hint button that opened the ad is gone: the hint takes its place.
+            Host().Focus(*hintLabel);
         }
         break;
     }

@@ -20,6 +20,8 @@ public:
     platform::TextLabel* hintCaption = nullptr; // the hint button's caption
     platform::SceneObject* hintLabel = nullptr;
     platform::SceneObject* showHintButton = nullptr;
+    // What a screen reader is told of the request; null, nothing.
+    const content::AccessibleTexts* speech = nullptr;
 
     // The hint button: a rewarded ad, unless one is loading already.
     void RequestHint();
@@ -38,6 +40,7 @@ private:
     void Update() override;
     void Progress(AdManager::RewardedProgress progress);
     void Enter(State state);
+    void Say(const platform::Text& message);
     platform::Routine GiveUpOn(std::uint64_t request);
 
     const content::BoardTexts& texts_;

@@ -1,5 +1,7 @@
 #include "binary/BinaryRound.hpp"
 
+#include "rounds/Readings.hpp"
+
 #include <string>
 
 namespace hangman::binary {
@@ -26,6 +28,8 @@ void BinaryRound::ReStartGame() {
     board.ResetUpToHint();
     board.WinOrLosePanel->SetActive(false);
     board.ClearWrongLetters();
+    board.Describe();
+    DescribeCode(false);
 }
 
 void BinaryRound::InitCharacterDictionary() {
@@ -42,6 +46,7 @@ void BinaryRound::alphabetFunction(const platform::Text& alphabet) {
     ++count;
     word += alphabet;
     btnCharacter->SetText(word);
+    DescribeCode(true);
 }
 
 void BinaryRound::DeleteDigit() {
@@ -51,6 +56,29 @@ void BinaryRound::DeleteDigit() {
     --count;
     word.pop_back();
     btnCharacter->SetText(word);
+    DescribeCode(true);
+}
+
+void BinaryRound::DescribeCode(bool announce) {
+    const content::AccessibleTexts* speech = board.speech;
+    if (speech == nullptr) {
+        return;
+    }
+    platform::Text digits;
+    for (char16_t digit : word) {
+        digits += digits.empty() ? platform::Text(1, digit) : platform::Text{u' ', digit};
+    }
+    platform::Text progress = content::CountedText(speech->digits, count);
+    if (count >= kMaxPresses) {
+        auto decoded = characterDictionary.find(word);
+        progress += u": ";
+        progress += decoded != characterDictionary.end() ? platform::Text(1, decoded->second) : speech->noLetter;
+    }
+    btnCharacter->Owner().SetAccessibleName(
+        word.empty() ? speech->noCode : platform::Filled(speech->code, digits) + u", " + progress);
+    if (announce) {
+        host_.Announce(progress);
+    }
 }
 
 void BinaryRound::UpdateInput() { input = board.txtBox->GetText(); }
@@ -76,21 +104,25 @@ void BinaryRound::GetAnswer() {
     if (decoded != characterDictionary.end()) {
         const char16_t letter = decoded->second;
         Log(letter, u" +++");
-        if (IsletterInChosenWord(letter)) {
+        const bool hit = IsletterInChosenWord(letter);
+        if (hit) {
             DisplayCorrectChars(letter);
         } else {
             DisplayWrongCharacter();
         }
+        board.AnnounceGuess(platform::Text(1, letter), hit);
     } else {
         host_.StartRoutine(Wait());
     }
     board.txtBox->SetText(platform::Text{});
     word.clear();
     count = 0;
+    DescribeCode(false);
 }
 
 platform::Routine BinaryRound::Wait() {
     incorrectInput->SetText(messages_.formatError);
+    host_.Announce(messages_.formatError);
     co_await platform::WaitSeconds{kFormatErrorSeconds};
     incorrectInput->SetText(platform::Text{});
 }
@@ -134,6 +166,7 @@ void BinaryRound::DisplayWrongCharacter() {
 void BinaryRound::Update() {
     UpdateInput();
     ShowProgress();
+    board.Describe();
     if (board.GameLost()) {
         ShowResult(messages_.lost + board.Answer() + u"</color>", *board.loseMusic);
     }

@@ -37,6 +37,8 @@ private:
     void InitCharacterDictionary();
     void UpdateInput();
     void ShowProgress();
+    // The code label's reading, and with announce, the count of digits (and the letter at eight).
+    void DescribeCode(bool announce);
     platform::Routine Wait();
     bool IsletterInChosenWord(char16_t currentAnswer);
     void DisplayCorrectChars(char16_t correctChar);

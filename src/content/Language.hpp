@@ -77,12 +77,57 @@ struct AdTexts {
     std::span<const HouseAdCard> cards;
 };
 
+// A text with a number in it, where "{}" stands for the number, in the forms the language needs.
+struct Counted {
+    platform::Text zero;
+    platform::Text one;
+    platform::Text other;
+};
+
+// What a screen reader says of the game: names for symbols, readings of the board, announcements.
+// "{}" stands for a letter, a number or a list, as each says.
+struct AccessibleTexts {
+    platform::Text capital;      // a capital letter: "capital {}"
+    platform::Text blank;        // a slot not found yet
+    platform::Text capitalBlank; // a slot not found yet whose letter is a capital
+    Counted word;                // "Word, {} letters: " before the slots
+    Counted figure;              // the gallows with {} parts of the figure drawn
+    platform::Text misses;       // "Misses: {}." with the letters
+    platform::Text noMisses;
+    Counted guessesLeft;
+    platform::Text hit;  // "{}: in the word."
+    platform::Text miss; // "{}: not in the word."
+    platform::Text found;   // a used key whose letter was found: "{}, found"
+    platform::Text missed;  // a used key whose letter was not
+    platform::Text picked;  // the guess box: "Letter picked: {}"
+    platform::Text nothingPicked;
+    platform::Text code;    // the code typed so far, digit by digit: "Code: {}"
+    platform::Text noCode;
+    Counted digits;         // "{} of 8 digits"
+    platform::Text noLetter; // eight digits that stand for no letter
+    platform::Text shift;
+    platform::Text deleteDigit;
+    platform::Text hideHint;
+    platform::Text sound;
+    platform::Text result; // the result card, as a dialog
+    platform::Text ad;     // a full-screen ad, as a dialog
+    platform::Text closeAd;
+    Counted adPlaying; // "Ad playing. Reward in {} seconds."
+    platform::Text rewardEarned;
+    platform::Text closedEarly;
+};
+
+// The form of a counted text for a number.
+const platform::Text& CountedForm(const Counted& text, long long count);
+platform::Text CountedText(const Counted& text, long long count);
+
 // The rows of the on-screen letter keys, top row first; the shift key opens the last row.
 using KeyboardRows = std::array<std::string_view, 3>;
 
 // Everything a language brings to the game besides its words and hints.
 struct Language {
     std::string_view name; // tells the language's objects apart, as in "EnglishPanel"
+    std::string_view tag;  // the language tag a screen reader reads it by, as in "en"
     KeyboardRows keyboard;
     LetterRoundTexts letterRound;
     BinaryRoundTexts binaryRound;
@@ -90,6 +135,7 @@ struct Language {
     CodeEntryTexts codeEntry;
     MenuPanelTexts menu;
     AdTexts ads;
+    AccessibleTexts access;
 };
 
 const Language& English();

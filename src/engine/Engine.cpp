@@ -58,6 +58,9 @@ void Engine::Build(int buildIndex) {
         controller->Start();
     }
     sceneStarted_.Raise(buildIndex);
+    focus_.openers.clear();
+    focus_.object = Heading();
+    SettleFocus();
 }
 
 void Engine::SetCanvasHeight(float height) {
@@ -71,6 +74,7 @@ void Engine::SetCanvasHeight(float height) {
 
 void Engine::RunFrame() {
     ++frame_;
+    ++inputEpoch_;
     clock_.BeginFrame();
     std::vector<QueuedInput> inputs = std::move(queued_);
     queued_.clear();
@@ -79,6 +83,9 @@ void Engine::RunFrame() {
             break; // the scene this input was aimed at is about to go
         }
         if (input.isKey) {
+            if (HandleFocusKey(input.name)) {
+                continue;
+            }
             if (ObjectNode* node = KeyTarget(input.name)) {
                 node->ButtonPartOrNull()->Invoke();
             }
@@ -96,9 +103,11 @@ void Engine::RunFrame() {
         controller->Update();
     }
     ApplyPendingLoad();
+    SettleFocus();
 }
 
 Engine::PressResult Engine::Press(std::string_view name) {
+    ++inputEpoch_;
     ObjectNode* node = FindPressTarget(name);
     if (node == nullptr) {
         return PressResult::NoObject;
@@ -111,6 +120,7 @@ Engine::PressResult Engine::Press(std::string_view name) {
     }
     node->ButtonPartOrNull()->Invoke();
     ApplyPendingLoad();
+    SettleFocus();
     return PressResult::Pressed;
 }
 
@@ -138,13 +148,30 @@ ObjectNode* Engine::ButtonAt(Point point) const {
 }
 
 bool Engine::PressKey(std::string_view key) {
-    ObjectNode* node = KeyTarget(key);
-    if (node == nullptr) {
-        return false;
+    ++inputEpoch_;
+    if (!HandleFocusKey(key)) {
+        ObjectNode* node = KeyTarget(key);
+        if (node == nullptr) {
+            return false;
+        }
+        node->ButtonPartOrNull()->Invoke();
     }
-    node->ButtonPartOrNull()->Invoke();
     ApplyPendingLoad();
+    SettleFocus();
     return true;
+}
+
+bool Engine::HandleFocusKey(std::string_view key) {
+    if (key == "Tab" || key == "Shift+Tab") {
+        MoveFocus(key == "Tab");
+        return true;
+    }
+    // Enter and Space press the focused control; with the focus on none, Enter keeps its binding.
+    if (key == "Space" || key == "Enter") {
+        focus_.visible = true;
+        return PressFocused() || key == "Space";
+    }
+    return false;
 }
 
 void Engine::ApplyPendingLoad() {

@@ -19,6 +19,9 @@
 
 namespace hangman::engine {
 
+// The overlay's switch of the sound, when the game gives it one: it shows whether the sound is on.
+inline constexpr std::string_view kSoundButton = "SoundButton";
+
 // Runs one scene at a time, under an overlay layer that outlives scene loads (the ads). A frame: queued
 // presses, posted tasks, frame callbacks, due routines, every controller's Update in scene order, then
 // a requested scene load. Drawing is the front end's, after the frame.
@@ -40,7 +43,8 @@ public:
     // A physical key: presses the first button bound to it that a key can reach. False when none.
     bool PressKey(std::string_view key);
     // Whether a physical key would press a button now.
-    bool HandlesKey(std::string_view key) const { return KeyTarget(key) != nullptr; }
+    bool HandlesKey(std::string_view key) const { return IsFocusKey(key) || KeyTarget(key) != nullptr; }
+    static bool IsFocusKey(std::string_view key) { return key == "Tab" || key == "Shift+Tab" || key == "Space"; }
     // A press or a physical key from the window, delivered at the start of the next frame.
     void QueuePress(std::string name) { queued_.push_back({false, std::move(name)}); }
     void QueueKey(std::string key) { queued_.push_back({true, std::move(key)}); }
@@ -89,6 +93,33 @@ public:
     void SetCanvasHeight(float height);
     float CanvasHeight() const { return canvasHeight_; }
 
+    // The keyboard and screen-reader focus: an object of the scene or the overlay, or none. A loaded
+    // scene focuses its heading; a dialog that opens focuses its first control (or the object it
+    // names) and gives the focus back when it closes.
+    ObjectNode* Focused() const { return focus_.object; }
+    void Focus(platform::SceneObject& object) override;
+    // Tab (forward) and Shift+Tab: the next visible, pressable control in reading order.
+    void MoveFocus(bool forward);
+    // Presses the focused control; false when the focus is on none that can be pressed.
+    bool PressFocused();
+    // The focus ring shows after a key and hides after a tap.
+    bool FocusVisible() const { return focus_.visible; }
+    void SetFocusVisible(bool visible) { focus_.visible = visible; }
+    // Every object a screen reader is told of, in reading order: the overlay's page furniture (the
+    // banner, the sound), the scene, then the overlay's dialogs.
+    std::vector<ObjectNode*> ReadingOrder() const;
+    // The topmost visible dialog, or null; everything outside it is inert.
+    ObjectNode* OpenDialog() const;
+
+    // Whether sounds play. Front ends play nothing while it is off.
+    bool SoundOn() const { return soundOn_; }
+    void SetSoundOn(bool on);
+
+    // The latest message for a screen reader's live region; Count grows with each.
+    void Announce(platform::TextView message) override;
+    const platform::Text& Announcement() const { return announcement_.text; }
+    std::uint64_t AnnouncementCount() const { return announcement_.count; }
+
     Scene& Current() { return *current_; }
     const Scene& Current() const { return *current_; }
     Scene& Overlay() { return overlay_; }
@@ -107,6 +138,13 @@ private:
     void Build(int buildIndex);
     ObjectNode* FindPressTarget(std::string_view name) const;
     ObjectNode* KeyTarget(std::string_view key) const;
+    // After every frame and press: a dialog that opened or closed moves the focus, and a focus that
+    // was hidden follows its key or goes back to the heading.
+    void SettleFocus();
+    // Tab, Shift+Tab, and Enter or Space on a focused control.
+    bool HandleFocusKey(std::string_view key);
+    ObjectNode* Heading() const;
+    ObjectNode* FindIn(const ObjectNode& near, std::string_view name) const;
     bool OverlayBlocksScene() const;
 
     SceneTable scenes_;
@@ -129,7 +167,21 @@ private:
     };
     std::vector<QueuedInput> queued_;
     std::int64_t frame_ = 0;
+    struct FocusState {
+        ObjectNode* object = nullptr;
+        // Each open dialog with what had the focus when it opened, the latest last.
+        std::vector<std::pair<ObjectNode*, ObjectNode*>> openers;
+        bool visible = false;
+    } focus_;
+    struct AnnouncementState {
+        platform::Text text;
+        std::uint64_t count = 0;
+        std::uint64_t epoch = 0;
+    } announcement_;
+    // Grows with every frame and every press between frames: announcements of one epoch are read together.
+    std::uint64_t inputEpoch_ = 0;
     bool quitRequested_ = false;
+    bool soundOn_ = true;
 };
 
 } // namespace hangman::engine

@@ -70,6 +70,39 @@ void ObjectNode::Place(float extraHeight) {
     }
 }
 
+void ObjectNode::SetAccessibleName(platform::Text name) {
+    if (name != access_.name) {
+        access_.name = std::move(name);
+        ++accessRevision_;
+    }
+}
+
+void ObjectNode::SetAccessibility(Accessibility access) {
+    access_ = std::move(access);
+    ++accessRevision_;
+}
+
+void ObjectNode::SetPressed(std::optional<bool> pressed) {
+    if (pressed != pressed_) {
+        pressed_ = pressed;
+        ++accessRevision_;
+    }
+}
+
+std::uint64_t ObjectNode::AccessRevision() const {
+    // The label's own revision follows its text; the mark, the activity and the button's state are
+    // cheap to fold in here.
+    std::uint64_t revision = accessRevision_ * 31 + static_cast<std::uint64_t>(mark_);
+    revision = revision * 31 + (active_ ? 1 : 0);
+    if (label_) {
+        revision = revision * 1000003 + label_->Revision();
+    }
+    if (button_) {
+        revision = revision * 31 + (button_->IsInteractable() ? 1 : 0);
+    }
+    return revision;
+}
+
 LabelPart& ObjectNode::AddLabel() {
     if (!label_) {
         label_ = std::make_unique<LabelPart>(*this);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,22 @@ struct ObjectLook {
     Anchor anchor = Anchor::Parent;
 };
 
+// What a screen reader is told of an object; set by the scene layout.
+struct Accessibility {
+    platform::Role role = platform::Role::None;
+    // The name it starts with; empty, the label's text stands for it.
+    platform::Text name{};
+    // Objects that share a key are one control to a screen reader, shown one at a time (a letter key's
+    // small and capital letter); empty, the object's own name.
+    std::string key{};
+    // A dialog: the object of it that takes the focus when it opens; empty, its first control.
+    std::string initialFocus{};
+    // A button that opens and closes this object of the scene (aria-expanded).
+    std::string controls{};
+    // The language tag of an object that speaks another language than its scene; empty, the scene's.
+    std::string language{};
+};
+
 class ObjectNode final : public platform::SceneObject {
 public:
     ObjectNode(std::string name, ObjectNode* parent, ObjectLook look);
@@ -73,6 +90,8 @@ public:
     bool IsActive() const override { return active_; }
     void SetMark(platform::Mark mark) override { mark_ = mark; }
     platform::Mark GetMark() const override { return mark_; }
+    void SetAccessibleName(platform::Text name) override;
+    const platform::Text& AccessibleName() const override { return access_.name; }
     platform::TextLabel* Label() override { return label_.get(); }
     platform::Button* GetButton() override { return button_.get(); }
 
@@ -80,6 +99,15 @@ public:
     ButtonPart* ButtonPartOrNull() const { return button_.get(); }
     LabelPart& AddLabel();
     ButtonPart& AddButton();
+
+    const Accessibility& Access() const { return access_; }
+    void SetAccessibility(Accessibility access);
+    const std::string& AccessKey() const { return access_.key.empty() ? name_ : access_.key; }
+    // A button that is switched on or off (the sound), for a screen reader; none for other objects.
+    void SetPressed(std::optional<bool> pressed);
+    std::optional<bool> Pressed() const { return pressed_; }
+    // Grows whenever what a screen reader is told of this object may have changed.
+    std::uint64_t AccessRevision() const;
 
     ObjectNode* Parent() const { return parent_; }
     // The look on the canvas as it is now; the rectangle and shape follow the object's anchor.
@@ -99,6 +127,9 @@ private:
     ObjectLook look_;
     bool active_ = true;
     platform::Mark mark_ = platform::Mark::None;
+    Accessibility access_;
+    std::optional<bool> pressed_;
+    std::uint64_t accessRevision_ = 0;
     std::unique_ptr<LabelPart> label_;
     std::unique_ptr<ButtonPart> button_;
 };

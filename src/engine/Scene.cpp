@@ -93,6 +93,9 @@ bool Scene::IsBlockedByModal(const ObjectNode& node) const {
     // The last visible modal object is the one on top; only what is inside it can be pressed.
     for (std::size_t i = order_.size(); i-- > 0;) {
         const ObjectNode* top = order_[i];
+        if (top == &node) {
+            return false; // drawn above every modal object that shows
+        }
         if (top->Look().modal && top->IsVisible()) {
             return !node.IsInside(*top);
         }

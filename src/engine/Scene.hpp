@@ -28,6 +28,9 @@ public:
     // Tells this scene apart from every other scene the engine has loaded, even one built at the
     // same address after it.
     std::uint64_t Serial() const { return serial_; }
+    // The language the scene speaks, as a language tag ("en"); the overlay speaks its scene's.
+    void SetLanguage(std::string tag) { language_ = std::move(tag); }
+    const std::string& Language() const { return language_; }
     // Moves every object to its place on a canvas of this height.
     void SetCanvasHeight(float height);
     float CanvasHeight() const { return canvasHeight_; }
@@ -64,6 +67,7 @@ private:
     int buildIndex_;
     float canvasHeight_;
     std::uint64_t serial_;
+    std::string language_ = "en";
     std::vector<std::unique_ptr<ObjectNode>> objects_;
     std::vector<ObjectNode*> order_;
     std::map<std::string, ObjectNode*, std::less<>> byName_;

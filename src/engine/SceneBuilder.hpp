@@ -17,6 +17,7 @@ public:
     SceneBuilder(Scene& scene, platform::SceneHost& host) : scene_(scene), host_(host) {}
 
     Scene& GetScene() { return scene_; }
+    platform::SceneHost& Host() { return host_; }
 
     ObjectNode& Add(std::string name, std::string_view parent, ObjectLook look) {
         return scene_.AddObject(std::move(name), parent, std::move(look));

@@ -143,6 +143,16 @@ void HouseAdService::ShowCardTexts() {
     }
     if (layer_.close != nullptr) {
         layer_.close->SetText(texts_.close);
+        layer_.close->Owner().SetAccessibleName(texts_.closeName);
+    }
+    if (layer_.overlay != nullptr) {
+        layer_.overlay->SetAccessibleName(texts_.dialog);
+    }
+}
+
+void HouseAdService::Announce(const platform::Text& message) const {
+    if (layer_.announce && !message.empty()) {
+        layer_.announce(message);
     }
 }
 
@@ -165,6 +175,11 @@ bool HouseAdService::ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::
     if (layer_.overlay != nullptr) {
         layer_.overlay->SetActive(true);
     }
+    if (rewarded != nullptr) {
+        const int seconds = static_cast<int>(std::ceil(settings_.rewardedDuration - 1e-9));
+        Announce(platform::Filled(seconds == 1 ? texts_.playingOne : texts_.playing,
+                                  platform::FromUtf8(std::to_string(seconds))));
+    }
     UpdateCountdown();
     return true;
 }
@@ -182,6 +197,7 @@ void HouseAdService::UpdateCountdown() {
         shown.rewardGranted = true;
         ++counters_.rewards;
         layer_.countdown->SetText(texts_.rewardEarned);
+        Announce(texts_.earned);
         shown.rewarded->OnUserEarnedReward.Raise(*shown.rewarded, platform::Reward{"hint", 1});
         return;
     }

@@ -25,6 +25,8 @@ struct AdLayer {
     platform::SceneObject* overlay = nullptr;
     platform::TextLabel* countdown = nullptr;
     platform::TextLabel* close = nullptr;
+    // Tells a screen reader's user that an ad plays and when its reward is earned.
+    std::function<void(platform::TextView)> announce{};
 };
 
 // One house ad, in one language: the banner's line and the full-screen ad's text.
@@ -39,6 +41,13 @@ struct Texts {
     platform::Text countdown = u"{} s";
     platform::Text rewardEarned = u"\u2713";
     platform::Text close = u"\u00D7";
+    // For a screen reader: the ad as a dialog, its close button, and what is said when a rewarded ad
+    // starts ("{}" the seconds it plays; playingOne for one second) and when its reward is earned.
+    platform::Text dialog = u"Ad";
+    platform::Text closeName = u"Close";
+    platform::Text playing{};
+    platform::Text playingOne{};
+    platform::Text earned{};
 };
 
 // Serves the game's own house ads. It runs on the engine's clock through Tick, so a headless run is
@@ -99,6 +108,7 @@ private:
     bool NextLoadFills();
     std::size_t NextCard();
     void ShowCardTexts();
+    void Announce(const platform::Text& message) const;
     void ShowBanner(const std::shared_ptr<Banner>& banner);
     bool ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::RewardedAd* rewarded);
     void UpdateCountdown();

@@ -29,6 +29,10 @@ public:
     // A uniform random integer r with 0 <= r < bound.
     virtual int RandomBelow(int bound) = 0;
     virtual void LogInfo(TextView line) = 0;
+    // Tells a screen reader's user what just changed, politely; messages of one frame are read together.
+    virtual void Announce(TextView message) = 0;
+    // Moves the keyboard and screen-reader focus to an object of the scene.
+    virtual void Focus(SceneObject& object) = 0;
 
 protected:
     SceneHost() = default;

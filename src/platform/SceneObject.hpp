@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Accessible.hpp"
 #include "platform/Text.hpp"
 
 #include <string>
@@ -23,6 +24,9 @@ public:
     virtual bool IsActive() const = 0;
     virtual void SetMark(Mark mark) = 0;
     virtual Mark GetMark() const = 0;
+    // What a screen reader calls the object; empty, its label's text stands for it.
+    virtual void SetAccessibleName(Text name) = 0;
+    virtual const Text& AccessibleName() const = 0;
 
     // The text label or button this object carries, or null.
     virtual TextLabel* Label() = 0;

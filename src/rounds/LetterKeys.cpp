@@ -1,5 +1,7 @@
 #include "rounds/LetterKeys.hpp"
 
+#include "rounds/Readings.hpp"
+
 namespace hangman::rounds {
 
 void LetterKeys::Start() {
@@ -23,6 +25,18 @@ void LetterKeys::MarkSubmittedGuess() {
         key->second->SetInteractable(false);
         const bool found = board != nullptr && board->Answer().find(guess) != platform::Text::npos;
         key->second->Owner().SetMark(found ? platform::Mark::Hit : platform::Mark::Miss);
+        if (speech != nullptr) {
+            key->second->Owner().SetAccessibleName(
+                platform::Filled(found ? speech->found : speech->missed, LetterReading(*speech, guess)));
+        }
+    }
+}
+
+void LetterKeys::Update() {
+    if (speech != nullptr) {
+        const platform::Text& guess = guessLabel->GetText();
+        guessLabel->Owner().SetAccessibleName(
+            guess.empty() ? speech->nothingPicked : platform::Filled(speech->picked, LetterReading(*speech, guess)));
     }
 }
 
@@ -30,6 +44,9 @@ void LetterKeys::ClearMarks() {
     for (auto& [letter, button] : keys) {
         button->SetInteractable(true);
         button->Owner().SetMark(platform::Mark::None);
+        if (speech != nullptr) {
+            button->Owner().SetAccessibleName(LetterReading(*speech, letter));
+        }
     }
 }
 

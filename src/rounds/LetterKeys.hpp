@@ -18,6 +18,8 @@ public:
     platform::TextLabel* guessLabel = nullptr;
     // The round's board, for whether a submitted letter is in the word.
     const RoundBoard* board = nullptr;
+    // What a screen reader calls the keys and the picked letter; null, they keep their captions.
+    const content::AccessibleTexts* speech = nullptr;
     std::map<platform::Text, platform::Button*> keys;
 
     void Shift();
@@ -29,6 +31,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     enum class Layer { Small, Capital };
     void Show(Layer layer);
 };

@@ -1,5 +1,7 @@
 #include "rounds/LetterRound.hpp"
 
+#include "rounds/Readings.hpp"
+
 #include <algorithm>
 
 namespace hangman::rounds {
@@ -17,12 +19,14 @@ void LetterRound::ReStartGame() {
     board.ResetUpToHint();
     board.ClearWrongLetters();
     board.MarkCapitals();
+    board.Describe();
 }
 
 void LetterRound::GetAnswer() {
     const platform::Text guess = board.txtBox->GetText();
     const platform::Text& answer = board.Answer();
-    if (answer.find(guess) != platform::Text::npos) {
+    const bool hit = answer.find(guess) != platform::Text::npos;
+    if (hit) {
         // Only a one-letter guess can match a position; a longer one that occurs in the word matches none.
         char16_t letter = guess.size() == 1 ? guess[0] : u'\0';
         for (std::size_t i = 0; i < answer.size(); ++i) {
@@ -33,6 +37,9 @@ void LetterRound::GetAnswer() {
     } else {
         board.CountWrongGuess();
         wrongText();
+    }
+    if (board.speech != nullptr) {
+        board.AnnounceGuess(LetterReading(*board.speech, guess), hit);
     }
     board.txtBox->SetText(platform::Text{});
 }
@@ -52,6 +59,7 @@ void LetterRound::WrongWord() {
 
 void LetterRound::Update() {
     WrongWord();
+    board.Describe();
     if (board.GameLost()) {
         board.ShowResult(messages_.lost + board.Answer(), *board.loseMusic);
     }

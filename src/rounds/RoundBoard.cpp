@@ -1,5 +1,9 @@
 #include "rounds/RoundBoard.hpp"
 
+#include "rounds/Readings.hpp"
+
+#include <algorithm>
+
 #include <string>
 
 namespace hangman::rounds {
@@ -113,6 +117,39 @@ void RoundBoard::ShowResult(const platform::Text& message, platform::SceneObject
     winorlose->SetEnabled(true);
     music.SetActive(true);
     MarkOutcome(&music == winMusic ? Outcome::Won : Outcome::Lost);
+}
+
+std::int32_t RoundBoard::GuessesLeft() const {
+    return std::max<std::int32_t>(0, static_cast<std::int32_t>(kFigureParts) - wrongAnswer_);
+}
+
+void RoundBoard::Describe() {
+    if (speech == nullptr) {
+        return;
+    }
+    if (wordReading != nullptr) {
+        wordReading->SetAccessibleName(WordReading(*speech, answer_, revealed_));
+    }
+    if (figureReading != nullptr) {
+        const auto shown = std::count_if(hangman_.begin(), hangman_.end(),
+                                         [](const platform::SceneObject* part) { return part->IsActive(); });
+        figureReading->SetAccessibleName(FigureReading(*speech, static_cast<std::int32_t>(shown)));
+    }
+    if (missesReading != nullptr) {
+        std::array<platform::Text, kWrongLetters> misses;
+        std::transform(wrongcharacter.begin(), wrongcharacter.end(), misses.begin(),
+                       [](const platform::TextLabel* label) { return label->GetText(); });
+        missesReading->SetAccessibleName(MissesReading(*speech, misses, GuessesLeft()));
+    }
+}
+
+void RoundBoard::AnnounceGuess(platform::TextView letterReading, bool hit) {
+    if (speech == nullptr || letterReading.empty()) {
+        return;
+    }
+    Describe();
+    host_.Announce(GuessAnnouncement(*speech, letterReading, hit, WordReading(*speech, answer_, revealed_),
+                                     GuessesLeft()));
 }
 
 platform::StateSection RoundBoard::Snapshot() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/BankFill.hpp"
+#include "content/Language.hpp"
 #include "platform/SceneHost.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/StateSection.hpp"
@@ -38,6 +39,12 @@ public:
     std::array<platform::TextLabel*, kWrongLetters> wrongcharacter{};
     platform::SceneObject* winMusic = nullptr;
     platform::SceneObject* loseMusic = nullptr;
+    // What a screen reader says of the board, and the objects that carry its readings: the word, the
+    // figure and the misses. Without them the board is not described.
+    const content::AccessibleTexts* speech = nullptr;
+    platform::SceneObject* wordReading = nullptr;
+    platform::SceneObject* figureReading = nullptr;
+    platform::SceneObject* missesReading = nullptr;
 
     // Creation hook: disables the result label, finds the figure parts and the letter slots, hides the slots.
     void LookUp();
@@ -59,6 +66,12 @@ public:
     void MarkOutcome(Outcome outcome);
     // Marks the blanks whose letter is a capital, so that the player knows that shift is needed.
     void MarkCapitals();
+
+    // Brings the readings of the word, the figure and the misses up to date.
+    void Describe();
+    // Tells a screen reader's user how a submitted letter went, read as letterReading.
+    void AnnounceGuess(platform::TextView letterReading, bool hit);
+    std::int32_t GuessesLeft() const;
 
     std::int32_t CountWrongGuess() { return ++wrongAnswer_; }
     void MarkLost() { gameLost_ = true; }

@@ -46,7 +46,8 @@ bool IsKnownKey(std::string_view key) {
         char c = key[0];
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     }
-    return key == "Enter" || key == "Escape" || key == "Backspace";
+    return key == "Enter" || key == "Escape" || key == "Backspace" || key == "Tab" || key == "Shift+Tab" ||
+           key == "Space";
 }
 
 std::int64_t FramesFor(double seconds) {
@@ -83,7 +84,7 @@ ParsedLine ParseScriptLine(std::string_view line) {
         }
         if (!IsKnownKey(words[1])) {
             return Error("unknown key " + Quoted(words[1]) +
-                         " (keys are letters, digits, Enter, Escape and Backspace)");
+                         " (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)");
         }
         return Ok({Command::Kind::Key, std::string(words[1])});
     }

@@ -37,6 +37,9 @@ Json ObjectState(const engine::Engine& engine, const engine::ObjectNode& node) {
     }
     const engine::Rect& rect = node.Look().rect;
     state["rect"] = {rect.x, rect.y, rect.w, rect.h};
+    if (std::optional<bool> pressed = node.Pressed()) {
+        state["pressed"] = *pressed;
+    }
     if (node.GetMark() != platform::Mark::None) {
         state["mark"] = MarkName(node.GetMark());
     }
@@ -77,6 +80,9 @@ std::string DumpState(const engine::Engine& engine) {
               {"time", engine.Time()},
               {"scene", scene.BuildIndex()},
               {"canvas", {engine::kCanvasWidth, engine.CanvasHeight()}},
+              {"focus", engine.Focused() != nullptr ? Json(engine.Focused()->Name()) : Json(nullptr)},
+              {"announcement",
+               {{"count", engine.AnnouncementCount()}, {"text", platform::ToUtf8(engine.Announcement())}}},
               {"objects", std::move(objects)}};
     for (const auto& controller : scene.Controllers()) {
         if (std::optional<platform::StateSection> section = controller->Snapshot()) {

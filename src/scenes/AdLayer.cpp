@@ -20,7 +20,9 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
                         .style = Style::Ad,
                         .active = false,
                         .modal = true,
-                        .anchor = engine::Anchor::Fill},
+                        .anchor = engine::Anchor::Fill,
+                        .role = platform::Role::Dialog,
+                        .initialFocus = "AdCloseButton"},
                        {.kind = Kind::Text,
                         .name = "AdCountdownLabel",
                         .parent = "AdOverlay",
@@ -35,7 +37,8 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
                         .text = content::English().ads.close},
                    });
     ads.Attach({&builder.Object("BannerAd"), &builder.Object("AdOverlay"), &builder.Label("AdCountdownLabel"),
-                &builder.Label("AdCloseButton")});
+                &builder.Label("AdCloseButton"),
+                [&host = builder.Host()](platform::TextView message) { host.Announce(message); }});
     builder.OnPress("AdCloseButton", [&ads] { ads.CloseShownAd(); });
     builder.GetScene().BindKey("Escape", {"AdCloseButton"});
 }

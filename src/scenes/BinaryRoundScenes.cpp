@@ -67,7 +67,8 @@ std::vector<Widget> BinaryInputWidgets(const content::Language& language) {
          .rect = {184, kDigitKeysTop, 64, kDigitKeyHeight},
          .style = Style::Key,
          .text = language.codeEntry.deleteDigit,
-         .anchor = Anchor::Bottom},
+         .anchor = Anchor::Bottom,
+         .accessibleName = language.access.deleteDigit},
         {.kind = Kind::Button,
          .name = "SubmitButton",
          .rect = {256, kDigitKeysTop, 88, kDigitKeyHeight},
@@ -76,6 +77,22 @@ std::vector<Widget> BinaryInputWidgets(const content::Language& language) {
          .anchor = Anchor::Bottom},
         {.kind = Kind::Sound, .name = "GameMusic", .active = false, .sound = Cue::Music},
     };
+}
+
+// The letters of a column of the code card with their codes, as a screen reader reads them: the
+// letter, then its digits one by one.
+platform::Text CodeReadings(std::size_t first, std::size_t count) {
+    platform::Text reading;
+    for (std::size_t i = first; i < first + count && i < binary::kCapitalCodes.size(); ++i) {
+        const binary::CodeEntry& entry = binary::kCapitalCodes[i];
+        reading += reading.empty() ? u"" : u"; ";
+        reading += entry.letter;
+        for (char16_t digit : platform::TextView(entry.code)) {
+            reading += u' ';
+            reading += digit;
+        }
+    }
+    return reading;
 }
 
 // One column of the code card: the letters, or their codes, from first on.
@@ -101,7 +118,9 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language) {
          .style = Style::Dim,
          .active = false,
          .modal = true,
-         .anchor = Anchor::Fill},
+         .anchor = Anchor::Fill,
+         .role = platform::Role::Dialog,
+         .accessibleName = language.codeEntry.cardTitle},
         {.name = "CodeCard", .parent = "CodeCardPanel", .rect = {20, 64, 320, 456}, .style = Style::Card},
         {.kind = Kind::Text,
          .name = "CodeCardTitle",
@@ -125,13 +144,15 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language) {
                            .parent = "CodeCard",
                            .rect = {left, kTop, 28, kHeight},
                            .style = Style::CodeCardLetter,
-                           .text = CodeColumn(column * kRows, kRows, false)});
+                           .text = CodeColumn(column * kRows, kRows, false),
+                           .accessibleName = CodeReadings(column * kRows, kRows)});
         widgets.push_back({.kind = Kind::Text,
                            .name = "CodeCardCodes" + side,
                            .parent = "CodeCard",
                            .rect = {left + 28, kTop, 112, kHeight},
                            .style = Style::CodeCard,
-                           .text = CodeColumn(column * kRows, kRows, true)});
+                           .text = CodeColumn(column * kRows, kRows, true),
+                           .role = platform::Role::None});
     }
     return widgets;
 }
@@ -139,9 +160,9 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language) {
 template <class Round>
 void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services,
                       const content::Language& language) {
-    AddRoundBoard(builder, language.board, language.board.codeHelp);
+    AddRoundBoard(builder, language, language.board.codeHelp);
     Place(builder, BinaryInputWidgets(language));
-    AddResultPanel(builder, language.board);
+    AddResultPanel(builder, language);
     Place(builder, CodeCardWidgets(language));
 
     auto& round = builder.AddController<Round>(services.ads, services.adUnits);

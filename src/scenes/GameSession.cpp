@@ -1,6 +1,7 @@
 #include "scenes/GameSession.hpp"
 
 #include "scenes/SceneTable.hpp"
+#include "scenes/SoundButton.hpp"
 
 namespace hangman::scenes {
 
@@ -14,6 +15,15 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
     if (ads.layer) {
         engine_.BuildOverlay(ads.layer);
     }
+    engine_.BuildOverlay([this](engine::SceneBuilder& builder) { AddSoundButton(builder, engine_); });
+    // Each scene speaks its language to a screen reader, and so does the sound button above it.
+    hooks_.push_back(engine_.OnSceneStarted([this](int buildIndex) {
+        const content::Language& language = SceneLanguage(buildIndex);
+        engine_.Current().SetLanguage(std::string(language.tag));
+        if (engine::ObjectNode* sound = engine_.Overlay().FindObject(engine::kSoundButton)) {
+            sound->SetAccessibleName(language.access.sound);
+        }
+    }));
     if (ads.tick) {
         hooks_.push_back(engine_.OnFrameStart(std::move(ads.tick)));
     }

@@ -7,7 +7,12 @@ namespace hangman::scenes {
 houseads::Texts HouseAdTexts(const content::Language& language) {
     houseads::Texts texts{.countdown = language.ads.countdown,
                           .rewardEarned = language.ads.rewardEarned,
-                          .close = language.ads.close};
+                          .close = language.ads.close,
+                          .dialog = language.access.ad,
+                          .closeName = language.access.closeAd,
+                          .playing = language.access.adPlaying.other,
+                          .playingOne = language.access.adPlaying.one,
+                          .earned = language.access.rewardEarned};
     for (const content::HouseAdCard& card : language.ads.cards) {
         texts.cards.push_back({platform::Text(card.banner), platform::Text(card.fullScreen)});
     }

@@ -48,7 +48,8 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
          .rect = {92, kInputAreaTop, 84, 48},
          .style = Style::GuessBox,
          .active = guessBox.shownAtLoad,
-         .anchor = engine::Anchor::Bottom},
+         .anchor = engine::Anchor::Bottom,
+         .role = platform::Role::None},
         {.kind = Kind::Text,
          .name = "GuessLabel",
          .parent = guessBox.name,
@@ -83,7 +84,8 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
                                .rect = {x, y, kShiftWidth, kKeyHeight},
                                .style = Style::ShiftKey,
                                .text = texts.shift,
-                               .anchor = engine::Anchor::Bottom});
+                               .anchor = engine::Anchor::Bottom,
+                               .accessibleName = language.access.shift});
             x += kShiftWidth + kKeyGap;
         }
         for (char letter : letters) {
@@ -99,7 +101,10 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
                                .parent = "CapitalLetterKeys",
                                .rect = rect,
                                .style = Style::Key,
-                               .text = platform::Text(1, static_cast<char16_t>(Capital(letter)))});
+                               .text = platform::Text(1, static_cast<char16_t>(Capital(letter))),
+                               .accessibleName = platform::Filled(
+                                   language.access.capital, platform::Text(1, static_cast<char16_t>(Capital(letter)))),
+                               .accessKey = KeyName(letter)});
             x += kKeyWidth + kKeyGap;
         }
     }
@@ -109,9 +114,9 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
 template <class Round>
 Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& services,
                         const content::Language& language, const GuessBox& guessBox) {
-    AddRoundBoard(builder, language.board, language.board.letterHelp);
+    AddRoundBoard(builder, language, language.board.letterHelp);
     Place(builder, LetterInputWidgets(language, guessBox));
-    AddResultPanel(builder, language.board);
+    AddResultPanel(builder, language);
 
     auto& round = builder.AddController<Round>(services.ads, services.adUnits);
     auto& keyboard = builder.AddController<rounds::Keyboard>();
@@ -123,6 +128,7 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& serv
     keys.smallLetters = &builder.Object("SmallLetterKeys");
     keys.capitalLetters = &builder.Object("CapitalLetterKeys");
     keys.board = &round.Board();
+    keys.speech = &language.access;
 
     for (std::string_view row : language.keyboard) {
         for (char small : row) {

@@ -20,40 +20,50 @@ void AddLanguage(std::vector<Widget>& widgets, const content::Language& language
     const content::MenuPanelTexts& texts = language.menu;
     const std::string name(language.name);
     const std::string panel = name + "Panel";
+    const std::string lang(language.tag);
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "Button",
                        .rect = {left, kTop, kWidth, 56},
                        .style = Style::Button,
                        .text = texts.button,
-                       .anchor = engine::Anchor::Middle});
+                       .anchor = engine::Anchor::Middle,
+                       .controls = panel,
+                       .language = lang});
     widgets.push_back({.name = panel,
                        .rect = {left, kTop + 64, kWidth, 228},
                        .style = Style::Panel,
-                       .anchor = engine::Anchor::Middle});
+                       .anchor = engine::Anchor::Middle,
+                       .role = platform::Role::Group,
+                       .accessibleName = texts.caption,
+                       .language = lang});
     widgets.push_back({.kind = Kind::Text,
                        .name = name + "PanelCaption",
                        .parent = panel,
                        .rect = {left + 8, kTop + 72, kWidth - 16, 28},
                        .style = Style::Caption,
-                       .text = texts.caption});
+                       .text = texts.caption,
+                       .role = platform::Role::None});
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "LetterButton",
                        .parent = panel,
                        .rect = {left + 8, kTop + 104, kWidth - 16, 56},
                        .style = Style::PrimaryButton,
-                       .text = texts.letters});
+                       .text = texts.letters,
+                       .language = lang});
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "BinaryButton",
                        .parent = panel,
                        .rect = {left + 8, kTop + 168, kWidth - 16, 56},
                        .style = Style::PrimaryButton,
-                       .text = texts.binary});
+                       .text = texts.binary,
+                       .language = lang});
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "BackButton",
                        .parent = panel,
                        .rect = {left + 8, kTop + 236, kWidth - 16, 48},
                        .style = Style::Button,
-                       .text = texts.back});
+                       .text = texts.back,
+                       .language = lang});
 }
 
 std::vector<Widget> MenuWidgets() {
@@ -67,7 +77,8 @@ std::vector<Widget> MenuWidgets() {
          .name = "TitleLabel",
          .rect = {20, 64, 320, 56},
          .style = Style::MenuTitle,
-         .text = texts.title},
+         .text = texts.title,
+         .role = platform::Role::Heading},
         {.kind = Kind::Text,
          .name = "SubtitleLabel",
          .rect = {20, 120, 320, 28},

@@ -75,7 +75,8 @@ std::vector<Widget> FigureWidgets() {
     return widgets;
 }
 
-std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const platform::Text& help) {
+std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content::AccessibleTexts& access,
+                                 const platform::Text& help) {
     std::vector<Widget> widgets{
         {.name = "Background",
          .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
@@ -90,24 +91,30 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const platfor
          .name = "TitleLabel",
          .rect = {96, 54, 168, 48},
          .style = Style::Title,
-         .text = texts.title},
+         .text = texts.title,
+         .role = platform::Role::Heading},
         {.kind = Kind::Button,
          .name = "NewRoundButton",
          .rect = {268, 54, 84, 48},
          .style = Style::BarButton,
          .text = texts.newRound},
-        {.name = "FigureFrame", .rect = kFigureArea, .style = Style::Panel},
+        // The figure and the misses are read as a whole, as the board sets their names.
+        {.name = "FigureFrame", .rect = kFigureArea, .style = Style::Panel, .role = platform::Role::Text},
     };
     for (Widget& widget : FigureWidgets()) {
         widgets.push_back(std::move(widget));
     }
-    widgets.push_back({.name = "WrongLettersPanel", .rect = {192, 108, 160, 122}, .style = Style::Panel});
+    widgets.push_back({.name = "WrongLettersPanel",
+                       .rect = {192, 108, 160, 122},
+                       .style = Style::Panel,
+                       .role = platform::Role::Text});
     widgets.push_back({.kind = Kind::Text,
                        .name = "MissesCaption",
                        .parent = "WrongLettersPanel",
                        .rect = {200, 110, 144, 20},
                        .style = Style::Caption,
-                       .text = texts.misses});
+                       .text = texts.misses,
+                       .role = platform::Role::None});
     for (int i = 0; i < 6; ++i) {
         const int column = i % 3;
         const int row = i / 3;
@@ -117,7 +124,8 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const platfor
                            .name = "WrongLetter" + std::to_string(i + 1),
                            .parent = "WrongLettersPanel",
                            .rect = {x, y, 44, 44},
-                           .style = Style::WrongLetter});
+                           .style = Style::WrongLetter,
+                           .role = platform::Role::None});
     }
     widgets.push_back({.kind = Kind::Button,
                        .name = "HintButton",
@@ -148,15 +156,22 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const platfor
                        .parent = "HintLabel",
                        .rect = {296, 296, 48, 48},
                        .style = Style::IconButton,
-                       .text = texts.hideHint});
+                       .text = texts.hideHint,
+                       .accessibleName = access.hideHint});
     for (std::size_t i = 0; i < rounds::kLetterSlots; ++i) {
         widgets.push_back({.kind = Kind::Text,
                            .name = "HangmanLetter" + std::to_string(i),
                            .rect = {SlotX(i, rounds::kLetterSlots), kSlotTop, kSlotWidth, kSlotHeight},
                            .style = Style::Slot,
                            .text = u"_",
-                           .anchor = engine::Anchor::Bottom});
+                           .anchor = engine::Anchor::Bottom,
+                           .role = platform::Role::None});
     }
+    // The word as one text, read slot by slot.
+    widgets.push_back({.name = "WordReading",
+                       .rect = {16, kSlotTop, 328, kSlotHeight},
+                       .anchor = engine::Anchor::Bottom,
+                       .role = platform::Role::Text});
     return widgets;
 }
 
@@ -167,20 +182,23 @@ float SlotX(std::size_t index, std::size_t shown) {
     return (engine::kCanvasWidth - word) / 2.0F + static_cast<float>(index) * (kSlotWidth + kSlotGap);
 }
 
-void AddRoundBoard(engine::SceneBuilder& builder, const content::BoardTexts& texts,
-                   const platform::Text& help) {
-    Place(builder, BoardWidgets(texts, help));
+void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, const platform::Text& help) {
+    Place(builder, BoardWidgets(language.board, language.access, help));
 }
 
 // The card sits below the figure and the word, so that both stay in sight behind the dimming.
-void AddResultPanel(engine::SceneBuilder& builder, const content::BoardTexts& texts) {
+void AddResultPanel(engine::SceneBuilder& builder, const content::Language& language) {
+    const content::BoardTexts& texts = language.board;
     Place(builder, {
                        {.name = "ResultPanel",
                         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
                         .style = Style::Dim,
                         .active = false,
                         .modal = true,
-                        .anchor = engine::Anchor::Fill},
+                        .anchor = engine::Anchor::Fill,
+                        .role = platform::Role::Dialog,
+                        .accessibleName = language.access.result,
+                        .initialFocus = "ResultLabel"},
                        {.name = "ResultCard",
                         .parent = "ResultPanel",
                         .rect = {30, 436, 300, 196},
@@ -208,7 +226,7 @@ void AddResultPanel(engine::SceneBuilder& builder, const content::BoardTexts& te
                    });
 }
 
-void BindRoundBoard(engine::SceneBuilder& builder, rounds::RoundBoard& board) {
+void BindRoundBoard(engine::SceneBuilder& builder, const content::Language& language, rounds::RoundBoard& board) {
     board.winorlose = &builder.Label("ResultLabel");
     board.txtBox = &builder.Label("GuessLabel");
     board.WinOrLosePanel = &builder.Object("ResultPanel");
@@ -219,6 +237,10 @@ void BindRoundBoard(engine::SceneBuilder& builder, rounds::RoundBoard& board) {
     }
     board.winMusic = &builder.Object("WinMusic");
     board.loseMusic = &builder.Object("LoseMusic");
+    board.speech = &language.access;
+    board.wordReading = &builder.Object("WordReading");
+    board.figureReading = &builder.Object("FigureFrame");
+    board.missesReading = &builder.Object("WrongLettersPanel");
 }
 
 void OnNewRound(engine::SceneBuilder& builder, const std::function<void()>& handler) {

@@ -20,7 +20,7 @@ namespace hangman::scenes {
 template <class Round>
 void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& services,
                        const content::Language& language, Round& round, menu::MainMenu& mainMenu) {
-    BindRoundBoard(builder, round.Board());
+    BindRoundBoard(builder, language, round.Board());
     auto& adManager = builder.AddController<ads::AdManager>(services.ads, services.adUnits);
     adManager.descriptionTXT = &builder.Label("HintLabel");
     adManager.reward = &builder.ButtonOf("HintButton");
@@ -30,6 +30,7 @@ void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& servi
     hintFlow.hintCaption = &builder.Label("HintButton");
     hintFlow.hintLabel = &builder.Object("HintLabel");
     hintFlow.showHintButton = &builder.Object("ShowHintButton");
+    hintFlow.speech = &language.access;
     builder.OnPress("HintButton", [&hintFlow] { hintFlow.RequestHint(); });
     builder.OnPress("ShowHintButton", [&hintFlow] { hintFlow.ShowHint(); });
     builder.OnPress("SubmitButton", [&round] { round.GetAnswer(); });

@@ -2,6 +2,24 @@
 
 namespace hangman::scenes {
 
+namespace {
+
+platform::Role DefaultRole(Widget::Kind kind) {
+    switch (kind) {
+    case Widget::Kind::Button:
+        return platform::Role::Button;
+    case Widget::Kind::Text:
+        return platform::Role::Text;
+    case Widget::Kind::Box:
+    case Widget::Kind::Sound:
+    case Widget::Kind::Stroke:
+        break;
+    }
+    return platform::Role::None;
+}
+
+} // namespace
+
 void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
     for (const Widget& widget : widgets) {
         engine::ObjectLook look{.rect = widget.rect,
@@ -13,6 +31,12 @@ void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
                                 .anchor = widget.anchor};
         engine::ObjectNode& node = builder.Add(widget.name, widget.parent, std::move(look));
         node.SetActive(widget.active);
+        node.SetAccessibility({.role = widget.role.value_or(DefaultRole(widget.kind)),
+                               .name = widget.accessibleName,
+                               .key = widget.accessKey,
+                               .initialFocus = widget.initialFocus,
+                               .controls = widget.controls,
+                               .language = widget.language});
         switch (widget.kind) {
         case Widget::Kind::Text:
             node.AddLabel().SetText(widget.text);

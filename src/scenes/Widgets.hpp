@@ -5,6 +5,7 @@
 #include "view/SoundCue.hpp"
 #include "view/StyleId.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct Widget {
     engine::Shape shape{};                       // Stroke: what it draws
     bool keyboardLayer = false;
     engine::Anchor anchor = engine::Anchor::Parent;
+    // What a screen reader is told: by default a button is a button named by its caption, a text is
+    // read as it is, and nothing else is described.
+    std::optional<platform::Role> role{};
+    platform::Text accessibleName{};
+    std::string accessKey{};
+    std::string initialFocus{};
+    std::string controls{};
+    std::string language{};
 };
 
 // Adds the widgets in order; a later widget draws above an earlier one.

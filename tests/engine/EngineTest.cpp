@@ -36,9 +36,10 @@ protected:
 
     SceneTable Table() {
         SceneLayout round = [this](SceneBuilder& builder) {
+            builder.Add("Outside", "", {}).AddButton();
             builder.Add("Panel", "", {.modal = true}).SetActive(false);
             builder.Add("Inside", "Panel", {}).AddButton();
-            builder.Add("Outside", "", {}).AddButton();
+            builder.Add("Above", "", {}).AddButton();
             builder.Add("Layer", "", {.keyboardLayer = true}).SetActive(false);
             builder.Add("Key", "Layer", {}).AddButton();
             builder.GetScene().BindKey("k", {"Outside", "Inside"});
@@ -99,7 +100,7 @@ TEST_F(EngineTest, FindThrowsANamedErrorForAMissingObject) {
     EXPECT_THROW(engine.Find("Nowhere"), platform::SceneError);
 }
 
-TEST_F(EngineTest, AModalObjectBlocksEverythingOutsideIt) {
+TEST_F(EngineTest, AModalObjectBlocksEverythingBelowItOutsideIt) {
     engine.Open(1);
     Scene& scene = engine.Current();
     EXPECT_TRUE(scene.IsPressable(*scene.FindObject("Outside")));
@@ -107,6 +108,7 @@ TEST_F(EngineTest, AModalObjectBlocksEverythingOutsideIt) {
     scene.FindObject("Panel")->SetActive(true);
     EXPECT_FALSE(scene.IsPressable(*scene.FindObject("Outside")));
     EXPECT_TRUE(scene.IsPressable(*scene.FindObject("Inside")));
+    EXPECT_TRUE(scene.IsPressable(*scene.FindObject("Above"))) << "drawn above the modal object, so not covered";
     EXPECT_EQ(engine.Press("Outside"), Engine::PressResult::NotPressable);
     EXPECT_EQ(scene.ButtonForKey("k"), scene.FindObject("Inside"))
         << "a key takes the first reachable button";

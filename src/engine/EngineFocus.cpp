@@ -1,0 +1,171 @@
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+
+namespace hangman::engine {
+
+namespace {
+
+using platform::Role;
+
+bool IsControl(const ObjectNode& node) { return node.Access().role == Role::Button && node.ButtonPartOrNull(); }
+
+} // namespace
+
+std::vector<ObjectNode*> Engine::ReadingOrder() const {
+    std::vector<ObjectNode*> order;
+    auto described = [](const ObjectNode* node) { return node->Access().role != Role::None; };
+    auto inModal = [](const ObjectNode* node) {
+        for (const ObjectNode* up = node; up != nullptr; up = up->Parent()) {
+            if (up->Look().modal) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (ObjectNode* node : overlay_.Objects()) {
+        if (described(node) && !inModal(node)) {
+            order.push_back(node);
+        }
+    }
+    if (current_) {
+        for (ObjectNode* node : current_->Objects()) {
+            if (described(node)) {
+                order.push_back(node);
+            }
+        }
+    }
+    for (ObjectNode* node : overlay_.Objects()) {
+        if (described(node) && inModal(node)) {
+            order.push_back(node);
+        }
+    }
+    return order;
+}
+
+ObjectNode* Engine::OpenDialog() const {
+    ObjectNode* open = nullptr;
+    for (ObjectNode* node : ReadingOrder()) {
+        if (node->Access().role == Role::Dialog && node->IsVisible()) {
+            open = node;
+        }
+    }
+    return open;
+}
+
+ObjectNode* Engine::Heading() const {
+    if (current_) {
+        for (ObjectNode* node : current_->Objects()) {
+            if (node->Access().role == Role::Heading && node->IsVisible()) {
+                return node;
+            }
+        }
+    }
+    return nullptr;
+}
+
+ObjectNode* Engine::FindIn(const ObjectNode& near, std::string_view name) const {
+    ObjectNode* node = overlay_.FindObject(near.Name()) == &near ? overlay_.FindObject(name)
+                                                                  : current_->FindObject(name);
+    return node != nullptr && node->IsInside(near) ? node : nullptr;
+}
+
+void Engine::Focus(platform::SceneObject& object) {
+    auto* node = dynamic_cast<ObjectNode*>(&object);
+    if (node != nullptr && node->Access().role != Role::None) {
+        focus_.object = node;
+    }
+}
+
+void Engine::MoveFocus(bool forward) {
+    focus_.visible = true;
+    const std::vector<ObjectNode*> order = ReadingOrder();
+    const ObjectNode* dialog = OpenDialog();
+    auto reachable = [&](const ObjectNode* node) {
+        return IsControl(*node) && node->IsVisible() && IsPressable(*node) &&
+               (dialog == nullptr || node->IsInside(*dialog));
+    };
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    if (count == 0) {
+        return;
+    }
+    const auto here = std::find(order.begin(), order.end(), focus_.object);
+    // With no focus, Tab starts before the first object and Shift+Tab after the last.
+    std::ptrdiff_t at = here != order.end() ? here - order.begin() : (forward ? -1 : count);
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        at = ((forward ? at + 1 : at - 1) % count + count) % count;
+        if (reachable(order[static_cast<std::size_t>(at)])) {
+            focus_.object = order[static_cast<std::size_t>(at)];
+            return;
+        }
+    }
+}
+
+bool Engine::PressFocused() {
+    focus_.visible = true;
+    ObjectNode* node = focus_.object;
+    if (node == nullptr || !IsControl(*node) || !node->IsVisible() || !IsPressable(*node)) {
+        return false;
+    }
+    node->ButtonPartOrNull()->Invoke();
+    return true;
+}
+
+void Engine::SettleFocus() {
+    // Dialogs that closed give back the focus they took, unless the game has moved it on purpose.
+    while (!focus_.openers.empty() && !focus_.openers.back().first->IsVisible()) {
+        auto [closed, opener] = focus_.openers.back();
+        focus_.openers.pop_back();
+        if (focus_.object == nullptr || focus_.object->IsInside(*closed) || !focus_.object->IsVisible()) {
+            focus_.object = opener;
+        }
+    }
+    ObjectNode* dialog = OpenDialog();
+    if (dialog != nullptr && (focus_.openers.empty() || focus_.openers.back().first != dialog)) {
+        focus_.openers.emplace_back(dialog, focus_.object);
+        ObjectNode* first =
+            dialog->Access().initialFocus.empty() ? nullptr : FindIn(*dialog, dialog->Access().initialFocus);
+        if (first == nullptr) {
+            for (ObjectNode* node : ReadingOrder()) {
+                if (node->IsInside(*dialog) && IsControl(*node) && node->IsVisible()) {
+                    first = node;
+                    break;
+                }
+            }
+        }
+        focus_.object = first != nullptr ? first : dialog;
+    }
+    if (focus_.object != nullptr && !focus_.object->IsVisible()) {
+        // A key's other letter, shown in its place, takes the focus.
+        ObjectNode* twin = nullptr;
+        for (ObjectNode* node : ReadingOrder()) {
+            if (node->IsVisible() && node->AccessKey() == focus_.object->AccessKey()) {
+                twin = node;
+                break;
+            }
+        }
+        focus_.object = twin != nullptr ? twin : (dialog != nullptr ? dialog : Heading());
+    }
+}
+
+void Engine::SetSoundOn(bool on) {
+    soundOn_ = on;
+    if (ObjectNode* button = overlay_.FindObject(kSoundButton)) {
+        button->SetPressed(on);
+    }
+}
+
+void Engine::Announce(platform::TextView message) {
+    if (message.empty()) {
+        return;
+    }
+    if (announcement_.epoch == inputEpoch_ && announcement_.count > 0) {
+        announcement_.text.append(u" ").append(message);
+    } else {
+        announcement_.text.assign(message);
+    }
+    announcement_.epoch = inputEpoch_;
+    ++announcement_.count;
+}
+
+} // namespace hangman::engine

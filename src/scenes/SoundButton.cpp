@@ -1,0 +1,16 @@
+#include "scenes/SoundButton.hpp"
+
+#include "scenes/Widgets.hpp"
+#include "view/PointerInput.hpp"
+
+namespace hangman::scenes {
+
+void AddSoundButton(engine::SceneBuilder& builder, engine::Engine& engine) {
+    // The view draws the speaker itself, crossed out while the sound is off.
+    Place(builder, {{.kind = Widget::Kind::Button, .name = std::string(engine::kSoundButton),
+                     .rect = view::kSpeakerButton}});
+    builder.OnPress(engine::kSoundButton, [&engine] { engine.SetSoundOn(!engine.SoundOn()); });
+    engine.SetSoundOn(engine.SoundOn());
+}
+
+} // namespace hangman::scenes

@@ -1,0 +1,123 @@
+#include "view/AccessibleDescription.hpp"
+
+#include "view/Markup.hpp"
+
+#include <map>
+#include <tuple>
+
+namespace hangman::view {
+
+namespace {
+
+// A label's text as it reads: mark-up gone, line breaks as spaces.
+std::string PlainText(const platform::Text& text) {
+    std::string plain;
+    for (const TextRun& run : ParseMarkup(platform::ToUtf8(text))) {
+        plain += run.text;
+    }
+    for (char& c : plain) {
+        if (c == '\n') {
+            c = ' ';
+        }
+    }
+    return plain;
+}
+
+std::string NameOf(const engine::ObjectNode& node) {
+    if (!node.AccessibleName().empty()) {
+        return platform::ToUtf8(node.AccessibleName());
+    }
+    const engine::LabelPart* label = node.LabelPartOrNull();
+    return label != nullptr && label->IsEnabled() ? PlainText(label->GetText()) : std::string{};
+}
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+std::optional<bool> Expanded(const engine::Engine& engine, const engine::ObjectNode& node) {
+    if (node.Access().controls.empty()) {
+        return std::nullopt;
+    }
+    const engine::ObjectNode* controlled = engine.Current().FindObject(node.Access().controls);
+    return controlled != nullptr && controlled->IsVisible();
+}
+
+} // namespace
+
+bool AccessibleNode::operator==(const AccessibleNode& other) const {
+    auto fields = [](const AccessibleNode& n) {
+        return std::tie(n.key, n.object, n.role, n.name, n.language, n.pressed, n.expanded, n.visible,
+                        n.disabled, n.inert, n.mark, n.rect.x, n.rect.y, n.rect.w, n.rect.h);
+    };
+    return fields(*this) == fields(other);
+}
+
+AccessibleDescription Describe(const engine::Engine& engine) {
+    AccessibleDescription description{.scene = engine.Current().Serial(),
+                                      .language = engine.Current().Language(),
+                                      .focusVisible = engine.FocusVisible(),
+                                      .announcementCount = engine.AnnouncementCount(),
+                                      .announcement = platform::ToUtf8(engine.Announcement())};
+    const engine::ObjectNode* dialog = engine.OpenDialog();
+    std::map<std::string_view, std::size_t> byKey;
+    for (const engine::ObjectNode* node : engine.ReadingOrder()) {
+        const bool visible = node->IsVisible();
+        const auto [at, added] = byKey.try_emplace(node->AccessKey(), description.nodes.size());
+        if (added) {
+            description.nodes.emplace_back();
+        } else if (!visible) {
+            continue; // the visible one of a shared key speaks for it
+        }
+        const engine::ButtonPart* button = node->ButtonPartOrNull();
+        description.nodes[at->second] = {
+            .key = node->AccessKey(),
+            .object = node->Name(),
+            .role = node->Access().role,
+            .name = NameOf(*node),
+            .language = node->Access().language,
+            .pressed = node->Pressed(),
+            .expanded = Expanded(engine, *node),
+            .visible = visible,
+            .disabled = button != nullptr && !button->IsInteractable(),
+            .inert = dialog != nullptr && !node->IsInside(*dialog),
+            .mark = node->GetMark(),
+            .rect = node->Look().rect,
+        };
+    }
+    if (const engine::ObjectNode* focused = engine.Focused()) {
+        description.focus = focused->AccessKey();
+    }
+    return description;
+}
+
+std::uint64_t DescriptionSignature(const engine::Engine& engine) {
+    std::uint64_t seed = Mix(engine.Current().Serial(), engine.AnnouncementCount());
+    seed = Mix(seed, reinterpret_cast<std::uintptr_t>(engine.Focused()));
+    seed = Mix(seed, engine.FocusVisible() ? 1 : 2);
+    seed = Mix(seed, static_cast<std::uint64_t>(engine.CanvasHeight() * 4));
+    for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
+        for (const engine::ObjectNode* node : layer->Objects()) {
+            if (node->Access().role != platform::Role::None) {
+                seed = Mix(seed, node->AccessRevision());
+                seed = Mix(seed, node->IsVisible() ? 3 : 4);
+            }
+        }
+    }
+    // Whether a dialog covers the rest, which changes what is inert.
+    return Mix(seed, reinterpret_cast<std::uintptr_t>(engine.OpenDialog()));
+}
+
+std::vector<const AccessibleNode*> ChangedNodes(const AccessibleDescription& before,
+                                                const AccessibleDescription& now) {
+    std::vector<const AccessibleNode*> changed;
+    const bool sameScene = before.scene == now.scene && before.nodes.size() == now.nodes.size();
+    for (std::size_t i = 0; i < now.nodes.size(); ++i) {
+        if (!sameScene || !(before.nodes[i] == now.nodes[i])) {
+            changed.push_back(&now.nodes[i]);
+        }
+    }
+    return changed;
+}
+
+} // namespace hangman::view
