@@ -43,11 +43,22 @@ std::optional<bool> Expanded(const engine::Engine& engine, const engine::ObjectN
     return controlled != nullptr && controlled->IsVisible();
 }
 
+// The nearest dialog or group around the object: a screen reader reads the object as part of it.
+std::string ContainerKey(const engine::ObjectNode& node) {
+    for (const engine::ObjectNode* up = node.Parent(); up != nullptr; up = up->Parent()) {
+        const platform::Role role = up->Access().role;
+        if (role == platform::Role::Dialog || role == platform::Role::Group) {
+            return up->AccessKey();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool AccessibleNode::operator==(const AccessibleNode& other) const {
     auto fields = [](const AccessibleNode& n) {
-        return std::tie(n.key, n.object, n.role, n.name, n.language, n.pressed, n.expanded, n.visible,
+        return std::tie(n.key, n.object, n.parent, n.role, n.name, n.language, n.pressed, n.expanded, n.visible,
                         n.disabled, n.inert, n.mark, n.rect.x, n.rect.y, n.rect.w, n.rect.h);
     };
     return fields(*this) == fields(other);
@@ -73,6 +84,7 @@ AccessibleDescription Describe(const engine::Engine& engine) {
         description.nodes[at->second] = {
             .key = node->AccessKey(),
             .object = node->Name(),
+            .parent = ContainerKey(*node),
             .role = node->Access().role,
             .name = NameOf(*node),
             .language = node->Access().language,

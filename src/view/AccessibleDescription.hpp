@@ -13,6 +13,7 @@ namespace hangman::view {
 struct AccessibleNode {
     std::string key;    // stays the same while its scene lives; a key's two letters share one
     std::string object; // the scene object it stands for now, for a press
+    std::string parent; // the key of the dialog or group it is inside; empty, the scene's top
     platform::Role role = platform::Role::None;
     std::string name; // plain text, in the scene's language
     std::string language; // empty: the scene's
