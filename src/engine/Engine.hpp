@@ -43,7 +43,7 @@ public:
     // A physical key: presses the first button bound to it that a key can reach. False when none.
     bool PressKey(std::string_view key);
     // Whether a physical key would press a button now.
-    bool HandlesKey(std::string_view key) const { return IsFocusKey(key) || KeyTarget(key) != nullptr; }
+    bool HandlesKey(std::string_view key) const;
     static bool IsFocusKey(std::string_view key) { return key == "Tab" || key == "Shift+Tab" || key == "Space"; }
     // A press or a physical key from the window, delivered at the start of the next frame.
     void QueuePress(std::string name) { queued_.push_back({false, std::move(name)}); }
@@ -98,6 +98,8 @@ public:
     // names) and gives the focus back when it closes.
     ObjectNode* Focused() const { return focus_.object; }
     void Focus(platform::SceneObject& object) override;
+    // The object of the scene or the overlay with this name, if a screen reader is told of it.
+    bool FocusNamed(std::string_view name);
     // Tab (forward) and Shift+Tab: the next visible, pressable control in reading order.
     void MoveFocus(bool forward);
     // Presses the focused control; false when the focus is on none that can be pressed.

@@ -77,6 +77,15 @@ void Engine::Focus(platform::SceneObject& object) {
     }
 }
 
+bool Engine::FocusNamed(std::string_view name) {
+    ObjectNode* node = FindPressTarget(name);
+    if (node == nullptr || node->Access().role == Role::None) {
+        return false;
+    }
+    focus_.object = node;
+    return true;
+}
+
 void Engine::MoveFocus(bool forward) {
     focus_.visible = true;
     const std::vector<ObjectNode*> order = ReadingOrder();
@@ -99,6 +108,14 @@ void Engine::MoveFocus(bool forward) {
             return;
         }
     }
+}
+
+bool Engine::HandlesKey(std::string_view key) const {
+    if (IsFocusKey(key) || KeyTarget(key) != nullptr) {
+        return true;
+    }
+    const ObjectNode* node = focus_.object;
+    return key == "Enter" && node != nullptr && IsControl(*node) && IsPressable(*node);
 }
 
 bool Engine::PressFocused() {

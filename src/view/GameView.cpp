@@ -5,7 +5,9 @@
 namespace hangman::view {
 
 GameView::GameView(engine::Engine& engine, TextMeasure& measure, Options options)
-    : engine_(engine), drawing_(measure), sounds_(options.muted), fixedCanvasHeight_(options.canvasHeight) {
+    : engine_(engine), drawing_(measure), sounds_(options.muted), fixedCanvasHeight_(options.canvasHeight),
+      reducedMotion_(options.reducedMotion) {
+    engine_.SetSoundOn(!options.muted);
     if (fixedCanvasHeight_) {
         engine_.SetCanvasHeight(*fixedCanvasHeight_);
     }
@@ -27,8 +29,14 @@ void GameView::ForgetOldScene() {
     }
 }
 
+void GameView::SetReducedMotion(bool reduced) {
+    reducedMotion_ = reduced;
+    animations_ = Animations{};
+}
+
 void GameView::PointerDown(float x, float y) {
     ForgetOldScene();
+    engine_.SetFocusVisible(false);
     pointer_.Down(engine_, ToCanvas(x, y));
 }
 
@@ -43,9 +51,6 @@ void GameView::PointerUp(float x, float y) {
     case PointerInput::Outcome::Pressed:
         sounds_.Click();
         break;
-    case PointerInput::Outcome::Speaker:
-        sounds_.ToggleMute();
-        break;
     case PointerInput::Outcome::None:
         break;
     }
@@ -57,14 +62,16 @@ void GameView::Key(std::string_view key, KeyModifiers modifiers) {
         engine_.QueueKey(std::string(key));
         sounds_.Click();
     } else if (isM) {
-        sounds_.ToggleMute(); // Control+M, or M where no letter key takes it
+        ToggleMute(); // Control+M, or M where no letter key takes it
     }
 }
 
 void GameView::AfterFrame() {
     ForgetOldScene();
     sounds_.Sync(engine_);
-    animations_.Observe(engine_);
+    if (!reducedMotion_) {
+        animations_.Observe(engine_);
+    }
 }
 
 SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const PointerState& pointer,
@@ -75,7 +82,7 @@ SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const P
             .muted = sounds_.Muted(),
             .outputWidth = width,
             .outputHeight = height,
-            .animations = &animations_,
+            .animations = reducedMotion_ ? nullptr : &animations_,
             .time = engine_.Time()};
 }
 

@@ -27,6 +27,8 @@ class GameView {
 public:
     struct Options {
         bool muted = false;
+        // No pops, draw-ins or confetti: parts and letters appear at once.
+        bool reducedMotion = false;
         // A canvas height fixed by the player (scripted runs); otherwise the output's shape decides it.
         std::optional<float> canvasHeight{};
     };
@@ -42,11 +44,13 @@ public:
     void PointerUp(float x, float y);
     void PointerLeave() { pointer_.Leave(); }
 
-    // A physical key, by the name the engine knows ("a", "A", "0", "Enter", "Escape"). M toggles the
-    // sound where no letter key takes it; Control+M always does.
+    // A physical key, by the name the engine knows ("a", "A", "0", "Enter", "Escape", "Tab",
+    // "Shift+Tab", "Space"). M toggles the sound where no letter key takes it; Control+M always does.
     void Key(std::string_view key, KeyModifiers modifiers = {});
-    void ToggleMute() { sounds_.ToggleMute(); }
-    bool Muted() const { return sounds_.Muted(); }
+    void ToggleMute() { engine_.SetSoundOn(!engine_.SoundOn()); }
+    bool Muted() const { return !engine_.SoundOn(); }
+    void SetReducedMotion(bool reduced);
+    bool ReducedMotion() const { return reducedMotion_; }
 
     // After every engine frame: notes which sounds start and stop.
     void AfterFrame();
@@ -61,7 +65,9 @@ public:
     void Invalidate() { drawn_.reset(); }
 
     // True when nothing will change until the player does something: the loop may sleep.
-    bool MaySleep() const { return engine_.Settled() && !animations_.Running(engine_.Time()); }
+    bool MaySleep() const {
+        return engine_.Settled() && (reducedMotion_ || !animations_.Running(engine_.Time()));
+    }
 
     // For the page's tests: draws made since the front end started.
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
@@ -78,6 +84,7 @@ private:
     Animations animations_;
     PointerInput pointer_;
     std::optional<float> fixedCanvasHeight_;
+    bool reducedMotion_;
     CanvasTransform transform_;
     int outputWidth_ = 0;
     int outputHeight_ = 0;

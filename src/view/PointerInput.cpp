@@ -3,8 +3,7 @@
 namespace hangman::view {
 
 void PointerInput::Down(const engine::Engine& engine, engine::Point at) {
-    state_.speakerHeld = kSpeakerButton.Contains(at);
-    state_.pressed = state_.speakerHeld ? nullptr : engine.ButtonAt(at);
+    state_.pressed = engine.ButtonAt(at);
     state_.hovered = state_.pressed;
 }
 
@@ -14,13 +13,12 @@ void PointerInput::Move(const engine::Engine& engine, engine::Point at) {
 
 PointerInput::Outcome PointerInput::Up(engine::Engine& engine, engine::Point at) {
     Outcome outcome = Outcome::None;
-    if (state_.speakerHeld && kSpeakerButton.Contains(at)) {
-        outcome = Outcome::Speaker;
-    } else if (state_.pressed != nullptr && engine.ButtonAt(at) == state_.pressed) {
+    if (state_.pressed != nullptr && engine.ButtonAt(at) == state_.pressed) {
+        // A tapped control takes the focus, without the ring, so that Tab goes on from there.
+        engine.FocusNamed(state_.pressed->Name());
         engine.QueuePress(state_.pressed->Name());
         outcome = Outcome::Pressed;
     }
-    state_.speakerHeld = false;
     state_.pressed = nullptr;
     state_.hovered = engine.ButtonAt(at);
     return outcome;

@@ -11,14 +11,13 @@ inline constexpr engine::Rect kSpeakerButton{320, 1, 40, 48};
 struct PointerState {
     const engine::ObjectNode* hovered = nullptr;
     const engine::ObjectNode* pressed = nullptr;
-    bool speakerHeld = false;
 };
 
 // Mouse and touch as a phone treats them: a press counts where it is let go over the button it
 // started on. Points are in canvas units.
 class PointerInput {
 public:
-    enum class Outcome { None, Pressed, Speaker };
+    enum class Outcome { None, Pressed };
 
     void Down(const engine::Engine& engine, engine::Point at);
     void Move(const engine::Engine& engine, engine::Point at);

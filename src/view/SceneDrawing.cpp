@@ -132,6 +132,8 @@ std::uint64_t SceneDrawing::Signature(const Frame& frame) {
     Combine(seed, reinterpret_cast<std::uintptr_t>(frame.pointer.hovered));
     Combine(seed, reinterpret_cast<std::uintptr_t>(frame.pointer.pressed));
     Combine(seed, frame.muted ? 5 : 6);
+    Combine(seed, reinterpret_cast<std::uintptr_t>(frame.engine.Focused()));
+    Combine(seed, frame.engine.FocusVisible() ? 7 : 8);
     if (frame.animations != nullptr && frame.animations->Running(frame.time)) {
         Combine(seed, std::hash<double>{}(frame.time)); // every frame of an animation is a new picture
     }
@@ -155,6 +157,10 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
         }
     }
     DrawSpeaker(t, frame.muted, out);
+    if (const engine::ObjectNode* focused = frame.engine.Focused();
+        focused != nullptr && frame.engine.FocusVisible() && focused->IsVisible()) {
+        DrawFocusRing(t, focused->Look().rect, out);
+    }
     previousLayouts_.clear();
     return out;
 }
@@ -286,6 +292,22 @@ void SceneDrawing::DrawLabel(const Frame& frame, const engine::Rect& rect, const
                                                   .ascent = block.metrics.ascent});
         }
     }
+}
+
+void DrawFocusRing(const CanvasTransform& transform, const engine::Rect& rect, DrawList& out) {
+    const float s = transform.scale;
+    // A dark ring with a light halo inside, so that it shows on the paper and on dark buttons alike.
+    constexpr float kGap = 3;
+    const engine::Rect outer{rect.x - kGap, rect.y - kGap, rect.w + 2 * kGap, rect.h + 2 * kGap};
+    out.commands.emplace_back(BoxCommand{.rect = transform.ToPixels(outer),
+                                         .radius = 10 * s,
+                                         .border = palette::kFocus,
+                                         .borderWidth = 3 * s});
+    const engine::Rect inner{rect.x - 0.5F, rect.y - 0.5F, rect.w + 1, rect.h + 1};
+    out.commands.emplace_back(BoxCommand{.rect = transform.ToPixels(inner),
+                                         .radius = 8 * s,
+                                         .border = Color{255, 255, 255},
+                                         .borderWidth = 1.5F * s});
 }
 
 void DrawSpeaker(const CanvasTransform& transform, bool muted, DrawList& out) {

@@ -51,6 +51,9 @@ private:
     std::map<LayoutKey, TextBlock> previousLayouts_;
 };
 
+// The ring around the control that has the keyboard focus, at least 2 units wide.
+void DrawFocusRing(const CanvasTransform& transform, const engine::Rect& rect, DrawList& out);
+
 // The speaker button, crossed out while muted.
 void DrawSpeaker(const CanvasTransform& transform, bool muted, DrawList& out);
 

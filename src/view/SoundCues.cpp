@@ -21,12 +21,13 @@ void SoundCues::Sync(const engine::Engine& engine) {
         }
     }
     playing_ = shown;
+    if (engine.SoundOn() == muted_) {
+        muted_ = !engine.SoundOn();
+        events_.push_back({muted_ ? SoundEvent::Kind::Mute : SoundEvent::Kind::Unmute});
+    }
 }
 
-void SoundCues::ToggleMute() {
-    muted_ = !muted_;
-    events_.push_back({muted_ ? SoundEvent::Kind::Mute : SoundEvent::Kind::Unmute});
-}
+
 
 std::vector<SoundEvent> SoundCues::Take() { return std::exchange(events_, {}); }
 

@@ -18,7 +18,8 @@ struct SoundEvent {
 };
 
 // Which tune plays when: each cue plays while an object with it is visible, and starts again each time
-// such an object is shown anew. Muting silences everything without stopping it.
+// such an object is shown anew. Muting (the engine's sound switched off) silences everything without
+// stopping it.
 class SoundCues {
 public:
     explicit SoundCues(bool muted) : muted_(muted) {}
@@ -26,7 +27,7 @@ public:
     // Compares what is visible now with the last call, and queues the starts and stops.
     void Sync(const engine::Engine& engine);
     void Click() { events_.push_back({SoundEvent::Kind::Click}); }
-    void ToggleMute();
+    // Whether the front end was last told to mute; the engine's sound switch decides it.
     bool Muted() const { return muted_; }
     // What happened since the last call.
     std::vector<SoundEvent> Take();

@@ -55,6 +55,7 @@ TEST_F(GameViewTest, TheSpeakerAndTheMKeyMute) {
     const engine::Rect& speaker = view::kSpeakerButton;
     gameView.PointerDown(speaker.x + 5, speaker.y + 5);
     gameView.PointerUp(speaker.x + 5, speaker.y + 5);
+    Step();
     EXPECT_TRUE(gameView.Muted());
     gameView.Key("m"); // a letter of the round: typed, not a toggle
     Step();
@@ -62,7 +63,10 @@ TEST_F(GameViewTest, TheSpeakerAndTheMKeyMute) {
     EXPECT_TRUE(gameView.Muted());
     gameView.Key("m", {.control = true});
     EXPECT_FALSE(gameView.Muted());
-    EXPECT_EQ(gameView.TakeSounds(), (std::vector<SoundEvent>{{Kind::Mute}, {Kind::Click}, {Kind::Unmute}}));
+    EXPECT_EQ(Object("SoundButton").Pressed(), std::optional<bool>(true)) << "the button shows the sound on";
+    Step();
+    EXPECT_EQ(gameView.TakeSounds(),
+              (std::vector<SoundEvent>{{Kind::Click}, {Kind::Mute}, {Kind::Click}, {Kind::Unmute}}));
     Open(SceneIndex::Menu, {});
     gameView.Key("M"); // no letter keys in the menu
     EXPECT_TRUE(gameView.Muted());
