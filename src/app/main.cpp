@@ -97,7 +97,7 @@ std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) 
         return hangman::frontend::FontFiles{options.font, options.font};
     }
     std::optional<std::string> regular =
-        hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Regular);
+        hangman::frontend::FindFontFile("DejaVu Sans", hangman::view::FontWeight::Regular);
     if (!regular) {
         std::cerr
             << "hangman: no usable font: DejaVu Sans is not installed (Debian package fonts-dejavu-core); "
@@ -105,7 +105,7 @@ std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) 
         return std::nullopt;
     }
     std::optional<std::string> bold =
-        hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Bold);
+        hangman::frontend::FindFontFile("DejaVu Sans", hangman::view::FontWeight::Bold);
     return hangman::frontend::FontFiles{*regular, bold.value_or(*regular)};
 }
 

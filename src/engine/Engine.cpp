@@ -78,13 +78,13 @@ void Engine::RunFrame() {
         if (pendingLoad_) {
             break; // the scene this input was aimed at is about to go
         }
-        if (input.isKey) {
-            if (ObjectNode* node = KeyTarget(input.name)) {
+        if (const auto* key = std::get_if<platform::Key>(&input)) {
+            if (ObjectNode* node = KeyTarget(*key)) {
                 node->ButtonPartOrNull()->Invoke();
             }
             continue;
         }
-        ObjectNode* node = FindPressTarget(input.name);
+        ObjectNode* node = FindPressTarget(std::get<std::string>(input));
         if (node != nullptr && IsPressable(*node)) {
             node->ButtonPartOrNull()->Invoke();
         }
@@ -114,7 +114,7 @@ Engine::PressResult Engine::Press(std::string_view name) {
     return PressResult::Pressed;
 }
 
-ObjectNode* Engine::KeyTarget(std::string_view key) const {
+ObjectNode* Engine::KeyTarget(platform::Key key) const {
     // The overlay's keys come first; while it shows something modal, the scene's keys are covered.
     ObjectNode* node = overlay_.ButtonForKey(key);
     if (node == nullptr && !OverlayBlocksScene()) {
@@ -137,7 +137,7 @@ ObjectNode* Engine::ButtonAt(Point point) const {
     return nullptr;
 }
 
-bool Engine::PressKey(std::string_view key) {
+bool Engine::PressKey(platform::Key key) {
     ObjectNode* node = KeyTarget(key);
     if (node == nullptr) {
         return false;

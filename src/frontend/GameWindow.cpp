@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -312,12 +313,10 @@ void GameWindow::Handle(const SDL_Event& event) {
         break;
     }
     case SDL_TEXTINPUT:
+        // Control+M arrives as a key, never as text.
         for (const char* c = event.text.text; *c != '\0'; ++c) {
-            const bool letter = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
-            const bool digit = *c >= '0' && *c <= '9';
-            // Control+M arrives as a key, never as text.
-            if (letter || digit) {
-                view_.Key(std::string(1, *c));
+            if (const std::optional<platform::Key> key = platform::KeyForCharacter(*c)) {
+                view_.Key(*key);
             }
         }
         break;
@@ -325,20 +324,20 @@ void GameWindow::Handle(const SDL_Event& event) {
         switch (event.key.keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            view_.Key("Enter");
+            view_.Key(platform::Key::Enter);
             break;
         case SDLK_ESCAPE:
-            view_.Key("Escape");
+            view_.Key(platform::Key::Escape);
             break;
         case SDLK_BACKSPACE:
-            view_.Key("Backspace");
+            view_.Key(platform::Key::Backspace);
             break;
         case SDLK_F11:
             ToggleFullscreen();
             break;
         case SDLK_m:
             if ((event.key.keysym.mod & KMOD_CTRL) != 0) {
-                view_.Key("m", {.control = true});
+                view_.Key(platform::Key{'m'}, {.control = true});
             }
             break;
         default:

@@ -37,7 +37,7 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
     ads.Attach({&builder.Object("BannerAd"), &builder.Object("AdOverlay"), &builder.Label("AdCountdownLabel"),
                 &builder.Label("AdCloseButton")});
     builder.OnPress("AdCloseButton", [&ads] { ads.CloseShownAd(); });
-    builder.GetScene().BindKey("Escape", {"AdCloseButton"});
+    builder.GetScene().BindKey(platform::Key::Escape, {"AdCloseButton"});
 }
 
 } // namespace hangman::scenes

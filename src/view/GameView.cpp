@@ -51,10 +51,10 @@ void GameView::PointerUp(float x, float y) {
     }
 }
 
-void GameView::Key(std::string_view key, KeyModifiers modifiers) {
-    const bool isM = key == "m" || key == "M";
+void GameView::Key(platform::Key key, KeyModifiers modifiers) {
+    const bool isM = key == platform::Key{'m'} || key == platform::Key{'M'};
     if (!(isM && modifiers.control) && engine_.HandlesKey(key)) {
-        engine_.QueueKey(std::string(key));
+        engine_.QueueKey(key);
         sounds_.Click();
     } else if (isM) {
         sounds_.ToggleMute(); // Control+M, or M where no letter key takes it

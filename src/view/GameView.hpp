@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "platform/Key.hpp"
 #include "view/Animations.hpp"
 #include "view/CanvasTransform.hpp"
 #include "view/DrawList.hpp"
@@ -42,9 +43,8 @@ public:
     void PointerUp(float x, float y);
     void PointerLeave() { pointer_.Leave(); }
 
-    // A physical key, by the name the engine knows ("a", "A", "0", "Enter", "Escape"). M toggles the
-    // sound where no letter key takes it; Control+M always does.
-    void Key(std::string_view key, KeyModifiers modifiers = {});
+    // A physical key. M toggles the sound where no letter key takes it; Control+M always does.
+    void Key(platform::Key key, KeyModifiers modifiers = {});
     void ToggleMute() { sounds_.ToggleMute(); }
     bool Muted() const { return sounds_.Muted(); }
 

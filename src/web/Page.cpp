@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace hangman::web {
 
@@ -25,12 +26,9 @@ void ReportFailure(const std::exception& error) {
     emscripten_pause_main_loop();
 }
 
-bool IsLetterOrDigit(std::string_view key) {
-    if (key.size() != 1) {
-        return false;
-    }
-    const char c = key[0];
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+// The keys the page takes from the browser; the others (Tab, Space) keep the browser's meaning.
+bool PageTakes(platform::Key key) {
+    return key != platform::Key::Tab && key != platform::Key::ShiftTab && key != platform::Key::Space;
 }
 
 } // namespace
@@ -297,19 +295,18 @@ EM_BOOL Page::OnMouse(int type, const EmscriptenMouseEvent* event, void* userDat
 
 EM_BOOL Page::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* userData) {
     auto& page = *static_cast<Page*>(userData);
-    const std::string_view key = event->key;
+    const std::optional<platform::Key> key = platform::ParseKey(event->key);
     const bool otherModifier = event->altKey != EM_FALSE || event->metaKey != EM_FALSE;
     const bool control = event->ctrlKey != EM_FALSE;
     bool taken = false;
     try {
-        if (!otherModifier && !control &&
-            (IsLetterOrDigit(key) || key == "Enter" || key == "Escape" || key == "Backspace")) {
+        if (!otherModifier && !control && key && PageTakes(*key)) {
             page.audio_.Unlock();
-            page.view_.Key(key);
+            page.view_.Key(*key);
             taken = true;
-        } else if (!otherModifier && control && (key == "m" || key == "M")) {
+        } else if (!otherModifier && control && (key == platform::Key{'m'} || key == platform::Key{'M'})) {
             page.audio_.Unlock();
-            page.view_.Key("m", {.control = true});
+            page.view_.Key(platform::Key{'m'}, {.control = true});
             taken = true;
         }
         if (taken) {

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "hangman: script line 4: 'Key_a' is not pressable now\n"},
         ScriptLine(
             "unknown_key", "key F5\ndump\n",
-            "hangman: script line 1: unknown key 'F5' (keys are letters, digits, Enter, Escape and Backspace)\n"),
+            "hangman: script line 1: unknown key 'F5' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)\n"),
         ScriptLine("frames_not_a_number", "frames ten\ndump\n",
                    "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"),
         ScriptLine("wait_too_long", "wait 1e9\ndump\n",

@@ -56,15 +56,15 @@ TEST_F(GameViewTest, TheSpeakerAndTheMKeyMute) {
     gameView.PointerDown(speaker.x + 5, speaker.y + 5);
     gameView.PointerUp(speaker.x + 5, speaker.y + 5);
     EXPECT_TRUE(gameView.Muted());
-    gameView.Key("m"); // a letter of the round: typed, not a toggle
+    gameView.Key(platform::Key{'m'}); // a letter of the round: typed, not a toggle
     Step();
     EXPECT_EQ(Text("GuessLabel"), "m");
     EXPECT_TRUE(gameView.Muted());
-    gameView.Key("m", {.control = true});
+    gameView.Key(platform::Key{'m'}, {.control = true});
     EXPECT_FALSE(gameView.Muted());
     EXPECT_EQ(gameView.TakeSounds(), (std::vector<SoundEvent>{{Kind::Mute}, {Kind::Click}, {Kind::Unmute}}));
     Open(SceneIndex::Menu, {});
-    gameView.Key("M"); // no letter keys in the menu
+    gameView.Key(platform::Key{'M'}); // no letter keys in the menu
     EXPECT_TRUE(gameView.Muted());
 }
 
