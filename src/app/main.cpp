@@ -10,8 +10,8 @@
 #include "runner/Printable.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
+#include "scenes/AdProviderChoice.hpp"
 #include "scenes/GameSession.hpp"
-#include "scenes/HouseAds.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -71,9 +71,9 @@ int RunHeadless(const Options& options) {
     }
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
-    hangman::scenes::HouseAds ads(options.ads);
+    const auto ads = hangman::scenes::MakeAdProvider(options.ads);
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         ads.Provider());
+                                         ads->Provider());
     hangman::engine::Engine& engine = session.Engine();
     engine.SetCanvasHeight(static_cast<float>(options.canvasHeight));
     engine.Open(options.scene);
@@ -127,9 +127,9 @@ int RunWindow(const Options& options) {
     hangman::engine::RealClock realClock;
     hangman::engine::Clock& clock = scripted ? static_cast<hangman::engine::Clock&>(virtualClock) : realClock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
-    hangman::scenes::HouseAds ads(options.ads);
+    const auto ads = hangman::scenes::MakeAdProvider(options.ads);
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         ads.Provider());
+                                         ads->Provider());
     hangman::engine::Engine& engine = session.Engine();
 
     // A scripted run keeps the canvas height it was given, so that its positions mean the same on any

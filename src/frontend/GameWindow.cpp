@@ -147,7 +147,7 @@ void GameWindow::Run(const std::function<bool()>& stopRequested) {
         SDL_PushEvent(&wake);
     });
     view::FramePacer pacer(engine_.Time());
-    DrawIfChanged();
+    Show(view_.CatchUp());
     while (!quit_ && !engine_.QuitRequested() && !stop()) {
         const view::FramePacer::Decision next = pacer.Next(engine_.Time());
         SDL_Event event;
@@ -169,28 +169,20 @@ void GameWindow::Run(const std::function<bool()>& stopRequested) {
             pacer.Wake(engine_.Time());
             break;
         case view::FramePacer::Decision::Kind::RunFrame:
-            StepAndDraw();
-            pacer.FrameRan(engine_.Time(), view_.MaySleep());
+            pacer.FrameRan(engine_.Time(), Show(view_.StepFrame()));
             break;
         }
     }
 }
 
-void GameWindow::StepAndDraw() {
-    engine_.RunFrame();
-    view_.AfterFrame();
-    audio_.Play(view_.TakeSounds());
-    DrawIfChanged();
-}
+void GameWindow::StepAndDraw() { Show(view_.StepFrame()); }
 
 void GameWindow::Refresh() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Handle(event);
     }
-    view_.AfterFrame();
-    audio_.Play(view_.TakeSounds());
-    DrawIfChanged();
+    Show(view_.CatchUp());
 }
 
 void GameWindow::Resized() {
@@ -200,12 +192,13 @@ void GameWindow::Resized() {
     view_.Resize(width, height);
 }
 
-void GameWindow::DrawIfChanged() {
-    if (!view_.NeedsDraw()) {
-        return;
+bool GameWindow::Show(const view::FrameOutput& output) {
+    audio_.Play(output.sounds);
+    if (!output.drawing) {
+        return output.maySleep;
     }
-    const bool first = view_.FramesDrawn() == 0;
-    painter_.Execute(view_.Draw());
+    const bool first = view_.FramesDrawn() == 1;
+    painter_.Execute(*output.drawing);
     SDL_RenderPresent(renderer_);
     if (first && !reportedFirstFrame_ && SDL_getenv("HANGMAN_REPORT_FIRST_FRAME") != nullptr) {
         // For the start-up benchmark: the wall-clock time of the first presented frame.
@@ -215,6 +208,7 @@ void GameWindow::DrawIfChanged() {
             stderr, "first-frame %lld\n",
             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
     }
+    return output.maySleep;
 }
 
 bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) {

@@ -65,7 +65,8 @@ private:
     // From window coordinates to the renderer's output pixels.
     view::Vec ToOutput(float windowX, float windowY) const;
     void Resized();
-    void DrawIfChanged();
+    // Plays the frame's sounds and presents its drawing; whether the loop may sleep.
+    bool Show(const view::FrameOutput& output);
     void ToggleFullscreen();
 
     // Shuts SDL down last, after everything below is gone.

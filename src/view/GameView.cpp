@@ -61,6 +61,21 @@ void GameView::Key(platform::Key key, KeyModifiers modifiers) {
     }
 }
 
+FrameOutput GameView::StepFrame() {
+    engine_.RunFrame();
+    return CatchUp();
+}
+
+FrameOutput GameView::CatchUp() {
+    AfterFrame();
+    FrameOutput output{.sounds = TakeSounds()};
+    if (NeedsDraw()) {
+        output.drawing = Draw();
+    }
+    output.maySleep = MaySleep();
+    return output;
+}
+
 void GameView::AfterFrame() {
     ForgetOldScene();
     sounds_.Sync(engine_);

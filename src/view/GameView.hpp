@@ -21,6 +21,13 @@ struct KeyModifiers {
     bool control = false;
 };
 
+// What a front end does after a frame: play the sounds, then execute the drawing when there is one.
+struct FrameOutput {
+    std::vector<SoundEvent> sounds{};
+    std::optional<DrawList> drawing{}; // none when nothing drawn has changed
+    bool maySleep = false;             // for the frame pacer: nothing changes until the player acts
+};
+
 // Everything a front end does that does not depend on how it draws, plays or takes input: the canvas
 // on the output, what to draw, pointer and key handling, the mute toggle and which sounds to play. A
 // front end feeds it input in output pixels and executes what it hands back.
@@ -47,6 +54,12 @@ public:
     void Key(platform::Key key, KeyModifiers modifiers = {});
     void ToggleMute() { sounds_.ToggleMute(); }
     bool Muted() const { return sounds_.Muted(); }
+
+    // One frame of a front end's loop: the engine's frame (the input queued for it first), then the
+    // sounds and animations it started, then the drawing if anything drawn changed.
+    FrameOutput StepFrame();
+    // The same without an engine frame, for a change made between frames (the first scene, a command).
+    FrameOutput CatchUp();
 
     // After every engine frame: notes which sounds start and stop.
     void AfterFrame();

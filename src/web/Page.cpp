@@ -36,7 +36,7 @@ bool PageTakes(platform::Key key) {
 Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSelector)
     : canvasSelector_(canvasSelector),
       canvas_(val::global("document").call<val>("querySelector", std::string(canvasSelector))), random_(seed),
-      ads_(options.ads),
+      ads_(scenes::MakeAdProvider(options.ads)),
       session_(clock_, random_,
                [this](engine::LogLevel level, std::string_view line) {
                    if (level == engine::LogLevel::Info) {
@@ -45,7 +45,7 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
                        val::global("console").call<void>("warn", "hangman: " + std::string(line));
                    }
                },
-               ads_.Provider(), {.quitButton = false}),
+               ads_->Provider(), {.quitButton = false}),
       engine_(session_.Engine()), painter_(canvasSelector_), audio_(options.muted),
       view_(engine_, measure_, {.muted = options.muted}), pacer_(engine_.Time()), scene_(options.scene),
       seed_(seed) {}
@@ -58,11 +58,8 @@ Page::~Page() {
 void Page::Start() {
     Resize();
     engine_.Open(scene_);
-    view_.AfterFrame();
-    audio_.Play(view_.TakeSounds());
-    DrawIfChanged();
+    Show(view_.CatchUp());
     firstFrameAt_ = emscripten_get_now();
-    FlushLog();
 
     engine_.SetWakeUp([this] { Wake(); });
     const char* canvas = canvasSelector_.c_str();
@@ -115,16 +112,12 @@ void Page::Frame() {
         return;
     }
     const double started = emscripten_get_now();
-    engine_.RunFrame();
+    const view::FrameOutput output = view_.StepFrame();
     ++framesRun_;
-    view_.AfterFrame();
-    audio_.Play(view_.TakeSounds());
-    FlushLog();
-    const std::uint64_t drawnBefore = view_.FramesDrawn();
-    DrawIfChanged();
-    pacer_.FrameRan(engine_.Time(), view_.MaySleep());
+    Show(output);
+    pacer_.FrameRan(engine_.Time(), output.maySleep);
     const double spent = emscripten_get_now() - started;
-    if (view_.FramesDrawn() != drawnBefore) {
+    if (output.drawing) {
         drawnFrameMs_ += spent;
     } else {
         quietFrameMs_ += spent;
@@ -134,9 +127,11 @@ void Page::Frame() {
     }
 }
 
-void Page::DrawIfChanged() {
-    if (view_.NeedsDraw()) {
-        painter_.Execute(view_.Draw());
+void Page::Show(const view::FrameOutput& output) {
+    audio_.Play(output.sounds);
+    FlushLog();
+    if (output.drawing) {
+        painter_.Execute(*output.drawing);
     }
 }
 

@@ -100,6 +100,28 @@ TEST_F(GameViewTest, DrawsOnlyWhenSomethingChanged) {
     EXPECT_EQ(gameView.FramesDrawn(), 2U);
 }
 
+// The frame both front ends run: the key queued before it is taken in it, its click and the drawing of
+// its change come back together, and a frame that changes nothing hands back nothing to do.
+TEST_F(GameViewTest, AFrameTakesTheInputAndHandsBackItsSoundsAndItsDrawing) {
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    Step(40); // the banner has loaded
+    gameView.TakeSounds();
+    const view::FrameOutput opened = gameView.CatchUp();
+    EXPECT_TRUE(opened.drawing) << "nothing was drawn yet";
+    EXPECT_EQ(engine.FrameCount(), 41) << "no frame of its own";
+    gameView.Key(platform::Key{'b'});
+    const view::FrameOutput typed = gameView.StepFrame();
+    EXPECT_EQ(engine.FrameCount(), 42);
+    EXPECT_EQ(Text("GuessLabel"), "b");
+    EXPECT_EQ(typed.sounds, (std::vector<SoundEvent>{{Kind::Click}}));
+    EXPECT_TRUE(typed.drawing);
+    const view::FrameOutput quiet = gameView.StepFrame();
+    EXPECT_TRUE(quiet.sounds.empty());
+    EXPECT_FALSE(quiet.drawing);
+    EXPECT_TRUE(quiet.maySleep);
+    EXPECT_EQ(gameView.FramesDrawn(), 2U);
+}
+
 TEST_F(GameViewTest, ASceneLoadedAgainIsDrawnAgainWhereverItLands) {
     // The same scene again: its objects may sit where the old ones did, with the same revisions.
     Show(SceneIndex::EnglishLetters, {english::kAcid, english::kAcid});
