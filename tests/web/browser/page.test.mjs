@@ -131,7 +131,8 @@ describeOnPhone('the page', (suite) => {
     assert.equal(hidden.hidden, true);
     assert.equal(hidden.asleep, true);
     assert.equal(hidden.audio, 'suspended');
-    await game.page.waitForTimeout(1500);
+    // Long enough for the ad's countdown to have moved on had its clock run.
+    await game.animationFrames(90);
     assert.equal((await game.stats()).framesRun, hidden.framesRun, 'no frames while hidden');
     assert.equal((await game.object('AdCountdownLabel')).text, countdown, 'the ad does not count down unseen');
     await setHidden(false);

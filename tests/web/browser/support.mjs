@@ -149,6 +149,16 @@ export class GamePage {
     }
   }
 
+  // Waits for this many of the browser's animation frames, on each of which a loop that is awake runs
+  // a frame: what a sleeping loop must sleep through.
+  async animationFrames(count) {
+    await this.page.evaluate((n) => new Promise((done) => {
+      let left = n;
+      const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }), count);
+  }
+
   // Waits until the loop sleeps: nothing left to animate, load or count down.
   async settled() {
     await this.page.waitForFunction(() => window.hangman.stats().asleep, null, { timeout: 10000 });
