@@ -20,14 +20,17 @@ namespace {
 // Long enough for any of the program's own messages with a cut input in it.
 constexpr std::size_t kShownMessageBytes = 1024;
 constexpr const char* kHiddenOption = "--write-icon";
+constexpr const char* kBuildIdOption = "--build-id";
 
-// Leaves the build's own option out of the help. An empty group would hide it too, but would also
+// Leaves the build's own options out of the help. An empty group would hide it too, but would also
 // take its name out of the error messages.
 class HelpFormatter final : public CLI::Formatter {
 public:
     std::string make_option(const CLI::Option* option, bool positional) const override {
-        return option->get_name() == kHiddenOption ? std::string()
-                                                   : CLI::Formatter::make_option(option, positional);
+        const std::string name = option->get_name();
+        return name == kHiddenOption || name == kBuildIdOption
+                   ? std::string()
+                   : CLI::Formatter::make_option(option, positional);
     }
 };
 
@@ -128,6 +131,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans")->excludes(headless);
     app.add_flag("--mute", options.mute, "Start with the sound off");
     app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
+    app.add_flag(kBuildIdOption, options.buildId, "Print the id of the sources this program was built from");
     std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
     for (Decimal* option : {&latency, &fill, &duration, &canvasHeight}) {
         decimals.emplace_back(app.add_option(option->name, option->text, option->description)

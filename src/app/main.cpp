@@ -7,6 +7,7 @@
 #include "frontend/GameWindow.hpp"
 #include "frontend/Icon.hpp"
 #endif
+#include "runner/BuildId.hpp"
 #include "runner/Printable.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
@@ -223,7 +224,10 @@ int Main(int argc, char** argv) {
     const Options& options = *commandLine.options;
     int status = kFailureStatus;
     try {
-        if (!options.writeIcon.empty()) {
+        if (options.buildId) {
+            std::cout << hangman::runner::BuildId() << '\n';
+            status = 0;
+        } else if (!options.writeIcon.empty()) {
             status = WriteIcon(options.writeIcon);
         } else {
             status = options.headless ? RunHeadless(options) : RunWindow(options);

@@ -1,5 +1,6 @@
 #include "web/Page.hpp"
 
+#include "runner/BuildId.hpp"
 #include "runner/Command.hpp"
 #include "runner/StateDump.hpp"
 
@@ -364,6 +365,7 @@ val Page::Stats() const {
     stats.set("backingHeight", backingHeight_);
     stats.set("muted", view_.Muted());
     stats.set("audio", audio_.State());
+    stats.set("buildId", std::string(runner::BuildId()));
     return stats;
 }
 
