@@ -15,7 +15,7 @@ struct Fixture {
     Fixture() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        using hangman::frontend::FontWeight;
+        using hangman::view::FontWeight;
         const auto regular = hangman::frontend::FindFontFile("DejaVu Sans", FontWeight::Regular);
         const auto bold = hangman::frontend::FindFontFile("DejaVu Sans", FontWeight::Bold);
         session.Engine().Open(1);

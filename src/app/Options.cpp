@@ -1,9 +1,8 @@
 #include "app/Options.hpp"
 
-#include "engine/Geometry.hpp"
-#include "menu/SceneIndex.hpp"
 #include "runner/Numbers.hpp"
 #include "runner/Printable.hpp"
+#include "scenes/OptionRanges.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -21,14 +20,17 @@ namespace {
 // Long enough for any of the program's own messages with a cut input in it.
 constexpr std::size_t kShownMessageBytes = 1024;
 constexpr const char* kHiddenOption = "--write-icon";
+constexpr const char* kBuildIdOption = "--build-id";
 
-// Leaves the build's own option out of the help. An empty group would hide it too, but would also
+// Leaves the build's own options out of the help. An empty group would hide it too, but would also
 // take its name out of the error messages.
 class HelpFormatter final : public CLI::Formatter {
 public:
     std::string make_option(const CLI::Option* option, bool positional) const override {
-        return option->get_name() == kHiddenOption ? std::string()
-                                                   : CLI::Formatter::make_option(option, positional);
+        const std::string name = option->get_name();
+        return name == kHiddenOption || name == kBuildIdOption
+                   ? std::string()
+                   : CLI::Formatter::make_option(option, positional);
     }
 };
 
@@ -42,16 +44,16 @@ struct Decimal {
     const char* name;
     const char* description;
     std::string text;
-    double min;
-    double max;
+    scenes::DecimalRange range;
     double* value;
 };
 
 void Convert(const Decimal& option) {
-    if (runner::ParseDecimal(option.text, option.min, option.max, *option.value) != runner::NumberParse::Ok) {
+    if (runner::ParseDecimal(option.text, option.range.min, option.range.max, *option.value) !=
+        runner::NumberParse::Ok) {
         throw CLI::ValidationError(option.name, "Value " + runner::Printable(option.text) + " not in range " +
-                                                    std::to_string(option.min) + " to " +
-                                                    std::to_string(option.max));
+                                                    std::to_string(option.range.min) + " to " +
+                                                    std::to_string(option.range.max));
     }
 }
 
@@ -70,10 +72,12 @@ std::uint64_t ConvertSeed(const std::string& text) {
 }
 
 int ConvertScene(const std::string& text) {
+    constexpr scenes::WholeRange range = scenes::kSceneRange;
     std::uint64_t scene = 0;
-    if (runner::ParseWholeNumber(text, menu::kLastScene, scene) != runner::NumberParse::Ok) {
-        throw CLI::ValidationError("--scene", "Value " + runner::Printable(text) + " not in range 0 to " +
-                                                  std::to_string(menu::kLastScene));
+    if (runner::ParseWholeNumber(text, range.max, scene) != runner::NumberParse::Ok || scene < range.min) {
+        throw CLI::ValidationError("--scene", "Value " + runner::Printable(text) + " not in range " +
+                                                  std::to_string(range.min) + " to " +
+                                                  std::to_string(range.max));
     }
     return static_cast<int>(scene);
 }
@@ -95,16 +99,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     Options options;
     std::string seed;
     std::string scene;
-    Decimal latency{"--ad-latency", "Seconds an ad takes to load", {}, 0.0, 60.0, &options.ads.latency};
-    Decimal fill{"--ad-fill", "Share of ad loads that succeed, 0 to 1", {}, 0.0, 1.0, &options.ads.fill};
-    Decimal duration{
-        "--ad-duration", "Seconds a rewarded ad plays", {}, 0.0, 60.0, &options.ads.rewardedDuration};
+    Decimal latency{
+        "--ad-latency", "Seconds an ad takes to load", {}, scenes::kAdLatencyRange, &options.ads.latency};
+    Decimal fill{
+        "--ad-fill", "Share of ad loads that succeed, 0 to 1", {}, scenes::kAdFillRange, &options.ads.fill};
+    Decimal duration{"--ad-duration",
+                     "Seconds a rewarded ad plays",
+                     {},
+                     scenes::kAdDurationRange,
+                     &options.ads.rewardedDuration};
     Decimal canvasHeight{
         "--canvas-height",
         "Height of the canvas, 360 wide (scripted runs; a window otherwise follows its shape)",
         {},
-        engine::kCanvasHeight,
-        engine::kTallestCanvasHeight,
+        scenes::kCanvasHeightRange,
         &options.canvasHeight};
 
     CLI::Option* headless =
@@ -113,7 +121,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--seed", seed, "Seed of the random word draw (the same seed draws the same words)")
             ->type_name("UINT");
     CLI::Option* sceneOption = app.add_option("--scene", scene, "Build index of the first scene")
-                                   ->type_name("INT:INT in [0 - " + std::to_string(menu::kLastScene) + "]");
+                                   ->type_name("INT:INT in [" + std::to_string(scenes::kSceneRange.min) +
+                                               " - " + std::to_string(scenes::kSceneRange.max) + "]");
     app.add_option("--script", options.script,
                    "Script of commands, one a line ('-' for standard input; headless, the default)");
     app.add_option("--screenshot", options.screenshot,
@@ -122,10 +131,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans")->excludes(headless);
     app.add_flag("--mute", options.mute, "Start with the sound off");
     app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
+    app.add_flag(kBuildIdOption, options.buildId, "Print the id of the sources this program was built from");
     std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
     for (Decimal* option : {&latency, &fill, &duration, &canvasHeight}) {
         decimals.emplace_back(app.add_option(option->name, option->text, option->description)
-                                  ->type_name(RangeType("FLOAT", option->min, option->max))
+                                  ->type_name(RangeType("FLOAT", option->range.min, option->range.max))
                                   ->default_str(Shown(*option->value)),
                               option);
     }

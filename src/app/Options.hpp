@@ -19,6 +19,7 @@ struct Options {
     std::string font;
     bool mute = false;
     std::string writeIcon;
+    bool buildId = false;
     houseads::Settings ads;
     // The canvas height of a headless or scripted run, and of a window when it is given.
     double canvasHeight = 640;

@@ -7,11 +7,12 @@
 #include "frontend/GameWindow.hpp"
 #include "frontend/Icon.hpp"
 #endif
+#include "runner/BuildId.hpp"
 #include "runner/Printable.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
+#include "scenes/AdProviderChoice.hpp"
 #include "scenes/GameSession.hpp"
-#include "scenes/HouseAds.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -71,9 +72,9 @@ int RunHeadless(const Options& options) {
     }
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
-    hangman::scenes::HouseAds ads(options.ads);
+    const auto ads = hangman::scenes::MakeAdProvider(options.ads);
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         ads.Provider());
+                                         ads->Provider());
     hangman::engine::Engine& engine = session.Engine();
     engine.SetCanvasHeight(static_cast<float>(options.canvasHeight));
     engine.Open(options.scene);
@@ -97,7 +98,7 @@ std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) 
         return hangman::frontend::FontFiles{options.font, options.font};
     }
     std::optional<std::string> regular =
-        hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Regular);
+        hangman::frontend::FindFontFile("DejaVu Sans", hangman::view::FontWeight::Regular);
     if (!regular) {
         std::cerr
             << "hangman: no usable font: DejaVu Sans is not installed (Debian package fonts-dejavu-core); "
@@ -105,7 +106,7 @@ std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) 
         return std::nullopt;
     }
     std::optional<std::string> bold =
-        hangman::frontend::FindFontFile("DejaVu Sans", hangman::frontend::FontWeight::Bold);
+        hangman::frontend::FindFontFile("DejaVu Sans", hangman::view::FontWeight::Bold);
     return hangman::frontend::FontFiles{*regular, bold.value_or(*regular)};
 }
 
@@ -127,9 +128,9 @@ int RunWindow(const Options& options) {
     hangman::engine::RealClock realClock;
     hangman::engine::Clock& clock = scripted ? static_cast<hangman::engine::Clock&>(virtualClock) : realClock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
-    hangman::scenes::HouseAds ads(options.ads);
+    const auto ads = hangman::scenes::MakeAdProvider(options.ads);
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         ads.Provider());
+                                         ads->Provider());
     hangman::engine::Engine& engine = session.Engine();
 
     // A scripted run keeps the canvas height it was given, so that its positions mean the same on any
@@ -223,7 +224,10 @@ int Main(int argc, char** argv) {
     const Options& options = *commandLine.options;
     int status = kFailureStatus;
     try {
-        if (!options.writeIcon.empty()) {
+        if (options.buildId) {
+            std::cout << hangman::runner::BuildId() << '\n';
+            status = 0;
+        } else if (!options.writeIcon.empty()) {
             status = WriteIcon(options.writeIcon);
         } else {
             status = options.headless ? RunHeadless(options) : RunWindow(options);

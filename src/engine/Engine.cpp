@@ -82,16 +82,16 @@ void Engine::RunFrame() {
         if (pendingLoad_) {
             break; // the scene this input was aimed at is about to go
         }
-        if (input.isKey) {
-            if (HandleFocusKey(input.name)) {
+        if (const auto* key = std::get_if<platform::Key>(&input)) {
+            if (HandleFocusKey(*key)) {
                 continue;
             }
-            if (ObjectNode* node = KeyTarget(input.name)) {
+            if (ObjectNode* node = KeyTarget(*key)) {
                 node->ButtonPartOrNull()->Invoke();
             }
             continue;
         }
-        ObjectNode* node = FindPressTarget(input.name);
+        ObjectNode* node = FindPressTarget(std::get<std::string>(input));
         if (node != nullptr && IsPressable(*node)) {
             node->ButtonPartOrNull()->Invoke();
         }
@@ -124,7 +124,7 @@ Engine::PressResult Engine::Press(std::string_view name) {
     return PressResult::Pressed;
 }
 
-ObjectNode* Engine::KeyTarget(std::string_view key) const {
+ObjectNode* Engine::KeyTarget(platform::Key key) const {
     // The overlay's keys come first; while it shows something modal, the scene's keys are covered.
     ObjectNode* node = overlay_.ButtonForKey(key);
     if (node == nullptr && !OverlayBlocksScene()) {
@@ -147,7 +147,7 @@ ObjectNode* Engine::ButtonAt(Point point) const {
     return nullptr;
 }
 
-bool Engine::PressKey(std::string_view key) {
+bool Engine::PressKey(platform::Key key) {
     ++inputEpoch_;
     if (!HandleFocusKey(key)) {
         ObjectNode* node = KeyTarget(key);
@@ -161,15 +161,16 @@ bool Engine::PressKey(std::string_view key) {
     return true;
 }
 
-bool Engine::HandleFocusKey(std::string_view key) {
-    if (key == "Tab" || key == "Shift+Tab") {
-        MoveFocus(key == "Tab");
+bool Engine::HandleFocusKey(platform::Key key) {
+    using platform::Key;
+    if (key == Key::Tab || key == Key::ShiftTab) {
+        MoveFocus(key == Key::Tab);
         return true;
     }
     // Enter and Space press the focused control; with the focus on none, Enter keeps its binding.
-    if (key == "Space" || key == "Enter") {
+    if (key == Key::Space || key == Key::Enter) {
         focus_.visible = true;
-        return PressFocused() || key == "Space";
+        return PressFocused() || key == Key::Space;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneBuilder.hpp"
 #include "platform/Event.hpp"
+#include "platform/Key.hpp"
 #include "platform/SceneHost.hpp"
 #include "platform/StateSection.hpp"
 
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace hangman::engine {
@@ -41,13 +43,15 @@ public:
     // Presses a button at once, between frames; a scene load it asks for is applied right after.
     PressResult Press(std::string_view name);
     // A physical key: presses the first button bound to it that a key can reach. False when none.
-    bool PressKey(std::string_view key);
+    bool PressKey(platform::Key key);
     // Whether a physical key would press a button now.
-    bool HandlesKey(std::string_view key) const;
-    static bool IsFocusKey(std::string_view key) { return key == "Tab" || key == "Shift+Tab" || key == "Space"; }
+    bool HandlesKey(platform::Key key) const;
+    static bool IsFocusKey(platform::Key key) {
+        return key == platform::Key::Tab || key == platform::Key::ShiftTab || key == platform::Key::Space;
+    }
     // A press or a physical key from the window, delivered at the start of the next frame.
-    void QueuePress(std::string name) { queued_.push_back({false, std::move(name)}); }
-    void QueueKey(std::string key) { queued_.push_back({true, std::move(key)}); }
+    void QueuePress(std::string name) { queued_.emplace_back(std::move(name)); }
+    void QueueKey(platform::Key key) { queued_.emplace_back(key); }
     // The button a press at this canvas point would hit: the topmost pressable one, or null.
     ObjectNode* ButtonAt(Point point) const;
 
@@ -139,12 +143,12 @@ private:
     void ApplyPendingLoad();
     void Build(int buildIndex);
     ObjectNode* FindPressTarget(std::string_view name) const;
-    ObjectNode* KeyTarget(std::string_view key) const;
+    ObjectNode* KeyTarget(platform::Key key) const;
     // After every frame and press: a dialog that opened or closed moves the focus, and a focus that
     // was hidden follows its key or goes back to the heading.
     void SettleFocus();
     // Tab, Shift+Tab, and Enter or Space on a focused control.
-    bool HandleFocusKey(std::string_view key);
+    bool HandleFocusKey(platform::Key key);
     ObjectNode* Heading() const;
     ObjectNode* FindIn(const ObjectNode& near, std::string_view name) const;
     bool OverlayBlocksScene() const;
@@ -163,10 +167,8 @@ private:
     Scene overlay_{-1};
     std::unique_ptr<Scene> current_;
     std::optional<int> pendingLoad_;
-    struct QueuedInput {
-        bool isKey;
-        std::string name;
-    };
+    // A press by button name, or a physical key.
+    using QueuedInput = std::variant<std::string, platform::Key>;
     std::vector<QueuedInput> queued_;
     std::int64_t frame_ = 0;
     struct FocusState {

@@ -110,12 +110,12 @@ void Engine::MoveFocus(bool forward) {
     }
 }
 
-bool Engine::HandlesKey(std::string_view key) const {
+bool Engine::HandlesKey(platform::Key key) const {
     if (IsFocusKey(key) || KeyTarget(key) != nullptr) {
         return true;
     }
     const ObjectNode* node = focus_.object;
-    return key == "Enter" && node != nullptr && IsControl(*node) && IsPressable(*node);
+    return key == platform::Key::Enter && node != nullptr && IsControl(*node) && IsPressable(*node);
 }
 
 bool Engine::PressFocused() {

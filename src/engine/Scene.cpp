@@ -71,11 +71,11 @@ void Scene::AddController(std::unique_ptr<platform::Controller> controller) {
     controllers_.push_back(std::move(controller));
 }
 
-void Scene::BindKey(std::string key, std::vector<std::string> buttonNames) {
-    keyBindings_[std::move(key)] = std::move(buttonNames);
+void Scene::BindKey(platform::Key key, std::vector<std::string> buttonNames) {
+    keyBindings_[key] = std::move(buttonNames);
 }
 
-ObjectNode* Scene::ButtonForKey(std::string_view key) const {
+ObjectNode* Scene::ButtonForKey(platform::Key key) const {
     auto binding = keyBindings_.find(key);
     if (binding == keyBindings_.end()) {
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/ObjectNode.hpp"
 #include "platform/Controller.hpp"
+#include "platform/Key.hpp"
 #include "platform/Routine.hpp"
 
 #include <cstdint>
@@ -45,8 +46,8 @@ public:
     const std::vector<std::unique_ptr<platform::Controller>>& Controllers() const { return controllers_; }
 
     // A physical key presses the first of its buttons that a key can reach.
-    void BindKey(std::string key, std::vector<std::string> buttonNames);
-    ObjectNode* ButtonForKey(std::string_view key) const;
+    void BindKey(platform::Key key, std::vector<std::string> buttonNames);
+    ObjectNode* ButtonForKey(platform::Key key) const;
 
     // Visible, interactable, and not covered by a modal object it is not inside.
     bool IsPressable(const ObjectNode& node) const;
@@ -71,7 +72,7 @@ private:
     std::vector<std::unique_ptr<ObjectNode>> objects_;
     std::vector<ObjectNode*> order_;
     std::map<std::string, ObjectNode*, std::less<>> byName_;
-    std::map<std::string, std::vector<std::string>, std::less<>> keyBindings_;
+    std::map<platform::Key, std::vector<std::string>> keyBindings_;
     std::vector<std::unique_ptr<platform::Controller>> controllers_;
     // Held by pointer: a routine may start another routine while it runs.
     std::vector<std::unique_ptr<WaitingRoutine>> routines_;

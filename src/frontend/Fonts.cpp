@@ -38,8 +38,8 @@ SDL_RWops* OpenFontFile(const std::string& path) {
 
 } // namespace
 
-std::optional<std::string> FindFontFile(const std::string& family, FontWeight weight) {
-    const bool bold = weight == FontWeight::Bold;
+std::optional<std::string> FindFontFile(const std::string& family, view::FontWeight weight) {
+    const bool bold = weight == view::FontWeight::Bold;
     // The library's own configuration, loaded once for every lookup.
     if (FcInit() == FcFalse) {
         return std::nullopt;
@@ -82,8 +82,8 @@ FontCache::~FontCache() {
     }
 }
 
-TTF_Font* FontCache::Open(FontWeight weight) {
-    const bool bold = weight == FontWeight::Bold;
+TTF_Font* FontCache::Open(view::FontWeight weight) {
+    const bool bold = weight == view::FontWeight::Bold;
     SDL_RWops* file = OpenFontFile(bold ? files_.bold : files_.regular);
     TTF_Font* font = file != nullptr ? TTF_OpenFontRW(file, 1, 16) : nullptr;
     if (font != nullptr) {
@@ -95,21 +95,21 @@ TTF_Font* FontCache::Open(FontWeight weight) {
     return font;
 }
 
-TTF_Font* FontCache::Get(int pixelSize, FontWeight weight) {
+TTF_Font* FontCache::Get(int pixelSize, view::FontWeight weight) {
     if (!opened_) {
         opened_ = true;
-        regular_ = Open(FontWeight::Regular);
-        bold_ = Open(FontWeight::Bold);
+        regular_ = Open(view::FontWeight::Regular);
+        bold_ = Open(view::FontWeight::Bold);
     }
-    TTF_Font* font = weight == FontWeight::Bold ? bold_ : regular_;
+    TTF_Font* font = weight == view::FontWeight::Bold ? bold_ : regular_;
     if (font != nullptr && TTF_SetFontSize(font, pixelSize) != 0) {
         return nullptr;
     }
     return font;
 }
 
-float FontMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
-    TTF_Font* font = fonts_.Get(pixelSize, Weight(bold));
+float FontMeasure::Width(std::string_view utf8, int pixelSize, view::FontWeight weight) {
+    TTF_Font* font = fonts_.Get(pixelSize, weight);
     int width = 0;
     int height = 0;
     if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, &height) != 0) {
@@ -118,8 +118,8 @@ float FontMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
     return static_cast<float>(width);
 }
 
-view::FontMetrics FontMeasure::Metrics(int pixelSize, bool bold) {
-    TTF_Font* font = fonts_.Get(pixelSize, Weight(bold));
+view::FontMetrics FontMeasure::Metrics(int pixelSize, view::FontWeight weight) {
+    TTF_Font* font = fonts_.Get(pixelSize, weight);
     if (font == nullptr) {
         return {static_cast<float>(pixelSize), static_cast<float>(pixelSize)};
     }

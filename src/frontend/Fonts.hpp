@@ -16,13 +16,9 @@ struct FontFiles {
     std::string bold; // equals regular when there is no bold face; bold is then synthesised
 };
 
-enum class FontWeight { Regular, Bold };
-
-constexpr FontWeight Weight(bool bold) { return bold ? FontWeight::Bold : FontWeight::Regular; }
-
 // Finds the family through fontconfig and checks that what it found is that family, since
 // fontconfig always answers with some font. Nothing when the family is not installed.
-std::optional<std::string> FindFontFile(const std::string& family, FontWeight weight);
+std::optional<std::string> FindFontFile(const std::string& family, view::FontWeight weight);
 
 // Opens each face once and sets it to the size asked for; one open face, not one a size, keeps
 // memory down.
@@ -34,11 +30,11 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // Null when the file cannot be read as a font.
-    TTF_Font* Get(int pixelSize, FontWeight weight);
+    TTF_Font* Get(int pixelSize, view::FontWeight weight);
 
 private:
     FontFiles files_;
-    TTF_Font* Open(FontWeight weight);
+    TTF_Font* Open(view::FontWeight weight);
 
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
@@ -49,8 +45,8 @@ private:
 class FontMeasure final : public view::TextMeasure {
 public:
     explicit FontMeasure(FontCache& fonts) : fonts_(fonts) {}
-    float Width(std::string_view utf8, int pixelSize, bool bold) override;
-    view::FontMetrics Metrics(int pixelSize, bool bold) override;
+    float Width(std::string_view utf8, int pixelSize, view::FontWeight weight) override;
+    view::FontMetrics Metrics(int pixelSize, view::FontWeight weight) override;
 
 private:
     FontCache& fonts_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -146,7 +147,7 @@ void GameWindow::Run(const std::function<bool()>& stopRequested) {
         SDL_PushEvent(&wake);
     });
     view::FramePacer pacer(engine_.Time());
-    DrawIfChanged();
+    Show(view_.CatchUp());
     while (!quit_ && !engine_.QuitRequested() && !stop()) {
         const view::FramePacer::Decision next = pacer.Next(engine_.Time());
         SDL_Event event;
@@ -168,28 +169,20 @@ void GameWindow::Run(const std::function<bool()>& stopRequested) {
             pacer.Wake(engine_.Time());
             break;
         case view::FramePacer::Decision::Kind::RunFrame:
-            StepAndDraw();
-            pacer.FrameRan(engine_.Time(), view_.MaySleep());
+            pacer.FrameRan(engine_.Time(), Show(view_.StepFrame()));
             break;
         }
     }
 }
 
-void GameWindow::StepAndDraw() {
-    engine_.RunFrame();
-    view_.AfterFrame();
-    audio_.Play(view_.TakeSounds());
-    DrawIfChanged();
-}
+void GameWindow::StepAndDraw() { Show(view_.StepFrame()); }
 
 void GameWindow::Refresh() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Handle(event);
     }
-    view_.AfterFrame();
-    audio_.Play(view_.TakeSounds());
-    DrawIfChanged();
+    Show(view_.CatchUp());
 }
 
 void GameWindow::Resized() {
@@ -199,12 +192,13 @@ void GameWindow::Resized() {
     view_.Resize(width, height);
 }
 
-void GameWindow::DrawIfChanged() {
-    if (!view_.NeedsDraw()) {
-        return;
+bool GameWindow::Show(const view::FrameOutput& output) {
+    audio_.Play(output.sounds);
+    if (!output.drawing) {
+        return output.maySleep;
     }
-    const bool first = view_.FramesDrawn() == 0;
-    painter_.Execute(view_.Draw());
+    const bool first = view_.FramesDrawn() == 1;
+    painter_.Execute(*output.drawing);
     SDL_RenderPresent(renderer_);
     if (first && !reportedFirstFrame_ && SDL_getenv("HANGMAN_REPORT_FIRST_FRAME") != nullptr) {
         // For the start-up benchmark: the wall-clock time of the first presented frame.
@@ -214,6 +208,7 @@ void GameWindow::DrawIfChanged() {
             stderr, "first-frame %lld\n",
             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
     }
+    return output.maySleep;
 }
 
 bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) {
@@ -312,12 +307,10 @@ void GameWindow::Handle(const SDL_Event& event) {
         break;
     }
     case SDL_TEXTINPUT:
+        // Control+M arrives as a key, never as text.
         for (const char* c = event.text.text; *c != '\0'; ++c) {
-            const bool letter = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
-            const bool digit = *c >= '0' && *c <= '9';
-            // Control+M arrives as a key, never as text.
-            if (letter || digit) {
-                view_.Key(std::string(1, *c));
+            if (const std::optional<platform::Key> key = platform::KeyForCharacter(*c)) {
+                view_.Key(*key);
             }
         }
         break;
@@ -325,20 +318,20 @@ void GameWindow::Handle(const SDL_Event& event) {
         switch (event.key.keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            view_.Key("Enter");
+            view_.Key(platform::Key::Enter);
             break;
         case SDLK_ESCAPE:
-            view_.Key("Escape");
+            view_.Key(platform::Key::Escape);
             break;
         case SDLK_BACKSPACE:
-            view_.Key("Backspace");
+            view_.Key(platform::Key::Backspace);
             break;
         case SDLK_F11:
             ToggleFullscreen();
             break;
         case SDLK_m:
             if ((event.key.keysym.mod & KMOD_CTRL) != 0) {
-                view_.Key("m", {.control = true});
+                view_.Key(platform::Key{'m'}, {.control = true});
             }
             break;
         default:

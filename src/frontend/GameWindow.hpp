@@ -41,7 +41,7 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    bool FontsUsable() { return fonts_.Get(16, FontWeight::Regular) != nullptr; }
+    bool FontsUsable() { return fonts_.Get(16, view::FontWeight::Regular) != nullptr; }
 
     // Plays at 60 frames a second on the engine's clock until the player quits, or until
     // stopRequested, asked between frames and while the window sleeps, says the program must stop.
@@ -65,7 +65,8 @@ private:
     // From window coordinates to the renderer's output pixels.
     view::Vec ToOutput(float windowX, float windowY) const;
     void Resized();
-    void DrawIfChanged();
+    // Plays the frame's sounds and presents its drawing; whether the loop may sleep.
+    bool Show(const view::FrameOutput& output);
     void ToggleFullscreen();
 
     // Shuts SDL down last, after everything below is gone.

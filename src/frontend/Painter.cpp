@@ -141,10 +141,10 @@ Painter::Texture* Painter::TextTexture(const view::TextCommand& text) {
     if (fonts_ == nullptr || text.utf8.empty()) {
         return nullptr;
     }
-    TextKey key{text.utf8, text.pixelSize, text.bold, text.color.Packed()};
+    TextKey key{text.utf8, text.pixelSize, text.weight, text.color.Packed()};
     auto found = texts_.find(key);
     if (found == texts_.end()) {
-        TTF_Font* font = fonts_->Get(text.pixelSize, Weight(text.bold));
+        TTF_Font* font = fonts_->Get(text.pixelSize, text.weight);
         if (font == nullptr) {
             return nullptr;
         }

@@ -34,7 +34,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     using BoxKey = std::tuple<int, int, int, int, std::uint32_t, std::uint32_t>;
-    using TextKey = std::tuple<std::string, int, bool, std::uint32_t>;
+    using TextKey = std::tuple<std::string, int, view::FontWeight, std::uint32_t>;
 
     void Draw(const view::BoxCommand& box);
     void Draw(const view::StrokeCommand& stroke);

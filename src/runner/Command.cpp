@@ -31,7 +31,7 @@ CommandOutput RunInstantCommand(engine::Engine& engine, const Command& command) 
             PressError(engine.Press(command.argument), command.argument, engine.Current().BuildIndex());
         break;
     case Command::Kind::Key:
-        engine.PressKey(command.argument);
+        engine.PressKey(command.key);
         break;
     case Command::Kind::Dump:
         output.lines.push_back(DumpState(engine));

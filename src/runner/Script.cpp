@@ -41,15 +41,6 @@ std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; 
 
 } // namespace
 
-bool IsKnownKey(std::string_view key) {
-    if (key.size() == 1) {
-        char c = key[0];
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    }
-    return key == "Enter" || key == "Escape" || key == "Backspace" || key == "Tab" || key == "Shift+Tab" ||
-           key == "Space";
-}
-
 std::int64_t FramesFor(double seconds) {
     // A little slack keeps 0.5 s at 30 frames instead of 31 when the product rounds up.
     return static_cast<std::int64_t>(std::ceil(seconds * engine::kFramesPerSecond - 1e-9));
@@ -82,11 +73,11 @@ ParsedLine ParseScriptLine(std::string_view line) {
         if (!hasOneArgument) {
             return Error("key takes one key");
         }
-        if (!IsKnownKey(words[1])) {
-            return Error("unknown key " + Quoted(words[1]) +
-                         " (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)");
+        const std::optional<platform::Key> key = platform::ParseKey(words[1]);
+        if (!key) {
+            return Error("unknown key " + Quoted(words[1]) + " (keys are " + platform::KnownKeysText() + ")");
         }
-        return Ok({Command::Kind::Key, std::string(words[1])});
+        return Ok({.kind = Command::Kind::Key, .key = *key});
     }
     if (verb == "frames") {
         std::uint64_t frames = 0;

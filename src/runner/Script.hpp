@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Clock.hpp"
+#include "platform/Key.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -12,9 +13,10 @@ namespace hangman::runner {
 struct Command {
     enum class Kind { Press, Key, Frames, Wait, Dump };
     Kind kind = Kind::Dump;
-    std::string argument{}; // Press: object name; Key: key name
+    std::string argument{}; // Press: object name
     std::int64_t frames = 0;
     double seconds = 0;
+    platform::Key key{};
 };
 
 // One script line: a command, nothing (a blank or comment line), or an error message.
@@ -28,9 +30,6 @@ inline constexpr std::int64_t kMaxFrames = 1'000'000;
 inline constexpr std::int64_t kMaxWaitSeconds = kMaxFrames / engine::kFramesPerSecond;
 
 ParsedLine ParseScriptLine(std::string_view line);
-
-// Letters and digits as typed, Enter, Escape and Backspace.
-bool IsKnownKey(std::string_view key);
 
 // Frames of 1/60 s until at least this much time has passed.
 std::int64_t FramesFor(double seconds);

@@ -40,7 +40,7 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
                 &builder.Label("AdCloseButton"),
                 [&host = builder.Host()](platform::TextView message) { host.Announce(message); }});
     builder.OnPress("AdCloseButton", [&ads] { ads.CloseShownAd(); });
-    builder.GetScene().BindKey("Escape", {"AdCloseButton"});
+    builder.GetScene().BindKey(platform::Key::Escape, {"AdCloseButton"});
 }
 
 } // namespace hangman::scenes

@@ -26,4 +26,12 @@ struct AdProvider {
     std::function<void(const content::Language&)> language{};
 };
 
+// A provider with the service it owns, as MakeAdProvider makes it. Must outlive the session it is
+// given to.
+class OwnedAdProvider {
+public:
+    virtual ~OwnedAdProvider() = default;
+    virtual AdProvider Provider() = 0;
+};
+
 } // namespace hangman::scenes

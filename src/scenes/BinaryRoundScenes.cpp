@@ -175,9 +175,10 @@ void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& servic
     round.Round().gameMusic = &builder.Object("GameMusic");
     round.Round().codeProgress = &builder.Label("CodeProgressLabel");
     codeCard.card = &builder.Object("CodeCardPanel");
-    for (const char* digit : {"0", "1"}) {
-        const platform::Text argument = platform::FromUtf8(digit);
-        const std::string name = std::string("Key_") + digit;
+    for (const platform::Key digit : {platform::Key{'0'}, platform::Key{'1'}}) {
+        const std::string digitName = platform::KeyName(digit);
+        const platform::Text argument = platform::FromUtf8(digitName);
+        const std::string name = "Key_" + digitName;
         builder.OnPress(name, [&round, argument] { round.alphabetFunction(argument); });
         builder.GetScene().BindKey(digit, {name});
     }
@@ -185,9 +186,10 @@ void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& servic
     builder.OnPress("CodeCardButton", [&codeCard] { codeCard.Open(); });
     builder.OnPress("CodeCardCloseButton", [&codeCard] { codeCard.Close(); });
     WireRoundControls(builder, services, language, round, mainMenu);
-    builder.GetScene().BindKey("Backspace", {"DeleteButton"});
+    builder.GetScene().BindKey(platform::Key::Backspace, {"DeleteButton"});
     // Escape closes the code card first, then goes to the menu.
-    builder.GetScene().BindKey("Escape", {"CodeCardCloseButton", "MenuButton", "ResultMenuButton"});
+    builder.GetScene().BindKey(platform::Key::Escape,
+                               {"CodeCardCloseButton", "MenuButton", "ResultMenuButton"});
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 namespace hangman::scenes {
 
 // The built-in house ads, as the session's ad provider. Must outlive the session it is given to.
-class HouseAds {
+class HouseAds final : public OwnedAdProvider {
 public:
     explicit HouseAds(houseads::Settings settings) : service_(settings) {}
 
-    AdProvider Provider();
+    AdProvider Provider() override;
     houseads::HouseAdService& Service() { return service_; }
 
 private:

@@ -1,14 +1,18 @@
 #include "scenes/KeyBindings.hpp"
 
+#include <optional>
+
 namespace hangman::scenes {
 
 void BindRoundKeys(engine::Scene& scene) {
-    scene.BindKey("Enter", {"SubmitButton", "ResultNewRoundButton"});
-    scene.BindKey("Escape", {"MenuButton", "ResultMenuButton"});
+    scene.BindKey(platform::Key::Enter, {"SubmitButton", "ResultNewRoundButton"});
+    scene.BindKey(platform::Key::Escape, {"MenuButton", "ResultMenuButton"});
 }
 
 void BindLetterKey(engine::Scene& scene, char letter, const std::string& buttonName) {
-    scene.BindKey(std::string(1, letter), {buttonName});
+    if (const std::optional<platform::Key> key = platform::KeyForCharacter(letter)) {
+        scene.BindKey(*key, {buttonName});
+    }
 }
 
 } // namespace hangman::scenes

@@ -120,7 +120,7 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
         builder.Object("QuitButton").SetActive(false);
     }
     // Escape closes the panels, as their back buttons do.
-    builder.GetScene().BindKey("Escape", {"EnglishBackButton", "HungarianBackButton"});
+    builder.GetScene().BindKey(platform::Key::Escape, {"EnglishBackButton", "HungarianBackButton"});
 }
 
 } // namespace hangman::scenes

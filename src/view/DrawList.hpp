@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/Color.hpp"
+#include "view/FontWeight.hpp"
 
 #include <string>
 #include <variant>
@@ -65,7 +66,7 @@ struct TextCommand {
     float x = 0;
     float y = 0;
     int pixelSize = 16;
-    bool bold = false;
+    FontWeight weight = FontWeight::Regular;
     Color color;
     float ascent = 0;
 };

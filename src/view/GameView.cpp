@@ -56,14 +56,29 @@ void GameView::PointerUp(float x, float y) {
     }
 }
 
-void GameView::Key(std::string_view key, KeyModifiers modifiers) {
-    const bool isM = key == "m" || key == "M";
+void GameView::Key(platform::Key key, KeyModifiers modifiers) {
+    const bool isM = key == platform::Key{'m'} || key == platform::Key{'M'};
     if (!(isM && modifiers.control) && engine_.HandlesKey(key)) {
-        engine_.QueueKey(std::string(key));
+        engine_.QueueKey(key);
         sounds_.Click();
     } else if (isM) {
         ToggleMute(); // Control+M, or M where no letter key takes it
     }
+}
+
+FrameOutput GameView::StepFrame() {
+    engine_.RunFrame();
+    return CatchUp();
+}
+
+FrameOutput GameView::CatchUp() {
+    AfterFrame();
+    FrameOutput output{.sounds = TakeSounds()};
+    if (NeedsDraw()) {
+        output.drawing = Draw();
+    }
+    output.maySleep = MaySleep();
+    return output;
 }
 
 void GameView::AfterFrame() {

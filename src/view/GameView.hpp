@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "platform/Key.hpp"
 #include "view/Animations.hpp"
 #include "view/CanvasTransform.hpp"
 #include "view/DrawList.hpp"
@@ -18,6 +19,13 @@ namespace hangman::view {
 
 struct KeyModifiers {
     bool control = false;
+};
+
+// What a front end does after a frame: play the sounds, then execute the drawing when there is one.
+struct FrameOutput {
+    std::vector<SoundEvent> sounds{};
+    std::optional<DrawList> drawing{}; // none when nothing drawn has changed
+    bool maySleep = false;             // for the frame pacer: nothing changes until the player acts
 };
 
 // Everything a front end does that does not depend on how it draws, plays or takes input: the canvas
@@ -44,13 +52,18 @@ public:
     void PointerUp(float x, float y);
     void PointerLeave() { pointer_.Leave(); }
 
-    // A physical key, by the name the engine knows ("a", "A", "0", "Enter", "Escape", "Tab",
-    // "Shift+Tab", "Space"). M toggles the sound where no letter key takes it; Control+M always does.
-    void Key(std::string_view key, KeyModifiers modifiers = {});
+    // A physical key. M toggles the sound where no letter key takes it; Control+M always does.
+    void Key(platform::Key key, KeyModifiers modifiers = {});
     void ToggleMute() { engine_.SetSoundOn(!engine_.SoundOn()); }
     bool Muted() const { return !engine_.SoundOn(); }
     void SetReducedMotion(bool reduced);
     bool ReducedMotion() const { return reducedMotion_; }
+
+    // One frame of a front end's loop: the engine's frame (the input queued for it first), then the
+    // sounds and animations it started, then the drawing if anything drawn changed.
+    FrameOutput StepFrame();
+    // The same without an engine frame, for a change made between frames (the first scene, a command).
+    FrameOutput CatchUp();
 
     // After every engine frame: notes which sounds start and stop.
     void AfterFrame();

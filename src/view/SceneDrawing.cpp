@@ -241,7 +241,7 @@ const TextBlock& SceneDrawing::Layout(const TextRequest& request) {
     LayoutKey key{std::string(request.utf8),
                   request.color.Packed(),
                   request.pixelSize,
-                  request.bold,
+                  request.weight,
                   static_cast<int>(request.maxWidth),
                   static_cast<int>(request.maxHeight)};
     if (auto found = layouts_.find(key); found != layouts_.end()) {
@@ -264,7 +264,7 @@ void SceneDrawing::DrawLabel(const Frame& frame, const engine::Rect& rect, const
         Layout({.utf8 = utf8,
                 .color = color,
                 .pixelSize = static_cast<int>(std::lround(style.fontSize * t.scale * scale)),
-                .bold = style.bold,
+                .weight = style.weight,
                 .maxWidth = std::floor((rect.w - 2 * style.padding - style.rightInset) * t.scale),
                 .maxHeight = std::floor((rect.h - 2 * style.padding) * t.scale)});
     if (block.lines.empty()) {
@@ -287,7 +287,7 @@ void SceneDrawing::DrawLabel(const Frame& frame, const engine::Rect& rect, const
                                                   .x = lineX + piece.x,
                                                   .y = lineY,
                                                   .pixelSize = block.pixelSize,
-                                                  .bold = block.bold,
+                                                  .weight = block.weight,
                                                   .color = piece.color,
                                                   .ascent = block.metrics.ascent});
         }

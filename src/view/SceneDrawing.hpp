@@ -37,7 +37,7 @@ public:
     static std::uint64_t Signature(const Frame& frame);
 
 private:
-    using LayoutKey = std::tuple<std::string, std::uint32_t, int, bool, int, int>;
+    using LayoutKey = std::tuple<std::string, std::uint32_t, int, FontWeight, int, int>;
 
     void DrawObject(const Frame& frame, const engine::ObjectNode& node, DrawList& out);
     void DrawStroke(const Frame& frame, const engine::ObjectNode& node, const Style& style, DrawList& out);

@@ -29,7 +29,7 @@ void Append(Line& line, const std::string& text, Color color) {
 }
 
 std::vector<Line> Wrap(TextMeasure& measure, const std::vector<TextRun>& runs, Color base, int size,
-                       bool bold, float maxWidth) {
+                       FontWeight weight, float maxWidth) {
     std::vector<Line> lines(1);
     for (const TextRun& run : runs) {
         const Color color = run.color.value_or(base);
@@ -53,7 +53,7 @@ std::vector<Line> Wrap(TextMeasure& measure, const std::vector<TextRun>& runs, C
                 trimmed.pop_back();
             }
             const bool lineHasText = !lines.back().pieces.empty();
-            if (lineHasText && measure.Width(Joined(lines.back()) + trimmed, size, bold) > maxWidth) {
+            if (lineHasText && measure.Width(Joined(lines.back()) + trimmed, size, weight) > maxWidth) {
                 lines.emplace_back();
                 const std::size_t first = word.find_first_not_of(' ');
                 Append(lines.back(), first == std::string::npos ? std::string() : word.substr(first), color);
@@ -66,19 +66,19 @@ std::vector<Line> Wrap(TextMeasure& measure, const std::vector<TextRun>& runs, C
     return lines;
 }
 
-TextBlock Measure(TextMeasure& measure, std::vector<Line> lines, int size, bool bold) {
-    TextBlock block{.pixelSize = size, .bold = bold, .metrics = measure.Metrics(size, bold)};
+TextBlock Measure(TextMeasure& measure, std::vector<Line> lines, int size, FontWeight weight) {
+    TextBlock block{.pixelSize = size, .weight = weight, .metrics = measure.Metrics(size, weight)};
     for (Line& line : lines) {
         TextLine laid;
         std::string before;
         for (TextPiece& piece : line.pieces) {
-            piece.x = before.empty() ? 0.0F : measure.Width(before, size, bold);
+            piece.x = before.empty() ? 0.0F : measure.Width(before, size, weight);
             before += piece.utf8;
             laid.pieces.push_back(std::move(piece));
         }
         // Spaces that end a wrapped line take no room.
         const std::size_t end = before.find_last_not_of(' ');
-        laid.width = end == std::string::npos ? 0.0F : measure.Width(before.substr(0, end + 1), size, bold);
+        laid.width = end == std::string::npos ? 0.0F : measure.Width(before.substr(0, end + 1), size, weight);
         block.width = std::max(block.width, laid.width);
         block.lines.push_back(std::move(laid));
     }
@@ -97,8 +97,8 @@ TextBlock LayOutText(TextMeasure& measure, const TextRequest& request) {
     const int smallest = std::max(6, size / 2);
     const float maxWidth = std::max(request.maxWidth, 1.0F);
     while (true) {
-        TextBlock block = Measure(measure, Wrap(measure, runs, request.color, size, request.bold, maxWidth),
-                                  size, request.bold);
+        TextBlock block = Measure(measure, Wrap(measure, runs, request.color, size, request.weight, maxWidth),
+                                  size, request.weight);
         if ((block.height <= request.maxHeight && block.width <= maxWidth) || size <= smallest) {
             return block;
         }

@@ -25,7 +25,7 @@ struct TextLine {
 struct TextBlock {
     std::vector<TextLine> lines{};
     int pixelSize = 0;
-    bool bold = false;
+    FontWeight weight = FontWeight::Regular;
     FontMetrics metrics;
     float width = 0;
     float height = 0;
@@ -35,7 +35,7 @@ struct TextRequest {
     std::string_view utf8; // with its colour mark-up and line breaks
     Color color{};         // for text outside any mark-up
     int pixelSize = 16;
-    bool bold = false;
+    FontWeight weight = FontWeight::Regular;
     float maxWidth = 0;
     float maxHeight = 0;
 };

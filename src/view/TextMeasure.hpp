@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/FontWeight.hpp"
+
 #include <string_view>
 
 namespace hangman::view {
@@ -14,8 +16,8 @@ struct FontMetrics {
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
-    virtual float Width(std::string_view utf8, int pixelSize, bool bold) = 0;
-    virtual FontMetrics Metrics(int pixelSize, bool bold) = 0;
+    virtual float Width(std::string_view utf8, int pixelSize, FontWeight weight) = 0;
+    virtual FontMetrics Metrics(int pixelSize, FontWeight weight) = 0;
 };
 
 } // namespace hangman::view

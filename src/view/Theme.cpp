@@ -43,8 +43,12 @@ Style Make(StyleId id) {
                        .radius = 12,
                        .borderWidth = 1.5F,
                        .pressable = true};
-    const Style primary{
-        .fill = kNavy, .text = kWhite, .fontSize = 17, .radius = 12, .bold = true, .pressable = true};
+    const Style primary{.fill = kNavy,
+                        .text = kWhite,
+                        .fontSize = 17,
+                        .radius = 12,
+                        .weight = FontWeight::Bold,
+                        .pressable = true};
     switch (id) {
     case StyleId::Plain:
         return {.text = kInk};
@@ -53,9 +57,9 @@ Style Make(StyleId id) {
     case StyleId::Panel:
         return {.fill = kWhite, .border = kLine, .radius = 16, .borderWidth = 1.5F};
     case StyleId::Title:
-        return {.text = kInk, .fontSize = 22, .bold = true};
+        return {.text = kInk, .fontSize = 22, .weight = FontWeight::Bold};
     case StyleId::MenuTitle:
-        return {.text = kNavy, .fontSize = 44, .bold = true};
+        return {.text = kNavy, .fontSize = 44, .weight = FontWeight::Bold};
     case StyleId::Caption:
         return {.text = kMuted, .fontSize = 13};
     case StyleId::Help:
@@ -92,13 +96,13 @@ Style Make(StyleId id) {
         shift.fontSize = 22;
         shift.radius = 7;
         shift.text = kDeepTeal;
-        shift.bold = true;
+        shift.weight = FontWeight::Bold;
         return shift;
     }
     case StyleId::DigitKey: {
         Style digit = button;
         digit.fontSize = 38;
-        digit.bold = true;
+        digit.weight = FontWeight::Bold;
         return digit;
     }
     case StyleId::WrongLetter:
@@ -108,13 +112,13 @@ Style Make(StyleId id) {
                 .fontSize = 22,
                 .radius = 10,
                 .borderWidth = 1.5F,
-                .bold = true};
+                .weight = FontWeight::Bold};
     case StyleId::Slot:
-        return {.text = kInk, .fontSize = 25, .padding = 0, .bold = true};
+        return {.text = kInk, .fontSize = 25, .padding = 0, .weight = FontWeight::Bold};
     case StyleId::GuessBox:
         return {.fill = kWhite, .border = kTeal, .radius = 12, .borderWidth = 2};
     case StyleId::Guess:
-        return {.text = kInk, .fontSize = 30, .bold = true};
+        return {.text = kInk, .fontSize = 30, .weight = FontWeight::Bold};
     case StyleId::Code:
         return {.fill = kWhite,
                 .border = kTeal,
@@ -122,9 +126,9 @@ Style Make(StyleId id) {
                 .fontSize = 28,
                 .radius = 12,
                 .borderWidth = 2,
-                .bold = true};
+                .weight = FontWeight::Bold};
     case StyleId::Error:
-        return {.text = kRed, .fontSize = 15, .bold = true};
+        return {.text = kRed, .fontSize = 15, .weight = FontWeight::Bold};
     case StyleId::Hint:
         return {.fill = Color{255, 248, 225},
                 .border = kSand,
@@ -140,7 +144,7 @@ Style Make(StyleId id) {
     case StyleId::Card:
         return {.fill = kWhite, .radius = 20};
     case StyleId::Result:
-        return {.text = kInk, .fontSize = 24, .bold = true};
+        return {.text = kInk, .fontSize = 24, .weight = FontWeight::Bold};
     case StyleId::Gallows:
         return {.stroke = kWood};
     case StyleId::Figure:
@@ -153,13 +157,21 @@ Style Make(StyleId id) {
                 .fontSize = 21,
                 .radius = 0,
                 .padding = 28,
-                .bold = true};
+                .weight = FontWeight::Bold};
     case StyleId::Countdown:
-        return {.fill = Color{255, 255, 255, 40}, .text = kWhite, .fontSize = 18, .radius = 20, .bold = true};
+        return {.fill = Color{255, 255, 255, 40},
+                .text = kWhite,
+                .fontSize = 18,
+                .radius = 20,
+                .weight = FontWeight::Bold};
     case StyleId::CodeCard:
         return {.text = kInk, .fontSize = 17, .padding = 4, .align = Align::Left};
     case StyleId::CodeCardLetter:
-        return {.text = kDeepTeal, .fontSize = 17, .padding = 4, .align = Align::Left, .bold = true};
+        return {.text = kDeepTeal,
+                .fontSize = 17,
+                .padding = 4,
+                .align = Align::Left,
+                .weight = FontWeight::Bold};
     }
     throw std::out_of_range("no such style");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/Color.hpp"
+#include "view/FontWeight.hpp"
 #include "view/StyleId.hpp"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ struct Style {
     float padding = 4;
     float rightInset = 0; // room kept free at the right, for a button inside the box
     Align align = Align::Center;
-    bool bold = false;
+    FontWeight weight = FontWeight::Regular;
     bool pressable = false; // drawn with hover, pressed and used states
 };
 

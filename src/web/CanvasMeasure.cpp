@@ -38,8 +38,8 @@ constexpr std::size_t kMostWidths = 4096;
 
 // The width from the font's own advances, as the page draws it (without kerning); nothing when a
 // character is not in the bundled font, for the browser to measure instead.
-std::optional<float> FromAdvances(std::string_view utf8, int pixelSize, bool bold) {
-    const std::span<const FontAdvance> advances = FontAdvances(bold);
+std::optional<float> FromAdvances(std::string_view utf8, int pixelSize, view::FontWeight weight) {
+    const std::span<const FontAdvance> advances = FontAdvances(weight);
     float ems = 0;
     for (char16_t unit : platform::FromUtf8(utf8)) {
         const auto found = std::lower_bound(advances.begin(), advances.end(), unit,
@@ -56,7 +56,8 @@ std::optional<float> FromAdvances(std::string_view utf8, int pixelSize, bool bol
 
 CanvasMeasure::CanvasMeasure() = default;
 
-float CanvasMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
+float CanvasMeasure::Width(std::string_view utf8, int pixelSize, view::FontWeight weight) {
+    const bool bold = weight == view::FontWeight::Bold;
     std::string key(utf8);
     key += '\0';
     key += std::to_string(pixelSize);
@@ -64,7 +65,7 @@ float CanvasMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
     if (auto found = widths_.find(key); found != widths_.end()) {
         return found->second;
     }
-    const float width = FromAdvances(utf8, pixelSize, bold)
+    const float width = FromAdvances(utf8, pixelSize, weight)
                             .value_or(static_cast<float>(hangman_measure(
                                 utf8.data(), static_cast<int>(utf8.size()), pixelSize, bold ? 1 : 0)));
     if (widths_.size() >= kMostWidths) {
@@ -74,7 +75,7 @@ float CanvasMeasure::Width(std::string_view utf8, int pixelSize, bool bold) {
     return width;
 }
 
-view::FontMetrics CanvasMeasure::Metrics(int pixelSize, bool /*bold*/) {
+view::FontMetrics CanvasMeasure::Metrics(int pixelSize, view::FontWeight /*weight*/) {
     // Both faces share these metrics, and the browser reports them rounded so, for every size.
     const auto size = static_cast<float>(pixelSize);
     const float ascent = std::round(size * kAscent);

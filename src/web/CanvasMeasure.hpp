@@ -15,8 +15,8 @@ namespace hangman::web {
 class CanvasMeasure final : public view::TextMeasure {
 public:
     CanvasMeasure();
-    float Width(std::string_view utf8, int pixelSize, bool bold) override;
-    view::FontMetrics Metrics(int pixelSize, bool bold) override;
+    float Width(std::string_view utf8, int pixelSize, view::FontWeight weight) override;
+    view::FontMetrics Metrics(int pixelSize, view::FontWeight weight) override;
 
 private:
     std::unordered_map<std::string, float> widths_;

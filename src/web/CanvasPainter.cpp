@@ -197,8 +197,8 @@ void CanvasPainter::Draw(const view::TextCommand& text) {
     }
     // Whole pixels, as the desktop places its text, keep the glyphs crisp.
     hangman_paint_text(text.utf8.data(), static_cast<int>(text.utf8.size()), std::round(text.x),
-                       std::round(text.y) + text.ascent, text.pixelSize, text.bold ? 1 : 0,
-                       text.color.Packed());
+                       std::round(text.y) + text.ascent, text.pixelSize,
+                       text.weight == view::FontWeight::Bold ? 1 : 0, text.color.Packed());
 }
 
 } // namespace hangman::web

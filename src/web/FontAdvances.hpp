@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/FontWeight.hpp"
+
 #include <span>
 
 namespace hangman::web {
@@ -11,6 +13,6 @@ struct FontAdvance {
 };
 
 // Every character of the bundled face, in order of code point: made at build time from the font.
-std::span<const FontAdvance> FontAdvances(bool bold);
+std::span<const FontAdvance> FontAdvances(view::FontWeight weight);
 
 } // namespace hangman::web

@@ -35,8 +35,8 @@ def main():
         + "\n"
         + table("kBold", advances(bold, points))
         + "\n} // namespace\n\n"
-        "std::span<const FontAdvance> FontAdvances(bool bold) {\n"
-        "    if (bold) {\n        return kBold;\n    }\n    return kRegular;\n}\n\n"
+        "std::span<const FontAdvance> FontAdvances(view::FontWeight weight) {\n"
+        "    if (weight == view::FontWeight::Bold) {\n        return kBold;\n    }\n    return kRegular;\n}\n\n"
         "} // namespace hangman::web\n"
     )
     with open(output, "w", encoding="utf-8") as out:

@@ -1,5 +1,6 @@
 #include "web/Page.hpp"
 
+#include "runner/BuildId.hpp"
 #include "runner/Command.hpp"
 #include "runner/StateDump.hpp"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace hangman::web {
 
@@ -25,12 +27,9 @@ void ReportFailure(const std::exception& error) {
     emscripten_pause_main_loop();
 }
 
-bool IsLetterOrDigit(std::string_view key) {
-    if (key.size() != 1) {
-        return false;
-    }
-    const char c = key[0];
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+// The keys the page takes from the browser; the others (Tab, Space) keep the browser's meaning.
+bool PageTakes(platform::Key key) {
+    return key != platform::Key::Tab && key != platform::Key::ShiftTab && key != platform::Key::Space;
 }
 
 } // namespace
@@ -38,7 +37,7 @@ bool IsLetterOrDigit(std::string_view key) {
 Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSelector)
     : canvasSelector_(canvasSelector),
       canvas_(val::global("document").call<val>("querySelector", std::string(canvasSelector))), random_(seed),
-      ads_(options.ads),
+      ads_(scenes::MakeAdProvider(options.ads)),
       session_(clock_, random_,
                [this](engine::LogLevel level, std::string_view line) {
                    if (level == engine::LogLevel::Info) {
@@ -47,7 +46,7 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
                        val::global("console").call<void>("warn", "hangman: " + std::string(line));
                    }
                },
-               ads_.Provider(), {.quitButton = false}),
+               ads_->Provider(), {.quitButton = false}),
       engine_(session_.Engine()), painter_(canvasSelector_), audio_(options.muted),
       view_(engine_, measure_, {.muted = options.muted}), pacer_(engine_.Time()), scene_(options.scene),
       seed_(seed) {}
@@ -60,11 +59,8 @@ Page::~Page() {
 void Page::Start() {
     Resize();
     engine_.Open(scene_);
-    view_.AfterFrame();
-    audio_.Play(view_.TakeSounds());
-    DrawIfChanged();
+    Show(view_.CatchUp());
     firstFrameAt_ = emscripten_get_now();
-    FlushLog();
 
     engine_.SetWakeUp([this] { Wake(); });
     const char* canvas = canvasSelector_.c_str();
@@ -117,16 +113,12 @@ void Page::Frame() {
         return;
     }
     const double started = emscripten_get_now();
-    engine_.RunFrame();
+    const view::FrameOutput output = view_.StepFrame();
     ++framesRun_;
-    view_.AfterFrame();
-    audio_.Play(view_.TakeSounds());
-    FlushLog();
-    const std::uint64_t drawnBefore = view_.FramesDrawn();
-    DrawIfChanged();
-    pacer_.FrameRan(engine_.Time(), view_.MaySleep());
+    Show(output);
+    pacer_.FrameRan(engine_.Time(), output.maySleep);
     const double spent = emscripten_get_now() - started;
-    if (view_.FramesDrawn() != drawnBefore) {
+    if (output.drawing) {
         drawnFrameMs_ += spent;
     } else {
         quietFrameMs_ += spent;
@@ -136,9 +128,11 @@ void Page::Frame() {
     }
 }
 
-void Page::DrawIfChanged() {
-    if (view_.NeedsDraw()) {
-        painter_.Execute(view_.Draw());
+void Page::Show(const view::FrameOutput& output) {
+    audio_.Play(output.sounds);
+    FlushLog();
+    if (output.drawing) {
+        painter_.Execute(*output.drawing);
     }
 }
 
@@ -297,19 +291,18 @@ EM_BOOL Page::OnMouse(int type, const EmscriptenMouseEvent* event, void* userDat
 
 EM_BOOL Page::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* userData) {
     auto& page = *static_cast<Page*>(userData);
-    const std::string_view key = event->key;
+    const std::optional<platform::Key> key = platform::ParseKey(event->key);
     const bool otherModifier = event->altKey != EM_FALSE || event->metaKey != EM_FALSE;
     const bool control = event->ctrlKey != EM_FALSE;
     bool taken = false;
     try {
-        if (!otherModifier && !control &&
-            (IsLetterOrDigit(key) || key == "Enter" || key == "Escape" || key == "Backspace")) {
+        if (!otherModifier && !control && key && PageTakes(*key)) {
             page.audio_.Unlock();
-            page.view_.Key(key);
+            page.view_.Key(*key);
             taken = true;
-        } else if (!otherModifier && control && (key == "m" || key == "M")) {
+        } else if (!otherModifier && control && (key == platform::Key{'m'} || key == platform::Key{'M'})) {
             page.audio_.Unlock();
-            page.view_.Key("m", {.control = true});
+            page.view_.Key(platform::Key{'m'}, {.control = true});
             taken = true;
         }
         if (taken) {
@@ -372,6 +365,7 @@ val Page::Stats() const {
     stats.set("backingHeight", backingHeight_);
     stats.set("muted", view_.Muted());
     stats.set("audio", audio_.State());
+    stats.set("buildId", std::string(runner::BuildId()));
     return stats;
 }
 

@@ -9,8 +9,8 @@
 // Not implemented: several fingers at once (the first finger down plays, the others are ignored),
 // text input methods beyond single letters and digits, game controllers.
 #include "engine/Log.hpp"
+#include "scenes/AdProviderChoice.hpp"
 #include "scenes/GameSession.hpp"
-#include "scenes/HouseAds.hpp"
 #include "view/FramePacer.hpp"
 #include "view/GameView.hpp"
 #include "web/CanvasMeasure.hpp"
@@ -23,6 +23,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ private:
     static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* page);
 
     void Frame();
-    void DrawIfChanged();
+    // Plays the frame's sounds, writes its log lines and draws its drawing.
+    void Show(const view::FrameOutput& output);
     void Resize();
     // Input or a command arrived: the loop runs again if it was asleep.
     void Wake();
@@ -71,7 +73,7 @@ private:
     PageClock clock_;
     engine::SeededRandom random_;
     std::vector<std::string> logLines_;
-    scenes::HouseAds ads_;
+    std::unique_ptr<scenes::OwnedAdProvider> ads_;
     scenes::GameSession session_;
     engine::Engine& engine_;
     CanvasMeasure measure_;

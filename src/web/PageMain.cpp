@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,12 +25,18 @@ val NotStarted() {
     return result;
 }
 
-// Starts the game with the options of the page's address. Returns {problems: [...]} with one line for
-// each ignored parameter, and {error} when the game cannot start at all.
-val Start(const std::string& query) {
+// Starts the game with the options of the page's address, given as [name, value] pairs. Returns
+// {problems: [...]} with one line for each ignored parameter, and {error} when the game cannot start.
+val Start(const val& query) {
     val result = val::object();
     val problems = val::array();
-    const hangman::web::ParsedPageOptions parsed = hangman::web::ParsePageOptions(query);
+    std::vector<hangman::web::QueryParameter> parameters;
+    const auto count = query["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        const val pair = query[i];
+        parameters.push_back({pair[0].as<std::string>(), pair[1].as<std::string>()});
+    }
+    const hangman::web::ParsedPageOptions parsed = hangman::web::ParsePageOptions(parameters);
     for (const std::string& problem : parsed.problems) {
         problems.call<void>("push", problem);
     }

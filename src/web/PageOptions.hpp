@@ -5,17 +5,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace hangman::web {
 
-// What the page's address can set, with the desktop program's meanings and defaults.
+// What the page's address can set, with the desktop program's meanings, ranges and defaults.
 struct PageOptions {
-    std::optional<std::uint64_t> seed; // none: a new draw every visit
+    std::optional<std::uint64_t> seed{}; // none: a new draw every visit
     int scene = 0;
     bool muted = false;
     houseads::Settings ads{};
+};
+
+// One parameter of the address's query, decoded (the page's script reads them with URLSearchParams).
+struct QueryParameter {
+    std::string name;
+    std::string value;
 };
 
 // The options, and one message for every parameter that was ignored because its value was bad.
@@ -24,8 +29,8 @@ struct ParsedPageOptions {
     std::vector<std::string> problems;
 };
 
-// Reads the query part of the page's address ("?seed=4&scene=1", with or without the "?"). A bad
-// value keeps that option's default and says why; parameters the game does not know are left alone.
-ParsedPageOptions ParsePageOptions(std::string_view query);
+// Reads the parameters in order: a later one overrides an earlier one of the same name. A bad value
+// keeps that option's default and says why; parameters the game does not know are left alone.
+ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& parameters);
 
 } // namespace hangman::web

@@ -1,5 +1,6 @@
 // The session takes any ad provider: a minimal one that never fills, plugged in through the seam only.
 #include "runner/StateDump.hpp"
+#include "scenes/AdProviderChoice.hpp"
 #include "scenes/GameSession.hpp"
 #include "support/Names.hpp"
 #include "support/ScriptedRandom.hpp"
@@ -46,7 +47,8 @@ public:
 
 struct Session {
     explicit Session(scenes::AdProvider provider)
-        : session(clock, random, [](engine::LogLevel, std::string_view) {}, std::move(provider)),
+        : session(
+              clock, random, [](engine::LogLevel, std::string_view) {}, std::move(provider)),
           engine(session.Engine()) {}
 
     engine::VirtualClock clock;
@@ -75,14 +77,17 @@ TEST(AdProvider, EveryHookThatIsGivenIsCalled) {
     NeverFills ads;
     int ticks = 0;
     std::vector<std::string> languages;
-    Session game({.service = ads,
-                  .tick = [&ticks](double) { ++ticks; },
-                  .busy = [] { return true; },
-                  .snapshot = [] { return platform::StateSection{"provider", {{"fills", false}}}; },
-                  .layer = [](engine::SceneBuilder& builder) { builder.Add("ProviderLayer", "", {}); },
-                  .language = [&languages](const content::Language& language) {
-                      languages.emplace_back(language.name);
-                  }});
+    Session game(
+        {.service = ads,
+         .tick = [&ticks](double) { ++ticks; },
+         .busy = [] { return true; },
+         .snapshot =
+             [] {
+                 return platform::StateSection{"provider", {{"fills", false}}};
+             },
+         .layer = [](engine::SceneBuilder& builder) { builder.Add("ProviderLayer", "", {}); },
+         .language =
+             [&languages](const content::Language& language) { languages.emplace_back(language.name); }});
     game.engine.Open(BuildIndex(SceneIndex::HungarianBinary));
     game.engine.RunFrame();
     game.engine.RunFrame();
@@ -94,6 +99,22 @@ TEST(AdProvider, EveryHookThatIsGivenIsCalled) {
     game.engine.LoadScene(BuildIndex(SceneIndex::Menu));
     game.engine.RunFrame();
     EXPECT_EQ(languages, (std::vector<std::string>{"Hungarian", "English"}));
+}
+
+TEST(AdProvider, TheChosenProviderHasItsAdsAndTakesItsSettings) {
+    const std::unique_ptr<scenes::OwnedAdProvider> ads =
+        scenes::MakeAdProvider({.latency = 0.5, .fill = 0.0, .rewardedDuration = 5.0});
+    Session game(ads->Provider());
+    game.engine.Open(BuildIndex(SceneIndex::EnglishLetters));
+    ASSERT_EQ(game.engine.Press("HintButton"), engine::Engine::PressResult::Pressed);
+    EXPECT_FALSE(game.engine.Settled()) << "a loading ad keeps the window awake";
+    for (int frame = 0; frame < 60; ++frame) {
+        game.engine.RunFrame();
+    }
+    const std::string dump = runner::DumpState(game.engine);
+    EXPECT_NE(dump.find("\"ads\""), std::string::npos) << "its section of the dump";
+    EXPECT_NE(dump.find("BannerAd"), std::string::npos) << "its layer";
+    EXPECT_FALSE(game.engine.Current().FindObject("HintLabel")->IsVisible()) << "a fill of 0 never fills";
 }
 
 } // namespace

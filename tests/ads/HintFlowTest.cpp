@@ -45,7 +45,7 @@ TEST_F(HintFlow, LockedRevealedDismissedAndLockedAgain) {
     EXPECT_TRUE(Visible("AdOverlay"));
     EXPECT_EQ(Text("AdCountdownLabel"), "Reward in 5 s");
     EXPECT_FALSE(Pressable("HintButton")) << "nothing under a full-screen ad can be pressed";
-    EXPECT_FALSE(engine.PressKey("a"));
+    EXPECT_FALSE(engine.PressKey(platform::Key{'a'}));
     EXPECT_TRUE(Pressable("AdCloseButton")) << "the close button is there from the start";
     Frames(kDurationFrames - 1);
     EXPECT_EQ(HintState(), "locked");
@@ -53,7 +53,7 @@ TEST_F(HintFlow, LockedRevealedDismissedAndLockedAgain) {
     Frames(1);
     EXPECT_EQ(HintState(), "revealed");
     EXPECT_TRUE(Visible("AdOverlay")) << "the ad waits to be closed";
-    EXPECT_TRUE(engine.PressKey("Escape")) << "Escape closes the ad";
+    EXPECT_TRUE(engine.PressKey(platform::Key::Escape)) << "Escape closes the ad";
     EXPECT_FALSE(Visible("AdOverlay"));
     EXPECT_EQ(Text("HintLabel"),
               "A compound which, when combined with an alkali or a metal, forms a salt. Usually a "

@@ -218,12 +218,12 @@ TEST_F(BinaryRound, AWinShowsTheRedMessageAndANewRoundLeavesTheMusicAsTheResultL
 
 TEST_F(BinaryRound, DigitKeysOnThePhysicalKeyboard) {
     Open(SceneIndex::EnglishBinary, {english::kAcid});
-    for (const char* key : {"0", "1", "0", "0", "0", "0", "1", "1"}) {
-        EXPECT_TRUE(engine.PressKey(key));
+    for (const char digit : std::string_view("01000011")) {
+        EXPECT_TRUE(engine.PressKey(*platform::KeyForCharacter(digit)));
     }
-    EXPECT_FALSE(engine.PressKey("a")) << "no letter keys in a binary round";
+    EXPECT_FALSE(engine.PressKey(platform::Key{'a'})) << "no letter keys in a binary round";
     Frames(1);
-    EXPECT_TRUE(engine.PressKey("Enter"));
+    EXPECT_TRUE(engine.PressKey(platform::Key::Enter));
     EXPECT_EQ(GameWinner(), 1);
 }
 

@@ -23,7 +23,7 @@ TEST_F(CodeEntry, TheDeleteKeyTakesBackTheLastDigit) {
     Type("0100");
     Press("DeleteButton");
     EXPECT_EQ(Text("GuessLabel"), "010");
-    EXPECT_TRUE(engine.PressKey("Backspace"));
+    EXPECT_TRUE(engine.PressKey(platform::Key::Backspace));
     EXPECT_EQ(Text("GuessLabel"), "01");
     Type("000011");
     EXPECT_EQ(Text("GuessLabel"), "01000011");
@@ -70,7 +70,7 @@ TEST_F(CodeEntry, TheCodeCardOpensOnDemandAndEscapeClosesItFirst) {
     EXPECT_EQ(Text("CodeCardLettersLeft").substr(0, 5), "A\nB\nC");
     EXPECT_EQ(Text("CodeCardCodesLeft").substr(0, 8), "01000001");
     EXPECT_FALSE(Pressable("Key_0")) << "the card covers the board";
-    EXPECT_TRUE(engine.PressKey("Escape"));
+    EXPECT_TRUE(engine.PressKey(platform::Key::Escape));
     EXPECT_FALSE(Visible("CodeCardPanel"));
     EXPECT_EQ(engine.Current().BuildIndex(), BuildIndex(SceneIndex::EnglishBinary)) << "still in the round";
     Press("CodeCardButton");

@@ -42,8 +42,8 @@ protected:
             builder.Add("Above", "", {}).AddButton();
             builder.Add("Layer", "", {.keyboardLayer = true}).SetActive(false);
             builder.Add("Key", "Layer", {}).AddButton();
-            builder.GetScene().BindKey("k", {"Outside", "Inside"});
-            builder.GetScene().BindKey("x", {"Key"});
+            builder.GetScene().BindKey(platform::Key{'k'}, {"Outside", "Inside"});
+            builder.GetScene().BindKey(platform::Key{'x'}, {"Key"});
             builder.AddController<Recorder>(journal, "a");
             builder.AddController<Recorder>(journal, "b");
             builder.OnPress("Outside", [this] { engine.LoadScene(nextScene); });
@@ -110,7 +110,7 @@ TEST_F(EngineTest, AModalObjectBlocksEverythingBelowItOutsideIt) {
     EXPECT_TRUE(scene.IsPressable(*scene.FindObject("Inside")));
     EXPECT_TRUE(scene.IsPressable(*scene.FindObject("Above"))) << "drawn above the modal object, so not covered";
     EXPECT_EQ(engine.Press("Outside"), Engine::PressResult::NotPressable);
-    EXPECT_EQ(scene.ButtonForKey("k"), scene.FindObject("Inside"))
+    EXPECT_EQ(scene.ButtonForKey(platform::Key{'k'}), scene.FindObject("Inside"))
         << "a key takes the first reachable button";
 }
 
@@ -127,10 +127,10 @@ TEST_F(EngineTest, APhysicalKeyReachesAHiddenKeyboardLayerButNotAUsedKey) {
     engine.Open(1);
     Scene& scene = engine.Current();
     EXPECT_FALSE(scene.IsPressable(*scene.FindObject("Key")));
-    EXPECT_EQ(scene.ButtonForKey("x"), scene.FindObject("Key"));
+    EXPECT_EQ(scene.ButtonForKey(platform::Key{'x'}), scene.FindObject("Key"));
     scene.FindObject("Key")->ButtonPartOrNull()->SetInteractable(false);
-    EXPECT_EQ(scene.ButtonForKey("x"), nullptr);
-    EXPECT_EQ(scene.ButtonForKey("q"), nullptr);
+    EXPECT_EQ(scene.ButtonForKey(platform::Key{'x'}), nullptr);
+    EXPECT_EQ(scene.ButtonForKey(platform::Key{'q'}), nullptr);
 }
 
 TEST_F(EngineTest, ObjectNamesAreUniqueAndParentsMustExist) {

@@ -20,8 +20,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::optional<std::string> font =
-            frontend::FindFontFile("DejaVu Sans", frontend::FontWeight::Regular);
+        std::optional<std::string> font = frontend::FindFontFile("DejaVu Sans", view::FontWeight::Regular);
         ASSERT_TRUE(font);
         Open(SceneIndex::Menu, {});
         window = frontend::GameWindow::Open(

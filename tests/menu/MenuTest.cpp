@@ -50,9 +50,9 @@ TEST_F(Menu, ButtonsReachThePanelHandlers) {
 TEST_F(Menu, EscapeClosesThePanels) {
     Press("EnglishButton");
     Press("HungarianButton");
-    EXPECT_TRUE(engine.PressKey("Escape"));
+    EXPECT_TRUE(engine.PressKey(platform::Key::Escape));
     EXPECT_EQ(Panels(), std::make_pair(false, false));
-    EXPECT_FALSE(engine.PressKey("Escape")) << "nothing left to close";
+    EXPECT_FALSE(engine.PressKey(platform::Key::Escape)) << "nothing left to close";
 }
 
 TEST_F(Menu, EveryRoundButtonLoadsItsBuildIndexAndEveryRoundReturns) {
@@ -74,13 +74,13 @@ TEST_F(Menu, TheResultPanelAndEscapeLeadBackToo) {
     random.Push(9); // "acid"
     Press("EnglishButton");
     Press("EnglishLetterButton");
-    EXPECT_TRUE(engine.PressKey("Escape"));
+    EXPECT_TRUE(engine.PressKey(platform::Key::Escape));
     EXPECT_EQ(engine.Current().BuildIndex(), 0);
     Press("EnglishButton");
     Press("EnglishLetterButton");
     Guess("befghj");
     Frames(1);
-    EXPECT_TRUE(engine.PressKey("Escape")) << "Escape reaches the result panel's menu button";
+    EXPECT_TRUE(engine.PressKey(platform::Key::Escape)) << "Escape reaches the result panel's menu button";
     EXPECT_EQ(engine.Current().BuildIndex(), 0);
 }
 

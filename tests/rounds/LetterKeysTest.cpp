@@ -44,12 +44,12 @@ TEST_F(LetterKeys, ALetterTypedButNotSubmittedStaysFree) {
 }
 
 TEST_F(LetterKeys, PhysicalKeysTypeWithTheirCaseAndMissUsedKeys) {
-    EXPECT_TRUE(engine.PressKey("R")) << "a physical capital needs no on-screen shift";
+    EXPECT_TRUE(engine.PressKey(platform::Key{'R'})) << "a physical capital needs no on-screen shift";
     EXPECT_EQ(Text("GuessLabel"), "R");
-    EXPECT_TRUE(engine.PressKey("Enter"));
+    EXPECT_TRUE(engine.PressKey(platform::Key::Enter));
     EXPECT_EQ(GameWinner(), 1);
-    EXPECT_FALSE(engine.PressKey("R")) << "used";
-    EXPECT_TRUE(engine.PressKey("0") == false) << "no digit keys in a letter round";
+    EXPECT_FALSE(engine.PressKey(platform::Key{'R'})) << "used";
+    EXPECT_TRUE(engine.PressKey(platform::Key{'0'}) == false) << "no digit keys in a letter round";
 }
 
 } // namespace

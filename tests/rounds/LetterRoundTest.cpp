@@ -199,8 +199,8 @@ TEST_F(LetterRound, TheResultPanelIsModal) {
     }
     EXPECT_TRUE(Pressable("ResultNewRoundButton"));
     EXPECT_TRUE(Pressable("ResultMenuButton"));
-    EXPECT_FALSE(engine.PressKey("e"));
-    EXPECT_TRUE(engine.PressKey("Enter")) << "Enter starts a new round from the result panel";
+    EXPECT_FALSE(engine.PressKey(platform::Key{'e'}));
+    EXPECT_TRUE(engine.PressKey(platform::Key::Enter)) << "Enter starts a new round from the result panel";
     EXPECT_FALSE(Visible("ResultPanel"));
 }
 

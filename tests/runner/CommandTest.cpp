@@ -27,11 +27,14 @@ TEST_F(CommandTest, SaysWhyALineCannotRun) {
         const char* line;
         const char* error;
     };
-    for (const Case& c :
-         {Case{"press Nothing", "no object named 'Nothing' in scene 1"},
-          Case{"press HangmanLetter0", "'HangmanLetter0' has no button"},
-          Case{"key F1", "unknown key 'F1' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
-          Case{"fly", "unknown command 'fly'"}}) {
+    for (
+        const Case& c :
+        {Case{"press Nothing", "no object named 'Nothing' in scene 1"},
+         Case{"press HangmanLetter0", "'HangmanLetter0' has no button"},
+         Case{
+             "key F1",
+             "unknown key 'F1' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
+         Case{"fly", "unknown command 'fly'"}}) {
         const runner::CommandOutput output = runner::RunCommandLine(engine, c.line);
         EXPECT_EQ(output.error, c.error) << c.line;
         EXPECT_TRUE(output.lines.empty()) << c.line;

@@ -21,7 +21,9 @@ TEST_P(ScriptGoodLines, Parse) {
     ParsedLine parsed = ParseScriptLine(expected.line);
     ASSERT_TRUE(parsed.command) << parsed.error;
     EXPECT_EQ(parsed.command->kind, expected.kind);
-    EXPECT_EQ(parsed.command->argument, expected.argument);
+    const Command& command = *parsed.command;
+    EXPECT_EQ(command.kind == Kind::Key ? platform::KeyName(command.key) : command.argument,
+              expected.argument);
     EXPECT_EQ(parsed.command->frames, expected.frames);
 }
 
@@ -30,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoodLine{"press SubmitButton", Kind::Press, "SubmitButton", 0},
                       GoodLine{"  press\tKey_a  \r", Kind::Press, "Key_a", 0},
                       GoodLine{"key R", Kind::Key, "R", 0}, GoodLine{"key Enter", Kind::Key, "Enter", 0},
-                      GoodLine{"key 0", Kind::Key, "0", 0}, GoodLine{"frames 0", Kind::Frames, "", 0},
+                      GoodLine{"key 0", Kind::Key, "0", 0}, GoodLine{"key 7", Kind::Key, "7", 0},
+                      GoodLine{"key Tab", Kind::Key, "Tab", 0},
+                      GoodLine{"key Shift+Tab", Kind::Key, "Shift+Tab", 0},
+                      GoodLine{"key Space", Kind::Key, "Space", 0}, GoodLine{"frames 0", Kind::Frames, "", 0},
                       GoodLine{"frames 120", Kind::Frames, "", 120}, GoodLine{"wait 2", Kind::Wait, "", 120},
                       GoodLine{"wait 0.5", Kind::Wait, "", 30}, GoodLine{"wait 0.01", Kind::Wait, "", 1},
                       GoodLine{"wait .5", Kind::Wait, "", 30}, GoodLine{"wait 1e1", Kind::Wait, "", 600},
@@ -65,8 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"jump", "unknown command 'jump'"}, BadLine{"Dump", "unknown command 'Dump'"},
         BadLine{"dump now", "dump takes no argument"}, BadLine{"press", "press takes one object name"},
         BadLine{"press A B", "press takes one object name"}, BadLine{"key", "key takes one key"},
-        BadLine{"key F5", "unknown key 'F5' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
-        BadLine{"key é", "unknown key 'é' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
+        BadLine{
+            "key F5",
+            "unknown key 'F5' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
+        BadLine{
+            "key é",
+            "unknown key 'é' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
+        BadLine{
+            "key enter",
+            "unknown key 'enter' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
+        BadLine{
+            "key ab",
+            "unknown key 'ab' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
         BadLine{"frames", "frames takes a whole number from 0 to 1000000"},
         BadLine{"frames -1", "frames takes a whole number from 0 to 1000000"},
         BadLine{"frames 1.5", "frames takes a whole number from 0 to 1000000"},

@@ -52,7 +52,7 @@ public:
             static const std::vector<std::string> keys{"a", "e", "o", "s", "R", "0", "1", "Enter", "Escape"};
             const std::string& key =
                 keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(choices_)];
-            engine_.PressKey(key);
+            engine_.PressKey(*hangman::platform::ParseKey(key));
             line = "key " + key;
         }
         const int frames = roll < 80 ? 1 : std::uniform_int_distribution<int>(1, 200)(choices_);

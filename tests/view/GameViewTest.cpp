@@ -57,18 +57,18 @@ TEST_F(GameViewTest, TheSpeakerAndTheMKeyMute) {
     gameView.PointerUp(speaker.x + 5, speaker.y + 5);
     Step();
     EXPECT_TRUE(gameView.Muted());
-    gameView.Key("m"); // a letter of the round: typed, not a toggle
+    gameView.Key(platform::Key{'m'}); // a letter of the round: typed, not a toggle
     Step();
     EXPECT_EQ(Text("GuessLabel"), "m");
     EXPECT_TRUE(gameView.Muted());
-    gameView.Key("m", {.control = true});
+    gameView.Key(platform::Key{'m'}, {.control = true});
     EXPECT_FALSE(gameView.Muted());
     EXPECT_EQ(Object("SoundButton").Pressed(), std::optional<bool>(true)) << "the button shows the sound on";
     Step();
     EXPECT_EQ(gameView.TakeSounds(),
               (std::vector<SoundEvent>{{Kind::Click}, {Kind::Mute}, {Kind::Click}, {Kind::Unmute}}));
     Open(SceneIndex::Menu, {});
-    gameView.Key("M"); // no letter keys in the menu
+    gameView.Key(platform::Key{'M'}); // no letter keys in the menu
     EXPECT_TRUE(gameView.Muted());
 }
 
@@ -101,6 +101,28 @@ TEST_F(GameViewTest, DrawsOnlyWhenSomethingChanged) {
     gameView.Draw();
     gameView.Resize(720, 1280);
     EXPECT_TRUE(gameView.NeedsDraw()) << "a new output size";
+    EXPECT_EQ(gameView.FramesDrawn(), 2U);
+}
+
+// The frame both front ends run: the key queued before it is taken in it, its click and the drawing of
+// its change come back together, and a frame that changes nothing hands back nothing to do.
+TEST_F(GameViewTest, AFrameTakesTheInputAndHandsBackItsSoundsAndItsDrawing) {
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    Step(40); // the banner has loaded
+    gameView.TakeSounds();
+    const view::FrameOutput opened = gameView.CatchUp();
+    EXPECT_TRUE(opened.drawing) << "nothing was drawn yet";
+    EXPECT_EQ(engine.FrameCount(), 41) << "no frame of its own";
+    gameView.Key(platform::Key{'b'});
+    const view::FrameOutput typed = gameView.StepFrame();
+    EXPECT_EQ(engine.FrameCount(), 42);
+    EXPECT_EQ(Text("GuessLabel"), "b");
+    EXPECT_EQ(typed.sounds, (std::vector<SoundEvent>{{Kind::Click}}));
+    EXPECT_TRUE(typed.drawing);
+    const view::FrameOutput quiet = gameView.StepFrame();
+    EXPECT_TRUE(quiet.sounds.empty());
+    EXPECT_FALSE(quiet.drawing);
+    EXPECT_TRUE(quiet.maySleep);
     EXPECT_EQ(gameView.FramesDrawn(), 2U);
 }
 

@@ -53,7 +53,7 @@
 
   function start() {
     performance.mark('hangman-start');
-    const started = Module.start(location.search);
+    const started = Module.start([...new URLSearchParams(location.search)]);
     performance.mark('hangman-first-frame');
     if (started.error) {
       showNotice(['The game could not start: ' + started.error]);

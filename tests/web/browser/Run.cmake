@@ -1,5 +1,6 @@
 # Runs one file of the page's browser tests with node's test runner.
 #   -DNODE=node -DTEST=file.test.mjs -DPACKAGES=tests/web/node_modules/playwright-core -DSITE=build-web/site
+#   -DNATIVE=path of the desktop program, whose build id the page must have
 set(missing "")
 if(NOT EXISTS "${PACKAGES}")
   set(missing "${PACKAGES} (npm ci --prefix tests/web)")
@@ -13,7 +14,9 @@ if(missing)
   message("SKIPPED: missing ${missing}")
   return()
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env HANGMAN_SITE=${SITE} "${NODE}" --test "${TEST}"
+execute_process(COMMAND "${NATIVE}" --build-id OUTPUT_VARIABLE build_id OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HANGMAN_SITE=${SITE} HANGMAN_BUILD_ID=${build_id}
+                        "${NODE}" --test "${TEST}"
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${TEST} failed")

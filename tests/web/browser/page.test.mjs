@@ -48,6 +48,18 @@ describeOnPhone('the page', (suite) => {
     await context.close();
   });
 
+  test('the address is read with its escapes, and its numbers as the command line reads them', async () => {
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?s%65ed=%34%32&scene=%31&mute=tru%65&ad-duration=1e1`);
+    const stats = await game.stats();
+    assert.equal(stats.seed, '42');
+    assert.equal(stats.scene, 1);
+    assert.equal(stats.muted, true);
+    assert.equal(await game.page.locator('#notice').isVisible(), false, 'nothing was ignored');
+    game.assertNoFailures();
+    await context.close();
+  });
+
   test('bad settings in the address are named on the page and the defaults play; Quit says how to leave', async () => {
     const context = await suite.browser.newContext(phone);
     const game = await GamePage.open(context, `${suite.server.url}?seed=-4&scene=9&ad-fill=NaN&ad-latency=inf&mute=maybe`);
@@ -131,7 +143,8 @@ describeOnPhone('the page', (suite) => {
     assert.equal(hidden.hidden, true);
     assert.equal(hidden.asleep, true);
     assert.equal(hidden.audio, 'suspended');
-    await game.page.waitForTimeout(1500);
+    // Long enough for the ad's countdown to have moved on had its clock run.
+    await game.animationFrames(90);
     assert.equal((await game.stats()).framesRun, hidden.framesRun, 'no frames while hidden');
     assert.equal((await game.object('AdCountdownLabel')).text, countdown, 'the ad does not count down unseen');
     await setHidden(false);

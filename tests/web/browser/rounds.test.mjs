@@ -30,8 +30,9 @@ describeOnPhone('rounds on a phone', (suite) => {
 
     await game.settled();
     const start = await game.stats();
-    await game.page.waitForTimeout(3000);
+    await game.animationFrames(120);
     const end = await game.stats();
+    assert.equal(end.asleep, true);
     assert.equal(end.framesDrawn, start.framesDrawn, 'no frame drawn while the round waits');
     assert.equal(end.framesRun, start.framesRun, 'no frame run while the round waits');
     game.assertNoFailures();

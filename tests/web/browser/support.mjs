@@ -12,6 +12,8 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../.
 export const site = process.env.HANGMAN_SITE || path.join(root, 'build-web/site');
 export const chromiumPath = process.env.HANGMAN_CHROMIUM || '/usr/bin/chromium';
 export const shots = process.env.HANGMAN_SHOTS || '';
+// The desktop program's build id, which the page must have.
+const buildId = process.env.HANGMAN_BUILD_ID || '';
 
 export function siteMissing() {
   if (existsSync(path.join(site, 'index.html')) && existsSync(chromiumPath)) {
@@ -88,6 +90,10 @@ export class GamePage {
 
   async ready() {
     await this.page.waitForFunction(() => window.hangman !== undefined, null, { timeout: 15000 });
+    // A page built from other sources than the desktop program fails for that reason alone.
+    if (buildId && (await this.stats()).buildId !== buildId) {
+      throw new Error('rebuild the web build: `bash scripts/web.sh --build`');
+    }
   }
 
   command(line) {
@@ -147,6 +153,16 @@ export class GamePage {
       }
       await this.page.waitForTimeout(50);
     }
+  }
+
+  // Waits for this many of the browser's animation frames, on each of which a loop that is awake runs
+  // a frame: what a sleeping loop must sleep through.
+  async animationFrames(count) {
+    await this.page.evaluate((n) => new Promise((done) => {
+      let left = n;
+      const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }), count);
   }
 
   // Waits until the loop sleeps: nothing left to animate, load or count down.

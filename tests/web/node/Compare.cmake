@@ -13,6 +13,14 @@ if(NOT NODE)
   message(FATAL_ERROR "node is not installed")
 endif()
 
+# Builds from other sources differ for that reason alone: no use comparing what they print.
+execute_process(COMMAND "${NATIVE}" --build-id OUTPUT_VARIABLE native_id ERROR_QUIET TIMEOUT 60)
+execute_process(COMMAND "${NODE}" --no-experimental-fetch "${WEB_PROGRAM}" --build-id OUTPUT_VARIABLE web_id
+                ERROR_QUIET TIMEOUT 60)
+if(NOT native_id STREQUAL web_id)
+  message(FATAL_ERROR "rebuild the web build: `bash scripts/web.sh --build`")
+endif()
+
 if(NOT DEFINED ARGS)
   file(STRINGS "${SCRIPT}" args_line REGEX "^# args: ")
   string(REGEX REPLACE "^# args: " "" ARGS "${args_line}")

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hangman::view {
+
+enum class FontWeight { Regular, Bold };
+
+} // namespace hangman::view
