@@ -18,6 +18,7 @@ struct Options {
     std::string screenshot;
     std::string font;
     bool mute = false;
+    bool reducedMotion = false;
     std::string writeIcon;
     bool buildId = false;
     houseads::Settings ads;

@@ -77,6 +77,7 @@ int RunHeadless(const Options& options) {
                                          ads->Provider());
     hangman::engine::Engine& engine = session.Engine();
     engine.SetCanvasHeight(static_cast<float>(options.canvasHeight));
+    engine.SetSoundOn(!options.mute);
     engine.Open(options.scene);
     return hangman::runner::RunScript(script, engine, std::cout, std::cerr, Hooks(options));
 }
@@ -141,7 +142,11 @@ int RunWindow(const Options& options) {
     }
     auto window = hangman::frontend::GameWindow::Open(
         engine,
-        {.fonts = *fonts, .muted = options.mute, .interactive = !scripted, .canvasHeight = canvasHeight},
+        {.fonts = *fonts,
+         .muted = options.mute,
+         .reducedMotion = options.reducedMotion,
+         .interactive = !scripted,
+         .canvasHeight = canvasHeight},
         std::cerr);
     if (!window) {
         return kFailureStatus;

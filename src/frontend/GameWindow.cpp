@@ -117,7 +117,8 @@ GameWindow::GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer*
                        const WindowOptions& options, std::ostream& err)
     : windowOwner_(window), rendererOwner_(renderer), engine_(engine), window_(window), renderer_(renderer),
       fonts_(options.fonts), measure_(fonts_), painter_(renderer, &fonts_), audio_(options.muted, err),
-      view_(engine, measure_, {.muted = options.muted, .canvasHeight = options.canvasHeight}) {
+      view_(engine, measure_,
+            {.muted = options.muted, .reducedMotion = options.reducedMotion, .canvasHeight = options.canvasHeight}) {
     SDL_StartTextInput();
     wakeEvent_ = SDL_RegisterEvents(1);
     Resized();
@@ -325,6 +326,12 @@ void GameWindow::Handle(const SDL_Event& event) {
             break;
         case SDLK_BACKSPACE:
             view_.Key(platform::Key::Backspace);
+            break;
+        case SDLK_TAB:
+            view_.Key((event.key.keysym.mod & KMOD_SHIFT) != 0 ? platform::Key::ShiftTab : platform::Key::Tab);
+            break;
+        case SDLK_SPACE:
+            view_.Key(platform::Key::Space);
             break;
         case SDLK_F11:
             ToggleFullscreen();

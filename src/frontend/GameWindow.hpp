@@ -24,6 +24,7 @@ namespace hangman::frontend {
 struct WindowOptions {
     FontFiles fonts;
     bool muted = false;
+    bool reducedMotion = false;
     // A player's window must be seen: then an invisible fallback video driver means there is no display.
     bool interactive = true;
     // Fixed for scripted runs; otherwise the window's shape decides it.

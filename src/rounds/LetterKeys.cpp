@@ -7,6 +7,7 @@ namespace hangman::rounds {
 void LetterKeys::Start() {
     Show(Layer::Small);
     ClearMarks();
+    Update();
 }
 
 void LetterKeys::Show(Layer layer) {
@@ -16,7 +17,10 @@ void LetterKeys::Show(Layer layer) {
 
 void LetterKeys::Shift() { Show(capitalLetters->IsActive() ? Layer::Small : Layer::Capital); }
 
-void LetterKeys::AfterLetter() { Show(Layer::Small); }
+void LetterKeys::AfterLetter() {
+    Show(Layer::Small);
+    Update();
+}
 
 void LetterKeys::MarkSubmittedGuess() {
     const platform::Text& guess = guessLabel->GetText();

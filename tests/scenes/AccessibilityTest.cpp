@@ -1,0 +1,236 @@
+// What a screen reader's user is told of each scene, and where the keyboard focus goes.
+#include "support/GameFixture.hpp"
+#include "support/Names.hpp"
+#include "view/AccessibleDescription.hpp"
+
+#include <algorithm>
+
+namespace hangman::testing {
+namespace {
+
+using platform::Key;
+using platform::Role;
+
+class Accessibility : public GameFixture {
+protected:
+    Accessibility() : GameFixture({.latency = 0.5, .fill = 1, .rewardedDuration = 2}) {}
+
+    std::string Reading(const std::string& name) { return platform::ToUtf8(Object(name).AccessibleName()); }
+    const view::AccessibleNode& Node(const std::string& key) {
+        description = view::Describe(engine);
+        const auto found = std::find_if(description.nodes.begin(), description.nodes.end(),
+                                        [&key](const view::AccessibleNode& node) { return node.key == key; });
+        if (found == description.nodes.end()) {
+            throw std::runtime_error("no node " + key);
+        }
+        return *found;
+    }
+    std::string Focus() { return engine.Focused() != nullptr ? engine.Focused()->Name() : "(none)"; }
+    std::string Said() { return platform::ToUtf8(engine.Announcement()); }
+    void Keys(std::initializer_list<Key> keys) {
+        for (Key key : keys) {
+            engine.PressKey(key);
+        }
+    }
+    // Runs frames until the ad layer has shown the rewarded ad (or the time is up).
+    void UntilAdShows() {
+        for (int i = 0; i < 120 && !Visible("AdOverlay"); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(Visible("AdOverlay"));
+    }
+
+    view::AccessibleDescription description;
+};
+
+TEST_F(Accessibility, TheWordReadsSlotBySlotFromTheRoundsOwnLetters) {
+    Open(SceneIndex::EnglishLetters, {english::kRiesling});
+    EXPECT_EQ(Reading("WordReading"),
+              "Word, 8 letters: capital blank, blank, blank, blank, blank, blank, blank, blank");
+    Guess("eR");
+    EXPECT_EQ(Reading("WordReading"), "Word, 8 letters: capital R, blank, e, blank, blank, blank, blank, blank")
+        << "a found small letter reads small although every found letter is drawn as a capital";
+    EXPECT_EQ(Text("HangmanLetter2"), "E");
+}
+
+TEST_F(Accessibility, TheHungarianBoardReadsInHungarian) {
+    Open(SceneIndex::HungarianLetters, {hungarian::kBab});
+    Frames(1);
+    EXPECT_EQ(engine.Current().Language(), "hu");
+    EXPECT_EQ(Reading("WordReading"), "Szó, 3 betű: üres, üres, üres");
+    Guess("bz");
+    Frames(1);
+    EXPECT_EQ(Reading("WordReading"), "Szó, 3 betű: b, üres, b");
+    EXPECT_EQ(Reading("FigureFrame"), "Akasztófa, a 6 részből 1 látszik");
+    EXPECT_EQ(Reading("WrongLettersPanel"), "Tévesek: z. Még 5 tévesztés fér bele.");
+    EXPECT_EQ(Said(), "z: nincs benne a szóban. Még 5 tévesztés fér bele.");
+    EXPECT_EQ(Node("Key_b").name, "b, benne van");
+    EXPECT_EQ(Node("ShiftButton").name, "Váltás");
+}
+
+TEST_F(Accessibility, EachGuessIsAnnouncedOnceWithTheRightPluralForm) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    EXPECT_EQ(engine.AnnouncementCount(), 0U);
+    Guess("c");
+    EXPECT_EQ(Said(), "c: in the word. Word, 4 letters: blank, c, blank, blank");
+    const std::uint64_t count = engine.AnnouncementCount();
+    Frames(30);
+    EXPECT_EQ(engine.AnnouncementCount(), count) << "nothing changed, nothing said";
+    struct Case {
+        char letter;
+        const char* said;
+    };
+    for (const Case& c : {Case{'z', "z: not in the word. 5 wrong guesses left."},
+                          Case{'x', "x: not in the word. 4 wrong guesses left."},
+                          Case{'w', "w: not in the word. 3 wrong guesses left."},
+                          Case{'v', "v: not in the word. 2 wrong guesses left."},
+                          Case{'u', "u: not in the word. 1 wrong guess left."},
+                          Case{'t', "t: not in the word. No wrong guesses left."}}) {
+        Guess(std::string(1, c.letter));
+        EXPECT_EQ(Said(), c.said);
+        Frames(1);
+    }
+    EXPECT_EQ(Reading("WrongLettersPanel"), "Misses: z, x, w, v, u, t. No wrong guesses left.");
+    EXPECT_EQ(Reading("FigureFrame"), "Gallows, 6 of 6 parts drawn");
+}
+
+TEST_F(Accessibility, TheBinaryEntryCountsItsDigitsAndNamesTheLetter) {
+    Open(SceneIndex::EnglishBinary, {english::kSoap});
+    Frames(1);
+    EXPECT_EQ(Reading("GuessLabel"), "Code: no digits yet");
+    for (char digit : std::string("010")) {
+        Press(std::string("Key_") + digit);
+    }
+    EXPECT_EQ(Said(), "3 of 8 digits");
+    EXPECT_EQ(Reading("GuessLabel"), "Code: 0 1 0, 3 of 8 digits");
+    for (char digit : std::string("10011")) {
+        Press(std::string("Key_") + digit);
+    }
+    EXPECT_EQ(Said(), "8 of 8 digits: S");
+    Frames(1);
+    Press("SubmitButton");
+    EXPECT_EQ(Said(), "S: in the word. Word, 4 letters: s, blank, blank, blank");
+    EXPECT_EQ(Node("DeleteButton").name, "Delete last digit");
+}
+
+TEST_F(Accessibility, KeysAreNamedByTheLetterTheyTypeAndShareOneNodeWithTheirCapital) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    EXPECT_EQ(Node("Key_e").name, "e");
+    EXPECT_EQ(Node("Key_e").object, "Key_e");
+    Press("ShiftButton");
+    EXPECT_EQ(Node("Key_e").name, "capital E");
+    EXPECT_EQ(Node("Key_e").object, "Key_E");
+    EXPECT_EQ(std::count_if(description.nodes.begin(), description.nodes.end(),
+                            [](const view::AccessibleNode& node) { return node.object == "Key_E"; }),
+              1);
+    Press("Key_E");
+    Guess("a");
+    EXPECT_EQ(Node("Key_a").name, "a, found");
+    EXPECT_TRUE(Node("Key_a").disabled);
+    Guess("z");
+    EXPECT_EQ(Node("Key_z").name, "z, missed");
+    EXPECT_EQ(Node("ShiftButton").name, "Shift");
+    EXPECT_EQ(Node("SoundButton").name, "Sound");
+    EXPECT_EQ(Node("SoundButton").pressed, std::optional<bool>(true));
+    Press("SoundButton");
+    EXPECT_EQ(Node("SoundButton").pressed, std::optional<bool>(false));
+}
+
+TEST_F(Accessibility, TheMenuTakesTheKeyboardFromItsHeadingToARound) {
+    Open(SceneIndex::Menu, {english::kAcid});
+    EXPECT_EQ(Focus(), "TitleLabel") << "a scene load focuses its heading";
+    EXPECT_EQ(Node("HungarianLetterButton").language, "hu") << "the menu's Hungarian column speaks Hungarian";
+    EXPECT_EQ(Node("EnglishLetterButton").language, "en");
+    Keys({Key::Tab});
+    EXPECT_EQ(Focus(), "EnglishButton");
+    EXPECT_EQ(Node("EnglishButton").expanded, std::optional<bool>(false));
+    Keys({Key::Enter});
+    EXPECT_EQ(Node("EnglishButton").expanded, std::optional<bool>(true));
+    Keys({Key::Tab});
+    EXPECT_EQ(Focus(), "EnglishLetterButton");
+    Keys({Key::ShiftTab});
+    EXPECT_EQ(Focus(), "EnglishButton");
+    Keys({Key::Tab, Key::Space});
+    Frames(1);
+    EXPECT_EQ(engine.Current().BuildIndex(), BuildIndex(SceneIndex::EnglishLetters));
+    EXPECT_EQ(Focus(), "TitleLabel");
+    EXPECT_TRUE(engine.FocusVisible());
+}
+
+TEST_F(Accessibility, TypingAndEnterPlayAsBeforeWhileTheFocusIsOnNoControl) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid, english::kAcid});
+    for (char letter : std::string("acid")) {
+        Keys({static_cast<Key>(letter), Key::Enter});
+    }
+    Frames(1);
+    EXPECT_TRUE(Visible("ResultPanel"));
+    EXPECT_EQ(Focus(), "ResultLabel") << "a result focuses its text";
+    EXPECT_TRUE(Node("MenuButton").inert) << "the board behind the result is inert";
+    EXPECT_FALSE(Node("ResultNewRoundButton").inert);
+    Keys({Key::Tab});
+    EXPECT_EQ(Focus(), "ResultNewRoundButton");
+    Keys({Key::Tab, Key::Tab});
+    EXPECT_EQ(Focus(), "ResultNewRoundButton") << "Tab stays inside the open dialog";
+    Keys({Key::Enter});
+    EXPECT_FALSE(Visible("ResultPanel"));
+    EXPECT_EQ(Focus(), "TitleLabel") << "the control that had the focus is gone with the round: the heading";
+}
+
+TEST_F(Accessibility, ACardGivesTheFocusBackToTheButtonThatOpenedIt) {
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
+    ASSERT_TRUE(engine.FocusNamed("CodeCardButton"));
+    Keys({Key::Enter});
+    EXPECT_EQ(Focus(), "CodeCardCloseButton");
+    EXPECT_TRUE(Node("CodeCardPanel").role == Role::Dialog);
+    EXPECT_EQ(Node("CodeCardLettersLeft").name.substr(0, 34), "A 0 1 0 0 0 0 0 1; B 0 1 0 0 0 0 1");
+    Keys({Key::Escape});
+    EXPECT_EQ(Focus(), "CodeCardButton");
+}
+
+TEST_F(Accessibility, AnAdTakesTheFocusAndGivesItToTheHintOnceEarned) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    ASSERT_TRUE(engine.FocusNamed("HintButton"));
+    Keys({Key::Enter});
+    EXPECT_EQ(Said(), "Loading ad\u2026");
+    UntilAdShows();
+    EXPECT_EQ(Focus(), "AdCloseButton");
+    EXPECT_EQ(Said(), "Ad playing. Reward in 2 seconds.");
+    EXPECT_EQ(Node("AdOverlay").name, "Ad");
+    EXPECT_TRUE(Node("HintButton").inert);
+    Frames(130);
+    EXPECT_EQ(Said(), "Reward earned. Close the ad to see the hint.");
+    Keys({Key::Enter});
+    Frames(1);
+    EXPECT_EQ(Focus(), "HintLabel");
+}
+
+TEST_F(Accessibility, AnAdClosedEarlySaysSoAndGivesTheFocusBack) {
+    Open(SceneIndex::HungarianLetters, {hungarian::kBab});
+    ASSERT_TRUE(engine.FocusNamed("HintButton"));
+    Keys({Key::Enter});
+    UntilAdShows();
+    EXPECT_EQ(Node("AdCloseButton").name, "Bezárás");
+    Keys({Key::Escape});
+    Frames(1);
+    EXPECT_EQ(Said(), "A reklámot idő előtt bezártad: nincs súgó.");
+    EXPECT_EQ(Focus(), "HintButton");
+}
+
+TEST_F(Accessibility, TheDescriptionChangesOnlyWhereTheSceneDid) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    const view::AccessibleDescription before = view::Describe(engine);
+    const std::uint64_t signature = view::DescriptionSignature(engine);
+    Frames(10);
+    EXPECT_EQ(view::DescriptionSignature(engine), signature) << "an idle round changes nothing";
+    Press("Key_c");
+    EXPECT_NE(view::DescriptionSignature(engine), signature);
+    const view::AccessibleDescription after = view::Describe(engine);
+    std::vector<std::string> changed;
+    for (const view::AccessibleNode* node : view::ChangedNodes(before, after)) {
+        changed.push_back(node->key);
+    }
+    EXPECT_EQ(changed, (std::vector<std::string>{"GuessLabel"}));
+}
+
+} // namespace
+} // namespace hangman::testing
