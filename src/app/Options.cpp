@@ -1,9 +1,9 @@
 #include "app/Options.hpp"
 
 #include "engine/Geometry.hpp"
-#include "menu/SceneIndex.hpp"
 #include "runner/Numbers.hpp"
 #include "runner/Printable.hpp"
+#include "scenes/SceneRegistry.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -71,9 +71,9 @@ std::uint64_t ConvertSeed(const std::string& text) {
 
 int ConvertScene(const std::string& text) {
     std::uint64_t scene = 0;
-    if (runner::ParseWholeNumber(text, menu::kLastScene, scene) != runner::NumberParse::Ok) {
+    if (runner::ParseWholeNumber(text, scenes::LastGameScene(), scene) != runner::NumberParse::Ok) {
         throw CLI::ValidationError("--scene", "Value " + runner::Printable(text) + " not in range 0 to " +
-                                                  std::to_string(menu::kLastScene));
+                                                  std::to_string(scenes::LastGameScene()));
     }
     return static_cast<int>(scene);
 }
@@ -112,8 +112,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed of the random word draw (the same seed draws the same words)")
             ->type_name("UINT");
-    CLI::Option* sceneOption = app.add_option("--scene", scene, "Build index of the first scene")
-                                   ->type_name("INT:INT in [0 - " + std::to_string(menu::kLastScene) + "]");
+    CLI::Option* sceneOption =
+        app.add_option("--scene", scene, "Build index of the first scene")
+            ->type_name("INT:INT in [0 - " + std::to_string(scenes::LastGameScene()) + "]");
     app.add_option("--script", options.script,
                    "Script of commands, one a line ('-' for standard input; headless, the default)");
     app.add_option("--screenshot", options.screenshot,

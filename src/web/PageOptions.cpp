@@ -1,6 +1,7 @@
 #include "web/PageOptions.hpp"
 
 #include "menu/SceneIndex.hpp"
+#include "scenes/SceneRegistry.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -130,13 +131,13 @@ ParsedPageOptions ParsePageOptions(std::string_view query) {
             }
         } else if (name == "scene") {
             const std::optional<std::uint64_t> scene = WholeNumber(value);
-            if (scene && *scene <= static_cast<std::uint64_t>(menu::kLastScene)) {
+            if (scene && *scene <= static_cast<std::uint64_t>(scenes::LastGameScene())) {
                 options.scene = static_cast<int>(*scene);
             } else {
                 options.scene = menu::kFirstScene;
                 problems.push_back("scene=" + Shown(value) + " is not a scene from " +
                                    std::to_string(menu::kFirstScene) + " to " +
-                                   std::to_string(menu::kLastScene) + "; opening the menu");
+                                   std::to_string(scenes::LastGameScene()) + "; opening the menu");
             }
         } else if (name == "mute") {
             if (!hasValue || value.empty() || value == "1" || value == "true") {

@@ -1,5 +1,4 @@
 #include "binary/BinaryGame.hpp"
-#include "binary/BinaryGameHu.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 

@@ -1,4 +1,4 @@
-#include "rounds/MainGameScript.hpp"
+#include "rounds/LetterGame.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 
