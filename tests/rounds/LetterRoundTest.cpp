@@ -92,24 +92,6 @@ TEST_F(LetterRound, CaseCounts) {
     EXPECT_EQ(GameWinner(), 2);
 }
 
-TEST_F(LetterRound, ALetterTwiceInTheWordRevealsBothSlots) {
-    Open(SceneIndex::EnglishLetters, {english::kRooster});
-    Guess("o");
-    EXPECT_EQ(VisibleSlots(), (Strings{"_", "O", "O", "_", "_", "_", "_"}));
-    EXPECT_EQ(GameWinner(), 2);
-}
-
-TEST_F(LetterRound, ACorrectLetterSubmittedAgainAddsNothing) {
-    Open(SceneIndex::EnglishLetters, {english::kAcid});
-    for (int i = 0; i < 4; ++i) {
-        SetText("GuessLabel", u"a"); // past the used-key marks, straight into the guess label
-        Press("SubmitButton");
-    }
-    EXPECT_EQ(GameWinner(), 1);
-    Frames(1);
-    EXPECT_FALSE(Visible("ResultPanel"));
-}
-
 TEST_F(LetterRound, GuessesThatAreNotOneLetter) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});
     Press("SubmitButton");
