@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/BankFill.hpp"
+#include "platform/Text.hpp"
 #include "platform/SceneHost.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/StateSection.hpp"

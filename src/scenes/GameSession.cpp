@@ -1,16 +1,18 @@
 #include "scenes/GameSession.hpp"
 
-#include "scenes/SceneTable.hpp"
-
 namespace hangman::scenes {
 
 platform::AdUnits BuildAdUnits() { return {HANGMAN_BANNER_AD_UNIT, HANGMAN_REWARDED_AD_UNIT}; }
 
 GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
                          AdProvider ads, Options options)
-    : services_{ads.service, BuildAdUnits(),
-                options.quitButton ? std::function<void()>([this] { engine_.RequestQuit(); }) : nullptr},
-      engine_(GameScenes(services_), clock, random, std::move(log)) {
+    : scenes_(std::move(options.scenes)), services_{ads.service, BuildAdUnits(),
+                                                    options.quitButton ? std::function<void()>([this] {
+                                                        engine_.RequestQuit();
+                                                    })
+                                                                       : nullptr,
+                                                    scenes_},
+      engine_(SceneTableOf(services_), clock, random, std::move(log)) {
     if (ads.layer) {
         engine_.BuildOverlay(ads.layer);
     }
@@ -24,8 +26,9 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
         hooks_.push_back(engine_.AddStateProvider(std::move(ads.snapshot)));
     }
     if (ads.language) {
-        hooks_.push_back(engine_.OnSceneStarted(
-            [language = std::move(ads.language)](int buildIndex) { language(SceneLanguage(buildIndex)); }));
+        hooks_.push_back(engine_.OnSceneStarted([this, language = std::move(ads.language)](int buildIndex) {
+            language(*scenes_.at(static_cast<std::size_t>(buildIndex)).language);
+        }));
     }
 }
 
