@@ -72,7 +72,7 @@ std::uint64_t ConvertSeed(const std::string& text) {
 }
 
 int ConvertScene(const std::string& text) {
-    constexpr scenes::WholeRange range = scenes::kSceneRange;
+    const scenes::WholeRange range = scenes::SceneRange();
     std::uint64_t scene = 0;
     if (runner::ParseWholeNumber(text, range.max, scene) != runner::NumberParse::Ok || scene < range.min) {
         throw CLI::ValidationError("--scene", "Value " + runner::Printable(text) + " not in range " +
@@ -121,8 +121,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--seed", seed, "Seed of the random word draw (the same seed draws the same words)")
             ->type_name("UINT");
     CLI::Option* sceneOption = app.add_option("--scene", scene, "Build index of the first scene")
-                                   ->type_name("INT:INT in [" + std::to_string(scenes::kSceneRange.min) +
-                                               " - " + std::to_string(scenes::kSceneRange.max) + "]");
+                                   ->type_name("INT:INT in [" + std::to_string(scenes::SceneRange().min) +
+                                               " - " + std::to_string(scenes::SceneRange().max) + "]");
     app.add_option("--script", options.script,
                    "Script of commands, one a line ('-' for standard input; headless, the default)");
     app.add_option("--screenshot", options.screenshot,

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "binary/BinaryRound.hpp"
-#include "content/EnglishBanks.hpp"
 #include "platform/Controller.hpp"
+#include "rounds/InLanguage.hpp"
 #include "rounds/RoundRewardedAd.hpp"
 
 namespace hangman::binary {
 
-// The English binary round.
-class BinaryGame final : public platform::Controller {
+// The binary round of any language; InLanguage gives it the banks of one.
+class AnyBinaryGame : public platform::Controller {
 public:
-    BinaryGame(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units);
-
     BinaryRound& Round() { return round_; }
     rounds::RoundBoard& Board() { return round_.board; }
 
@@ -24,15 +22,22 @@ public:
 
     std::optional<platform::StateSection> Snapshot() const override { return round_.Snapshot(); }
 
+protected:
+    AnyBinaryGame(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units,
+                  rounds::BankPair banks, const content::Language& language)
+        : Controller(host), round_(host, banks, language.binaryRound), rewardedAd_(ads, units) {}
+
+    void Awake() override { round_.board.LookUp(); }
+
 private:
-    void Awake() override;
     void Start() override { round_.Start(); }
     void Update() override { round_.Update(); }
 
-    content::BinaryWordBank wordBank;
-    content::BinaryDescription descriptionBank;
     BinaryRound round_;
     rounds::RoundRewardedAd rewardedAd_;
 };
+
+using BinaryGame = rounds::InLanguage<content::English, AnyBinaryGame>;
+using BinaryGameHu = rounds::InLanguage<content::Hungarian, AnyBinaryGame>;
 
 } // namespace hangman::binary

@@ -124,10 +124,20 @@ platform::Text CountedText(const Counted& text, long long count);
 // The rows of the on-screen letter keys, top row first; the shift key opens the last row.
 using KeyboardRows = std::array<std::string_view, 3>;
 
-// Everything a language brings to the game besides its words and hints.
+// The kinds of round a language can be played in.
+enum class RoundKind { Letters, Binary };
+
+inline constexpr std::array kLetterAndBinaryRounds{RoundKind::Letters, RoundKind::Binary};
+
+// Everything a language brings to the game.
 struct Language {
     std::string_view name; // tells the language's objects apart, as in "EnglishPanel"
     std::string_view tag;  // the language tag a screen reader reads it by, as in "en"
+    // The hint at a position defines the word at the same position.
+    std::span<const platform::Text> words;
+    std::span<const platform::Text> hints;
+    // Its rounds in the menu's order; each is one scene.
+    std::span<const RoundKind> rounds;
     KeyboardRows keyboard;
     LetterRoundTexts letterRound;
     BinaryRoundTexts binaryRound;
@@ -136,18 +146,8 @@ struct Language {
     MenuPanelTexts menu;
     AdTexts ads;
     AccessibleTexts access;
+    // The letter round's guess box is then its gameAnswer, hidden until the round starts.
+    bool guessBoxIsGameAnswer = false;
 };
-
-const Language& English();
-const Language& Hungarian();
-
-// The menu's own texts, which stand above both languages.
-struct MenuTexts {
-    platform::Text title;
-    platform::Text subtitle;
-    platform::Text quit;
-};
-
-const MenuTexts& GameMenuTexts();
 
 } // namespace hangman::content

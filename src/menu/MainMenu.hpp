@@ -15,9 +15,11 @@ public:
     void BinaryGame() { Load(SceneIndex::EnglishBinary); }
     void NormalGameHu() { Load(SceneIndex::HungarianLetters); }
     void BinaryGameHu() { Load(SceneIndex::HungarianBinary); }
+    // Any round of any language, by its build index.
+    void LoadRound(int buildIndex) { Host().LoadScene(buildIndex); }
 
 private:
-    void Load(SceneIndex scene) { Host().LoadScene(BuildIndex(scene)); }
+    void Load(SceneIndex scene) { LoadRound(BuildIndex(scene)); }
 };
 
 } // namespace hangman::menu

@@ -2,21 +2,32 @@
 
 #include "platform/Controller.hpp"
 
+#include <vector>
+
 namespace hangman::menu {
 
-// Shows and hides the menu's English and Hungarian panels; both can be shown at once.
+// Shows and hides the menu's language panels; any of them can be shown at once.
 class MainMenuManager final : public platform::Controller {
 public:
     using Controller::Controller;
 
     platform::SceneObject* panel = nullptr;
     platform::SceneObject* panelHu = nullptr;
+    // The panels of the languages after English and Hungarian.
+    std::vector<platform::SceneObject*> morePanels;
 
     void Enpanel() { panel->SetActive(true); }
     void Hupanel() { panelHu->SetActive(true); }
+    void ShowPanel(platform::SceneObject& languagePanel) { languagePanel.SetActive(true); }
     void ReturnMainmenu() {
-        panel->SetActive(false);
-        panelHu->SetActive(false);
+        for (platform::SceneObject* shown : {panel, panelHu}) {
+            if (shown != nullptr) {
+                shown->SetActive(false);
+            }
+        }
+        for (platform::SceneObject* more : morePanels) {
+            more->SetActive(false);
+        }
     }
 
 private:

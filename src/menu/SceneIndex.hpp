@@ -2,7 +2,8 @@
 
 namespace hangman::menu {
 
-// The scenes of the game by build index. The game opens on the menu.
+// The built-in scenes by build index, for the menu's handlers; the scene registry holds every scene.
+// The game opens on the menu.
 enum class SceneIndex : int {
     Menu = 0,
     EnglishLetters = 1,
@@ -12,7 +13,6 @@ enum class SceneIndex : int {
 };
 
 inline constexpr int kFirstScene = static_cast<int>(SceneIndex::Menu);
-inline constexpr int kLastScene = static_cast<int>(SceneIndex::HungarianBinary);
 
 constexpr int BuildIndex(SceneIndex scene) { return static_cast<int>(scene); }
 

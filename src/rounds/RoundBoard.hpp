@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/BankFill.hpp"
 #include "content/Language.hpp"
+#include "platform/Text.hpp"
 #include "platform/SceneHost.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/StateSection.hpp"

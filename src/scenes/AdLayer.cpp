@@ -1,6 +1,6 @@
 #include "scenes/AdLayer.hpp"
 
-#include "content/Language.hpp"
+#include "content/Languages.hpp"
 #include "scenes/Widgets.hpp"
 
 namespace hangman::scenes {

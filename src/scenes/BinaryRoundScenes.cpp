@@ -1,7 +1,6 @@
 #include "scenes/BinaryRoundScenes.hpp"
 
 #include "binary/BinaryGame.hpp"
-#include "binary/BinaryGameHu.hpp"
 #include "binary/CodeCard.hpp"
 #include "binary/CodeTable.hpp"
 #include "content/Language.hpp"
@@ -157,15 +156,16 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language) {
     return widgets;
 }
 
-template <class Round>
+} // namespace
+
 void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services,
-                      const content::Language& language) {
+                      const content::Language& language, AddBinaryGame addRound) {
     AddRoundBoard(builder, language, language.board.codeHelp);
     Place(builder, BinaryInputWidgets(language));
     AddResultPanel(builder, language);
     Place(builder, CodeCardWidgets(language));
 
-    auto& round = builder.AddController<Round>(services.ads, services.adUnits);
+    auto& round = addRound(builder, services);
     auto& mainMenu = builder.AddController<menu::MainMenu>();
     auto& codeCard = builder.AddController<binary::CodeCard>();
 
@@ -190,16 +190,6 @@ void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& servic
     // Escape closes the code card first, then goes to the menu.
     builder.GetScene().BindKey(platform::Key::Escape,
                                {"CodeCardCloseButton", "MenuButton", "ResultMenuButton"});
-}
-
-} // namespace
-
-void BuildEnglishBinaryRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    BuildBinaryRound<binary::BinaryGame>(builder, services, content::English());
-}
-
-void BuildHungarianBinaryRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    BuildBinaryRound<binary::BinaryGameHu>(builder, services, content::Hungarian());
 }
 
 } // namespace hangman::scenes

@@ -1,6 +1,5 @@
 #include "scenes/GameSession.hpp"
 
-#include "scenes/SceneTable.hpp"
 #include "scenes/SoundButton.hpp"
 
 namespace hangman::scenes {
@@ -9,16 +8,20 @@ platform::AdUnits BuildAdUnits() { return {HANGMAN_BANNER_AD_UNIT, HANGMAN_REWAR
 
 GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
                          AdProvider ads, Options options)
-    : services_{ads.service, BuildAdUnits(),
-                options.quitButton ? std::function<void()>([this] { engine_.RequestQuit(); }) : nullptr},
-      engine_(GameScenes(services_), clock, random, std::move(log)) {
+    : scenes_(std::move(options.scenes)), services_{ads.service, BuildAdUnits(),
+                                                    options.quitButton ? std::function<void()>([this] {
+                                                        engine_.RequestQuit();
+                                                    })
+                                                                       : nullptr,
+                                                    scenes_},
+      engine_(SceneTableOf(services_), clock, random, std::move(log)) {
     if (ads.layer) {
         engine_.BuildOverlay(ads.layer);
     }
     engine_.BuildOverlay([this](engine::SceneBuilder& builder) { AddSoundButton(builder, engine_); });
     // Each scene speaks its language to a screen reader, and so does the sound button above it.
     hooks_.push_back(engine_.OnSceneStarted([this](int buildIndex) {
-        const content::Language& language = SceneLanguage(buildIndex);
+        const content::Language& language = *scenes_.at(static_cast<std::size_t>(buildIndex)).language;
         engine_.Current().SetLanguage(std::string(language.tag));
         if (engine::ObjectNode* sound = engine_.Overlay().FindObject(engine::kSoundButton)) {
             sound->SetAccessibleName(language.access.sound);
@@ -34,8 +37,9 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
         hooks_.push_back(engine_.AddStateProvider(std::move(ads.snapshot)));
     }
     if (ads.language) {
-        hooks_.push_back(engine_.OnSceneStarted(
-            [language = std::move(ads.language)](int buildIndex) { language(SceneLanguage(buildIndex)); }));
+        hooks_.push_back(engine_.OnSceneStarted([this, language = std::move(ads.language)](int buildIndex) {
+            language(*scenes_.at(static_cast<std::size_t>(buildIndex)).language);
+        }));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.hpp"
 #include "platform/Event.hpp"
 #include "scenes/AdProvider.hpp"
-#include "scenes/SceneServices.hpp"
+#include "scenes/SceneRegistry.hpp"
 
 #include <vector>
 
@@ -16,6 +16,8 @@ public:
     struct Options {
         // Whether the menu offers to end the program: a web page cannot close itself.
         bool quitButton = true;
+        // The scenes to play; a test may add a language of its own.
+        SceneRegistry scenes = GameSceneRegistry();
     };
 
     GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log, AdProvider ads)
@@ -26,6 +28,7 @@ public:
     engine::Engine& Engine() { return engine_; }
 
 private:
+    SceneRegistry scenes_;
     SceneServices services_;
     engine::Engine engine_;
     // The provider's hooks, connected to the engine; they go first, before the engine.

@@ -4,8 +4,6 @@
 #include "menu/MainMenu.hpp"
 #include "rounds/Keyboard.hpp"
 #include "rounds/LetterKeys.hpp"
-#include "rounds/MainGameHuScript.hpp"
-#include "rounds/MainGameScript.hpp"
 #include "scenes/KeyBindings.hpp"
 #include "scenes/RoundBoardLayout.hpp"
 #include "scenes/RoundWiring.hpp"
@@ -111,14 +109,19 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
     return widgets;
 }
 
-template <class Round>
-Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& services,
-                        const content::Language& language, const GuessBox& guessBox) {
+} // namespace
+
+void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& services,
+                      const content::Language& language, AddLetterGame addRound) {
+    // Where the guess box is the round's gameAnswer, the scene keeps it hidden until the round starts.
+    const GuessBox guessBox = language.guessBoxIsGameAnswer
+                                  ? GuessBox{.name = "GameAnswer", .shownAtLoad = false}
+                                  : GuessBox{.name = "GuessBox"};
     AddRoundBoard(builder, language, language.board.letterHelp);
     Place(builder, LetterInputWidgets(language, guessBox));
     AddResultPanel(builder, language);
 
-    auto& round = builder.AddController<Round>(services.ads, services.adUnits);
+    auto& round = addRound(builder, services);
     auto& keyboard = builder.AddController<rounds::Keyboard>();
     auto& keys = builder.AddController<rounds::LetterKeys>();
     auto& mainMenu = builder.AddController<menu::MainMenu>();
@@ -147,20 +150,9 @@ Round& BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& serv
     builder.OnPress("SubmitButton", [&keys] { keys.MarkSubmittedGuess(); });
     WireRoundControls(builder, services, language, round, mainMenu);
     OnNewRound(builder, [&keys] { keys.ClearMarks(); });
-    return round;
-}
-
-} // namespace
-
-void BuildEnglishLetterRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    BuildLetterRound<rounds::MainGameScript>(builder, services, content::English(), {.name = "GuessBox"});
-}
-
-void BuildHungarianLetterRound(engine::SceneBuilder& builder, const SceneServices& services) {
-    // The Hungarian round's gameAnswer is the guess box; the scene keeps it hidden until the round starts.
-    auto& round = BuildLetterRound<rounds::MainGameHuScript>(builder, services, content::Hungarian(),
-                                                             {.name = "GameAnswer", .shownAtLoad = false});
-    round.gameAnswer = &builder.Object("GameAnswer");
+    if (language.guessBoxIsGameAnswer) {
+        round.gameAnswer = &builder.Object(guessBox.name);
+    }
 }
 
 } // namespace hangman::scenes

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.hpp"
-#include "menu/SceneIndex.hpp"
+#include "scenes/SceneRegistry.hpp"
 
 #include <cstdint>
 
@@ -18,7 +18,8 @@ struct WholeRange {
     std::uint64_t max;
 };
 
-inline constexpr WholeRange kSceneRange{menu::kFirstScene, menu::kLastScene};
+// The build indices of the registered scenes.
+inline WholeRange SceneRange() { return {0, static_cast<std::uint64_t>(LastGameScene())}; }
 inline constexpr DecimalRange kAdLatencyRange{0, 60};
 inline constexpr DecimalRange kAdFillRange{0, 1};
 inline constexpr DecimalRange kAdDurationRange{0, 60};

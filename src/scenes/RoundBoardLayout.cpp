@@ -145,12 +145,11 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
                        .style = Style::Help,
                        .text = help,
                        .anchor = engine::Anchor::Middle});
-    widgets.push_back(
-        {.kind = Kind::Text,
-         .name = "HintLabel",
-         .rect = {16, 296, 328, 76},
-         .style = Style::Hint,
-         .anchor = engine::Anchor::Middle});
+    widgets.push_back({.kind = Kind::Text,
+                       .name = "HintLabel",
+                       .rect = {16, 296, 328, 76},
+                       .style = Style::Hint,
+                       .anchor = engine::Anchor::Middle});
     widgets.push_back({.kind = Kind::Button,
                        .name = "HideHintButton",
                        .parent = "HintLabel",

@@ -3,8 +3,12 @@
 #include "platform/AdService.hpp"
 
 #include <functional>
+#include <vector>
 
 namespace hangman::scenes {
+
+struct SceneRow;
+using SceneRegistry = std::vector<SceneRow>;
 
 // What the scenes take from the program that runs them.
 struct SceneServices {
@@ -13,6 +17,8 @@ struct SceneServices {
     // Ends the program; none where the program cannot end itself (a web page), and then the menu has
     // no quit button.
     std::function<void()> quit;
+    // Every scene of the game; the menu offers their rounds.
+    const SceneRegistry& scenes;
 };
 
 } // namespace hangman::scenes

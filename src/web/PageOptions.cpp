@@ -49,7 +49,7 @@ ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& parameters
                                    std::to_string(kLargest) + "; drawing words at random");
             }
         } else if (name == "scene") {
-            constexpr scenes::WholeRange range = scenes::kSceneRange;
+            const scenes::WholeRange range = scenes::SceneRange();
             std::uint64_t scene = 0;
             if (runner::ParseWholeNumber(value, range.max, scene) == runner::NumberParse::Ok &&
                 scene >= range.min) {

@@ -123,12 +123,12 @@ TEST_F(HintFlow, AnAdClosedBeforeItsEndSaysTheHintNeedsTheWholeAd) {
     EXPECT_EQ(Ads("rewardedRequests"), 2);
 }
 
-class HintFlowWithoutAds : public HintFlow {
+class EmptyAdInventory : public HintFlow {
 protected:
-    HintFlowWithoutAds() : HintFlow({.latency = 0.5, .fill = 0, .rewardedDuration = 5}) {}
+    EmptyAdInventory() : HintFlow({.latency = 0.5, .fill = 0.0, .rewardedDuration = 5.0}) {}
 };
 
-TEST_F(HintFlowWithoutAds, TellsThePlayerWhenNoAdComesAndLetsThemTryAgain) {
+TEST_F(EmptyAdInventory, TellsThePlayerWhenNoAdComesAndLetsThemTryAgain) {
     Open(SceneIndex::HungarianLetters, {hungarian::kBab});
     Press("HintButton");
     EXPECT_EQ(Text("HintButton"), "Reklám betöltése\u2026");
@@ -140,6 +140,17 @@ TEST_F(HintFlowWithoutAds, TellsThePlayerWhenNoAdComesAndLetsThemTryAgain) {
     Press("HintButton");
     EXPECT_EQ(Ads("rewardedRequests"), 2);
     EXPECT_EQ(HintState(), "locked");
+}
+
+TEST_F(EmptyAdInventory, AFailedLoadLeavesTheHintLocked) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    Press("HintButton");
+    Frames(kLatencyFrames + kDurationFrames);
+    EXPECT_EQ(HintState(), "locked");
+    EXPECT_FALSE(Visible("AdOverlay"));
+    EXPECT_FALSE(Visible("BannerAd"));
+    EXPECT_EQ(Ads("loaded"), 0);
+    EXPECT_EQ(Ads("rewardedRequests"), 1);
 }
 
 TEST_F(HintFlow, ARewardAfterANewRoundRevealsTheNewHint) {
@@ -194,22 +205,6 @@ TEST_F(HintFlow, AnInterstitialShowsOnceLoadedWithACloseButtonAndNoCountdown) {
     Press("AdCloseButton");
     EXPECT_FALSE(Visible("AdOverlay")) << "the older interstitial's load showed the newer one, once";
     EXPECT_TRUE(Pressable("EnglishButton"));
-}
-
-class EmptyAdInventory : public HintFlow {
-protected:
-    EmptyAdInventory() : HintFlow({.latency = 0.5, .fill = 0.0, .rewardedDuration = 5.0}) {}
-};
-
-TEST_F(EmptyAdInventory, AFailedLoadLeavesTheHintLocked) {
-    Open(SceneIndex::EnglishLetters, {english::kAcid});
-    Press("HintButton");
-    Frames(kLatencyFrames + kDurationFrames);
-    EXPECT_EQ(HintState(), "locked");
-    EXPECT_FALSE(Visible("AdOverlay"));
-    EXPECT_FALSE(Visible("BannerAd"));
-    EXPECT_EQ(Ads("loaded"), 0);
-    EXPECT_EQ(Ads("rewardedRequests"), 1);
 }
 
 class SilentAdService : public HintFlow {

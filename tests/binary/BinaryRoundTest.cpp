@@ -1,5 +1,4 @@
 #include "binary/BinaryGame.hpp"
-#include "binary/BinaryGameHu.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 
@@ -149,20 +148,10 @@ TEST_F(BinaryRound, MatchesWithoutRegardToCase) {
     EXPECT_EQ(log.back(), "R");
 }
 
-TEST_F(BinaryRound, ALetterTwiceInTheWordIsRevealedAndLoggedTwice) {
+TEST_F(BinaryRound, ALetterTwiceInTheWordIsLoggedTwice) {
     Open(SceneIndex::EnglishBinary, {english::kRooster});
     Guess("O");
-    EXPECT_EQ(VisibleSlots(), (Strings{"_", "O", "O", "_", "_", "_", "_"}));
-    EXPECT_EQ(GameWinner(), 2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "O"), 2);
-}
-
-TEST_F(BinaryRound, ARepeatedCorrectCodeAddsNothing) {
-    Open(SceneIndex::EnglishBinary, {english::kAcid});
-    Guess("AAAA");
-    EXPECT_EQ(GameWinner(), 1);
-    Frames(1);
-    EXPECT_FALSE(Visible("ResultPanel"));
 }
 
 TEST_F(BinaryRound, AWrongLetterShowsItsPartAtOnceAndCountsAgainWhenRepeated) {

@@ -1,5 +1,4 @@
-#include "content/EnglishBanks.hpp"
-#include "content/HungarianBanks.hpp"
+#include "content/Banks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,7 @@ namespace {
 
 using platform::Text;
 
-template <std::size_t N>
-std::vector<Text> Contents(const BankPositions<N>& positions) {
+std::vector<Text> Contents(const BankPositions& positions) {
     std::vector<Text> texts;
     for (const Text* text : positions) {
         EXPECT_NE(text, nullptr);
@@ -113,7 +111,7 @@ Text Lower(Text text) {
     return text;
 }
 
-struct Language {
+struct WordLists {
     const char* name;
     std::span<const Text> words;
     std::span<const Text> hints;
@@ -123,10 +121,10 @@ struct Language {
     std::u16string allowedNonAscii;
 };
 
-class ListInvariants : public ::testing::TestWithParam<Language> {};
+class ListInvariants : public ::testing::TestWithParam<WordLists> {};
 
 TEST_P(ListInvariants, WordsFitTheBoardAndTheCodeTable) {
-    const Language& language = GetParam();
+    const WordLists& language = GetParam();
     std::set<Text> seen;
     for (const Text& word : language.words) {
         EXPECT_TRUE(seen.insert(word).second) << "twice: " << platform::ToUtf8(word);
@@ -141,7 +139,7 @@ TEST_P(ListInvariants, WordsFitTheBoardAndTheCodeTable) {
 }
 
 TEST_P(ListInvariants, HintsDefineWithoutGivingTheWordAway) {
-    const Language& language = GetParam();
+    const WordLists& language = GetParam();
     std::set<Text> seen;
     std::size_t longest = 0;
     for (std::size_t i = 0; i < language.hints.size(); ++i) {
@@ -166,12 +164,15 @@ TEST_P(ListInvariants, HintsDefineWithoutGivingTheWordAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ListInvariants,
-                         ::testing::Values(Language{"English", englishWords, englishHints, 22, 145, 37, u""},
-                                           Language{"Hungarian", hungarianWords, hungarianHints, 10, 150, 45,
-                                                    u"áéíóöőúüűÁÉ\u2013"}),
+                         ::testing::Values(WordLists{"English", English().words, English().hints, 22, 145, 37,
+                                                     u""},
+                                           WordLists{"Hungarian", Hungarian().words, Hungarian().hints, 10,
+                                                     150, 45, u"áéíóöőúüűÁÉ\u2013"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
+    const std::span<const Text> hungarianWords = Hungarian().words;
+    const std::span<const Text> hungarianHints = Hungarian().hints;
     const Text& kecsege = hungarianHints[45];
     EXPECT_EQ(hungarianWords[45], u"kecsege");
     EXPECT_NE(kecsege.find(u'ő'), Text::npos);
@@ -182,6 +183,7 @@ TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
 }
 
 TEST(HungarianHints, UseEveryAccentedLetterTheLanguageWritesThem) {
+    const std::span<const Text> hungarianHints = Hungarian().hints;
     for (char16_t letter : std::u16string_view(u"áéíóöőúüűÁÉ")) {
         EXPECT_TRUE(std::any_of(hungarianHints.begin(), hungarianHints.end(),
                                 [letter](const Text& hint) { return hint.find(letter) != Text::npos; }))

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The first byte picks the scene to start in, the second the ad fill.
-    const int scene = data[0] % (hangman::menu::kLastScene + 1);
+    const int scene = data[0] % (hangman::scenes::LastGameScene() + 1);
     const double fill = size > 1 ? data[1] / 255.0 : 1.0;
     const std::string script(reinterpret_cast<const char*>(data) + std::min<std::size_t>(size, 2),
                              size - std::min<std::size_t>(size, 2));

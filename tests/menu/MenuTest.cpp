@@ -113,6 +113,28 @@ TEST_F(Menu, QuitEndsTheProgram) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
+TEST(SceneRegistry, HoldsEveryBuiltInSceneAtItsBuildIndex) {
+    using content::RoundKind;
+    struct Row {
+        SceneIndex scene;
+        const content::Language& language;
+        std::optional<RoundKind> round;
+    };
+    const Row expected[] = {{SceneIndex::Menu, content::English(), std::nullopt},
+                            {SceneIndex::EnglishLetters, content::English(), RoundKind::Letters},
+                            {SceneIndex::EnglishBinary, content::English(), RoundKind::Binary},
+                            {SceneIndex::HungarianLetters, content::Hungarian(), RoundKind::Letters},
+                            {SceneIndex::HungarianBinary, content::Hungarian(), RoundKind::Binary}};
+    const scenes::SceneRegistry& registry = scenes::GameSceneRegistry();
+    ASSERT_EQ(registry.size(), std::size(expected));
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        EXPECT_EQ(registry[i].index, BuildIndex(expected[i].scene)) << i;
+        EXPECT_EQ(registry[i].language, &expected[i].language) << i;
+        EXPECT_EQ(registry[i].round, expected[i].round) << i;
+    }
+    EXPECT_EQ(scenes::LastGameScene(), BuildIndex(SceneIndex::HungarianBinary));
+}
+
 TEST(MenuWithoutQuit, HasNoQuitButtonWhereTheProgramCannotEndItself) {
     engine::VirtualClock clock;
     ScriptedRandom random;

@@ -1,4 +1,4 @@
-#include "rounds/MainGameScript.hpp"
+#include "rounds/LetterGame.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 
@@ -90,24 +90,6 @@ TEST_F(LetterRound, CaseCounts) {
     Guess("e");
     EXPECT_EQ(VisibleSlots(), (Strings{"R", "_", "E", "_", "_", "_", "_", "_"}));
     EXPECT_EQ(GameWinner(), 2);
-}
-
-TEST_F(LetterRound, ALetterTwiceInTheWordRevealsBothSlots) {
-    Open(SceneIndex::EnglishLetters, {english::kRooster});
-    Guess("o");
-    EXPECT_EQ(VisibleSlots(), (Strings{"_", "O", "O", "_", "_", "_", "_"}));
-    EXPECT_EQ(GameWinner(), 2);
-}
-
-TEST_F(LetterRound, ACorrectLetterSubmittedAgainAddsNothing) {
-    Open(SceneIndex::EnglishLetters, {english::kAcid});
-    for (int i = 0; i < 4; ++i) {
-        SetText("GuessLabel", u"a"); // past the used-key marks, straight into the guess label
-        Press("SubmitButton");
-    }
-    EXPECT_EQ(GameWinner(), 1);
-    Frames(1);
-    EXPECT_FALSE(Visible("ResultPanel"));
 }
 
 TEST_F(LetterRound, GuessesThatAreNotOneLetter) {

@@ -5,6 +5,7 @@
 #include "menu/SceneIndex.hpp"
 #include "scenes/GameSession.hpp"
 #include "scenes/HouseAds.hpp"
+#include "scenes/SceneRegistry.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -22,9 +23,8 @@
 namespace {
 
 using hangman::engine::Engine;
-using hangman::menu::SceneIndex;
-constexpr std::size_t kSceneCount = hangman::menu::kLastScene + 1;
 using hangman::engine::ObjectNode;
+using hangman::menu::SceneIndex;
 
 struct Failure {
     std::string what;
@@ -63,13 +63,13 @@ public:
     }
 
     // How often each scene was seen and how often a round was over, to show the run reached them.
-    std::array<long, kSceneCount> scenesSeen{};
+    std::vector<long> scenesSeen = std::vector<long>(hangman::scenes::GameSceneRegistry().size());
     long roundsOver = 0;
 
     void Check() {
         const int scene = engine_.Current().BuildIndex();
         ++scenesSeen[static_cast<std::size_t>(
-            std::clamp(scene, hangman::menu::kFirstScene, hangman::menu::kLastScene))];
+            std::clamp(scene, hangman::menu::kFirstScene, hangman::scenes::LastGameScene()))];
         if (scene == BuildIndex(SceneIndex::Menu)) {
             return;
         }
@@ -219,7 +219,7 @@ int Soak(int argc, char** argv) {
     app.add_option("--steps", steps, "Steps per seed")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    std::array<long, kSceneCount> scenesSeen{};
+    std::vector<long> scenesSeen = std::vector<long>(hangman::scenes::GameSceneRegistry().size());
     long roundsOver = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed) {
         std::mt19937_64 fillDraw(seed);

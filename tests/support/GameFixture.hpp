@@ -16,7 +16,7 @@ namespace hangman::testing {
 // The real game scenes on a virtual clock, with word draws chosen by the test.
 class GameFixture : public ::testing::Test {
 protected:
-    explicit GameFixture(houseads::Settings ads = {})
+    explicit GameFixture(houseads::Settings ads = {}, scenes::GameSession::Options options = {})
         : houseAds(ads), session(
                              clock, random,
                              [this](engine::LogLevel level, std::string_view line) {
@@ -25,7 +25,7 @@ protected:
                                      forwardLog(level, line);
                                  }
                              },
-                             houseAds.Provider()),
+                             houseAds.Provider(), std::move(options)),
           engine(session.Engine()) {}
 
     // Opens the scene; each round start then takes the next of the given bank positions.

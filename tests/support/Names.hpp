@@ -1,16 +1,22 @@
 #pragma once
 
 #include "menu/SceneIndex.hpp"
+#include "scenes/SceneRegistry.hpp"
 
-#include <array>
+#include <vector>
 
 namespace hangman::testing {
 
 using menu::SceneIndex;
 
-inline constexpr std::array<SceneIndex, 5> kAllScenes{SceneIndex::Menu, SceneIndex::EnglishLetters,
-                                                      SceneIndex::EnglishBinary, SceneIndex::HungarianLetters,
-                                                      SceneIndex::HungarianBinary};
+// Every scene of the game, the menu first.
+inline std::vector<SceneIndex> AllScenes() {
+    std::vector<SceneIndex> scenes;
+    for (const scenes::SceneRow& row : scenes::GameSceneRegistry()) {
+        scenes.push_back(static_cast<SceneIndex>(row.index));
+    }
+    return scenes;
+}
 
 // Bank positions of the words the tests draw.
 namespace english {

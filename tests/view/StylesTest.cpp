@@ -15,7 +15,7 @@ class Styles : public GameFixture {};
 
 TEST_F(Styles, EveryObjectOfEverySceneHasAStyleOfTheTheme) {
     EXPECT_THROW(view::StyleForNumber(view::kStyleCount), std::out_of_range);
-    for (SceneIndex scene : kAllScenes) {
+    for (SceneIndex scene : AllScenes()) {
         Open(scene, {});
         for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
             for (const engine::ObjectNode* node : layer->Objects()) {
@@ -26,7 +26,7 @@ TEST_F(Styles, EveryObjectOfEverySceneHasAStyleOfTheTheme) {
 }
 
 TEST_F(Styles, EveryControlIsLargeEnoughToTouchAndEveryTextToRead) {
-    for (SceneIndex scene : kAllScenes) {
+    for (SceneIndex scene : AllScenes()) {
         Open(scene, {});
         for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
             for (const engine::ObjectNode* node : layer->Objects()) {

@@ -1,8 +1,11 @@
-#include "content/WordLists.hpp"
+#include "content/Languages.hpp"
 
 namespace hangman::content {
 
-const std::array<platform::Text, kEnglishPositions> englishWords = {
+namespace {
+
+// The hint at a position defines the word at the same position.
+const std::array<platform::Text, 62> englishWords = {
     u"narrow",     // 0
     u"tenor",      // 1
     u"termite",    // 2
@@ -67,7 +70,7 @@ const std::array<platform::Text, kEnglishPositions> englishWords = {
     u"stiff",      // 61
 };
 
-const std::array<platform::Text, kEnglishPositions> englishHints = {
+const std::array<platform::Text, 62> englishHints = {
     u"The opposite of thick.",
     u"The highest adult male singing voice.",
     u"A pale, soft-bodied social insect that lives in large colonies and feeds on wood.",
@@ -131,5 +134,98 @@ const std::array<platform::Text, kEnglishPositions> englishHints = {
     u"The two organs of sight, set in the face.",
     u"Not easily bent or changed in shape; rigid.",
 };
+
+constexpr std::array<HouseAdCard, 4> kEnglishHouseAds{{
+    {u"Try the binary round: letters as 8-bit codes!",
+     u"BINARY ROUND\n\nGuess each letter as its eight-digit code.\nCapital A is 01000001."},
+    {u"Play in Hungarian too: 90 words are waiting!",
+     u"HUNGARIAN WORDS\n\n90 Hungarian words, each with a hint of its own."},
+    {u"Stuck on a word? Watch an ad for a hint.",
+     u"HINTS\n\nEvery word has a short definition.\nWatch an ad to reveal it."},
+    {u"Hangman: 62 English words to master.", u"ENGLISH WORDS\n\nFrom acid to stirrup: 62 words."},
+}};
+
+} // namespace
+
+const Language& English() {
+    static const Language english{
+        .name = "English",
+        .tag = "en",
+        .words = englishWords,
+        .hints = englishHints,
+        .rounds = kLetterAndBinaryRounds,
+        .keyboard = {"qwertyuiop", "asdfghjkl", "zxcvbnm"},
+        .letterRound = {.lost = u"You lost!\n What I was thinking:\n ", .won = u"Clever!\n You win!"},
+        .binaryRound = {.lost = u"<color=red>You lost!\n Game word was: ",
+                        .won = u"<color=red>You won!!</color>",
+                        .formatError = u"<color=red>Incorrect Input Format!</color>",
+                        .progress = u"{} of 8 digits",
+                        .letter = u"8 of 8 \u2192 {}",
+                        .noLetter = u"8 of 8 \u2192 no such letter"},
+        .board =
+            {
+                .title = u"Hangman",
+                .menu = u"Menu",
+                .newRound = u"New word",
+                .misses = u"Misses",
+                .hint = u"Hint \u25B6 watch an ad",
+                .hideHint = u"\u00D7",
+                .submit = u"Submit",
+                .shift = u"\u21E7",
+                .codeHelp =
+                    u"Type each letter as its code: capital A is 01000001, and the codes count up from there.",
+                .letterHelp =
+                    u"Pick a letter, then Submit. A \u21E7 under a blank is a capital: press shift first.",
+                .hintLoading = u"Loading ad\u2026",
+                .hintNoAd = u"No ad right now. Tap to try again.",
+                .hintClosedEarly = u"Watch the whole ad for the hint \u25B6",
+                .showHint = u"Show the hint again",
+            },
+        .codeEntry = {.deleteDigit = u"\u232B",
+                      .codes = u"A\u2013Z codes",
+                      .cardTitle = u"The codes of the capitals",
+                      .close = u"Close"},
+        .menu = {.button = u"English",
+                 .caption = u"English words",
+                 .letters = u"Letters",
+                 .binary = u"Binary",
+                 .back = u"Back"},
+        .ads = {.countdown = u"Reward in {} s",
+                .rewardEarned = u"Reward earned \u2713",
+                .close = u"\u00D7 Close",
+                .cards = kEnglishHouseAds},
+        .access = {.capital = u"capital {}",
+                   .blank = u"blank",
+                   .capitalBlank = u"capital blank",
+                   .word = {u"Word, {} letters:", u"Word, {} letter:", u"Word, {} letters:"},
+                   .figure = {u"Gallows, {} of 6 parts drawn", u"Gallows, {} of 6 parts drawn",
+                              u"Gallows, {} of 6 parts drawn"},
+                   .misses = u"Misses: {}.",
+                   .noMisses = u"No misses yet.",
+                   .guessesLeft = {u"No wrong guesses left.", u"{} wrong guess left.", u"{} wrong guesses left."},
+                   .hit = u"{}: in the word.",
+                   .miss = u"{}: not in the word.",
+                   .found = u"{}, found",
+                   .missed = u"{}, missed",
+                   .picked = u"Letter picked: {}",
+                   .nothingPicked = u"No letter picked",
+                   .code = u"Code: {}",
+                   .noCode = u"Code: no digits yet",
+                   .digits = {u"{} of 8 digits", u"{} of 8 digits", u"{} of 8 digits"},
+                   .noLetter = u"no such letter",
+                   .shift = u"Shift",
+                   .deleteDigit = u"Delete last digit",
+                   .hideHint = u"Hide the hint",
+                   .sound = u"Sound",
+                   .result = u"Result",
+                   .ad = u"Ad",
+                   .closeAd = u"Close",
+                   .adPlaying = {u"Ad playing.", u"Ad playing. Reward in {} second.",
+                                 u"Ad playing. Reward in {} seconds."},
+                   .rewardEarned = u"Reward earned. Close the ad to see the hint.",
+                   .closedEarly = u"Ad closed early: no hint."},
+    };
+    return english;
+}
 
 } // namespace hangman::content

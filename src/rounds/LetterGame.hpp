@@ -1,18 +1,17 @@
 #pragma once
 
-#include "content/HungarianBanks.hpp"
 #include "platform/Controller.hpp"
+#include "rounds/InLanguage.hpp"
 #include "rounds/LetterRound.hpp"
 #include "rounds/RoundRewardedAd.hpp"
 
 namespace hangman::rounds {
 
-// The Hungarian letter round: the English one with its own banks and messages, and gameAnswer.
-class MainGameHuScript final : public platform::Controller {
+// The letter round of any language; InLanguage gives it the banks of one.
+class AnyLetterGame : public platform::Controller {
 public:
-    MainGameHuScript(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units);
-
     RoundBoard& Board() { return round_.board; }
+    // Shown when the round starts, where the language's guess box is its gameAnswer.
     platform::SceneObject* gameAnswer = nullptr;
 
     void GetAnswer() { round_.GetAnswer(); }
@@ -22,15 +21,21 @@ public:
 
     std::optional<platform::StateSection> Snapshot() const override { return round_.board.Snapshot(); }
 
+protected:
+    AnyLetterGame(platform::SceneHost& host, platform::AdService& ads, const platform::AdUnits& units,
+                  BankPair banks, const content::Language& language);
+
+    void Awake() override { round_.board.LookUp(); }
+
 private:
-    void Awake() override;
     void Start() override;
     void Update() override { round_.Update(); }
 
-    content::WordBankHu wordBankHu;
-    content::DescriptionBankHu descriptionBankHu;
     LetterRound round_;
-    rounds::RoundRewardedAd rewardedAd_;
+    RoundRewardedAd rewardedAd_;
 };
+
+using MainGameScript = InLanguage<content::English, AnyLetterGame>;
+using MainGameHuScript = InLanguage<content::Hungarian, AnyLetterGame>;
 
 } // namespace hangman::rounds

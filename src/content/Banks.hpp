@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/Languages.hpp"
+
+#include <vector>
+
+namespace hangman::content {
+
+// A bank position is empty (null) until it is filled; a filled one points at a constant text.
+using BankPositions = std::vector<const platform::Text*>;
+
+// Stores a reference to every text, position 0 first; calling it again stores the same.
+inline void FillPositions(BankPositions& positions, std::span<const platform::Text> texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        positions[i] = &texts[i];
+    }
+}
+
+// The words of a language, one position a word.
+template <LanguageOf kLanguage>
+class WordBankOf {
+public:
+    BankPositions words = BankPositions(kLanguage().words.size());
+    void InitializeString() { FillPositions(words, kLanguage().words); }
+};
+
+// The hints of a language, position for position with its words.
+template <LanguageOf kLanguage>
+class DescriptionBankOf {
+public:
+    BankPositions description = BankPositions(kLanguage().hints.size());
+    void InitializeString() { FillPositions(description, kLanguage().hints); }
+};
+
+// The letter-round and binary-round banks of a language hold the very same texts.
+using WordBank = WordBankOf<English>;
+using DescriptionBank = DescriptionBankOf<English>;
+using BinaryWordBank = WordBankOf<English>;
+using BinaryDescription = DescriptionBankOf<English>;
+using WordBankHu = WordBankOf<Hungarian>;
+using DescriptionBankHu = DescriptionBankOf<Hungarian>;
+using BinaryWordBankHu = WordBankOf<Hungarian>;
+using BinaryDescriptionHu = DescriptionBankOf<Hungarian>;
+
+} // namespace hangman::content

@@ -1,0 +1,88 @@
+#include "content/fixture-language/German.hpp"
+
+namespace hangman::testing {
+
+namespace {
+
+const std::array<platform::Text, 5> kWords = {u"hund", u"katze", u"apfel", u"brot", u"wasser"};
+const std::array<platform::Text, 5> kHints = {u"Ein Haustier, das bellt.", u"Ein Haustier, das miaut.",
+                                              u"Eine runde Frucht vom Baum.", u"Wird aus Mehl gebacken.",
+                                              u"Man trinkt es, wenn man Durst hat."};
+
+constexpr std::array kLetterRoundOnly{content::RoundKind::Letters};
+
+constexpr std::array<content::HouseAdCard, 1> kHouseAds{{
+    {u"Spiel auf Deutsch: f\u00FCnf W\u00F6rter!",
+     u"DEUTSCHE W\u00D6RTER\n\nF\u00FCnf W\u00F6rter mit Hinweis."},
+}};
+
+} // namespace
+
+const content::Language& German() {
+    static const content::Language german{
+        .name = "German",
+        .tag = "de",
+        .words = kWords,
+        .hints = kHints,
+        .rounds = kLetterRoundOnly,
+        .keyboard = {"qwertzuiop", "asdfghjkl", "yxcvbnm"},
+        .letterRound = {.lost = u"Verloren!\n Das Wort war:\n ", .won = u"Gewonnen!"},
+        .binaryRound = {},
+        .board = {.title = u"Galgenm\u00E4nnchen",
+                  .menu = u"Men\u00FC",
+                  .newRound = u"Neues Wort",
+                  .misses = u"Fehler",
+                  .hint = u"Hinweis \u25B6 Werbung",
+                  .hideHint = u"\u00D7",
+                  .submit = u"Senden",
+                  .shift = u"\u21E7",
+                  .codeHelp = u"",
+                  .letterHelp = u"W\u00E4hle einen Buchstaben, dann Senden.",
+                  .hintLoading = u"Werbung l\u00E4dt\u2026",
+                  .hintNoAd = u"Keine Werbung. Nochmal tippen.",
+                  .hintClosedEarly = u"Werbung ganz ansehen \u25B6",
+                  .showHint = u"Hinweis zeigen"},
+        .codeEntry = {},
+        .menu = {.button = u"Deutsch",
+                 .caption = u"Deutsche W\u00F6rter",
+                 .letters = u"Buchstaben",
+                 .binary = u"",
+                 .back = u"Zur\u00FCck"},
+        .ads = {.countdown = u"Belohnung in {} s",
+                .rewardEarned = u"Belohnung erhalten \u2713",
+                .close = u"\u00D7 Schlie\u00DFen",
+                .cards = kHouseAds},
+        .access = {.capital = u"gro\u00DFes {}",
+                   .blank = u"leer",
+                   .capitalBlank = u"gro\u00DF und leer",
+                   .word = {u"Wort, {} Buchstaben:", u"Wort, {} Buchstabe:", u"Wort, {} Buchstaben:"},
+                   .figure = {u"Galgen, {} von 6 Teilen", u"Galgen, {} von 6 Teilen", u"Galgen, {} von 6 Teilen"},
+                   .misses = u"Fehler: {}.",
+                   .noMisses = u"Noch keine Fehler.",
+                   .guessesLeft = {u"Kein Fehler mehr frei.", u"Noch {} Fehler frei.", u"Noch {} Fehler frei."},
+                   .hit = u"{}: im Wort.",
+                   .miss = u"{}: nicht im Wort.",
+                   .found = u"{}, gefunden",
+                   .missed = u"{}, daneben",
+                   .picked = u"Gew\u00E4hlt: {}",
+                   .nothingPicked = u"Nichts gew\u00E4hlt",
+                   .code = u"",
+                   .noCode = u"",
+                   .digits = {},
+                   .noLetter = u"",
+                   .shift = u"Umschalt",
+                   .deleteDigit = u"",
+                   .hideHint = u"Hinweis ausblenden",
+                   .sound = u"Ton",
+                   .result = u"Ergebnis",
+                   .ad = u"Werbung",
+                   .closeAd = u"Schlie\u00DFen",
+                   .adPlaying = {u"Werbung l\u00E4uft.", u"Werbung l\u00E4uft. Belohnung in {} Sekunde.",
+                                 u"Werbung l\u00E4uft. Belohnung in {} Sekunden."},
+                   .rewardEarned = u"Belohnung erhalten. Schlie\u00DFe die Werbung f\u00FCr den Hinweis.",
+                   .closedEarly = u"Werbung zu fr\u00FCh geschlossen: kein Hinweis."},
+    };
+    return german;
+}
+
+} // namespace hangman::testing
