@@ -158,7 +158,8 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
     }
     DrawSpeaker(t, frame.muted, out);
     if (const engine::ObjectNode* focused = frame.engine.Focused();
-        focused != nullptr && frame.engine.FocusVisible() && focused->IsVisible()) {
+        focused != nullptr && frame.engine.FocusVisible() && focused->IsVisible() &&
+        focused->ButtonPartOrNull() != nullptr) {
         DrawFocusRing(t, focused->Look().rect, out);
     }
     previousLayouts_.clear();
@@ -297,12 +298,12 @@ void SceneDrawing::DrawLabel(const Frame& frame, const engine::Rect& rect, const
 void DrawFocusRing(const CanvasTransform& transform, const engine::Rect& rect, DrawList& out) {
     const float s = transform.scale;
     // A dark ring with a light halo inside, so that it shows on the paper and on dark buttons alike.
-    constexpr float kGap = 3;
+    constexpr float kGap = 3.5F;
     const engine::Rect outer{rect.x - kGap, rect.y - kGap, rect.w + 2 * kGap, rect.h + 2 * kGap};
     out.commands.emplace_back(BoxCommand{.rect = transform.ToPixels(outer),
                                          .radius = 10 * s,
                                          .border = palette::kFocus,
-                                         .borderWidth = 3 * s});
+                                         .borderWidth = 3.5F * s});
     const engine::Rect inner{rect.x - 0.5F, rect.y - 0.5F, rect.w + 1, rect.h + 1};
     out.commands.emplace_back(BoxCommand{.rect = transform.ToPixels(inner),
                                          .radius = 8 * s,

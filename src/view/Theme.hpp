@@ -40,8 +40,9 @@ inline constexpr Color kTeal{42, 157, 143};
 // Teal dark enough for text on white, and for white text on it (4.5:1 either way).
 inline constexpr Color kDeepTeal{20, 112, 101};
 inline constexpr Color kNavy{38, 70, 83};
-// The focus ring: darker than any fill it sits beside, 3:1 or more against the paper and the panels.
-inline constexpr Color kFocus{20, 33, 61};
+// The focus ring: a blue that stands 3:1 or more against the paper and the panels; a white halo
+// inside it parts it from dark buttons.
+inline constexpr Color kFocus{0, 95, 204};
 inline constexpr Color kRed{192, 32, 32};
 inline constexpr Color kGreen{30, 122, 66};
 inline constexpr Color kSand{233, 196, 106};

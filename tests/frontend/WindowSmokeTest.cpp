@@ -167,6 +167,47 @@ TEST_P(WindowSmoke, DrawsEveryVisibleTextAndControl) {
     }
 }
 
+// Pixels of the focus ring's colour in the band just outside the rectangle.
+int RingPixels(const Surface& shot, const std::array<double, 4>& rect, int scale) {
+    int ring = 0;
+    const int x0 = static_cast<int>((rect[0] - 4) * scale);
+    const int y0 = static_cast<int>((rect[1] - 4) * scale);
+    const int x1 = static_cast<int>((rect[0] + rect[2] + 4) * scale);
+    const int y1 = static_cast<int>((rect[1] + rect[3] + 4) * scale);
+    for (int y = std::max(0, y0); y < std::min(shot.image->h, y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(shot.image->w, x1); ++x) {
+            const bool inside = x >= (rect[0] + 1) * scale && x < (rect[0] + rect[2] - 1) * scale &&
+                                y >= (rect[1] + 1) * scale && y < (rect[1] + rect[3] - 1) * scale;
+            const auto [r, g, b] = shot.At(x, y);
+            ring += !inside && std::abs(r - 0) + std::abs(g - 95) + std::abs(b - 204) < 30 ? 1 : 0;
+        }
+    }
+    return ring;
+}
+
+TEST(WindowKeyboard, TabAndEnterAloneReachARoundAndTheFocusRingShows) {
+    ASSERT_NE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, 0);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "hangman-keyboard.png";
+    std::filesystem::remove(shot);
+    const ProgramResult result = RunHangman(
+        {.arguments = {"--seed", "4", "--script", "-", "--screenshot", shot.string()},
+         .input = "key Tab\nkey Enter\nkey Tab\nkey Enter\nframes 2\nkey Tab\nkey Tab\nkey Tab\ndump\n",
+         .environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}});
+    ASSERT_TRUE(result.exited && result.status == 0) << result;
+    const Json dump = Json::parse(result.out.substr(result.out.rfind("{\"frame\"")));
+    EXPECT_EQ(dump["scene"], 1);
+    ASSERT_EQ(dump["focus"], "SubmitButton");
+
+    Surface image;
+    image.image.reset(IMG_Load(shot.string().c_str()));
+    ASSERT_NE(image.image, nullptr) << IMG_GetError();
+    const auto rectOf = [&dump](const char* name) {
+        return dump["objects"][name]["rect"].get<std::array<double, 4>>();
+    };
+    EXPECT_GT(RingPixels(image, rectOf("SubmitButton"), 2), 400) << "a ring around the focused control";
+    EXPECT_LT(RingPixels(image, rectOf("NewRoundButton"), 2), 40) << "and none around the others";
+}
+
 INSTANTIATE_TEST_SUITE_P(Frontend, WindowSmoke, ::testing::ValuesIn(Runs()), [](const auto& info) {
     std::string name = info.param.name;
     std::replace(name.begin(), name.end(), '-', '_');

@@ -65,7 +65,7 @@ TEST_F(Accessibility, TheHungarianBoardReadsInHungarian) {
     EXPECT_EQ(Reading("WrongLettersPanel"), "Tévesek: z. Még 5 tévesztés fér bele.");
     EXPECT_EQ(Said(), "z: nincs benne a szóban. Még 5 tévesztés fér bele.");
     EXPECT_EQ(Node("Key_b").name, "b, benne van");
-    EXPECT_EQ(Node("ShiftButton").name, "Váltás");
+    EXPECT_EQ(Node("ShiftButton").name, "Shift");
 }
 
 TEST_F(Accessibility, EachGuessIsAnnouncedOnceWithTheRightPluralForm) {
@@ -212,7 +212,7 @@ TEST_F(Accessibility, AnAdClosedEarlySaysSoAndGivesTheFocusBack) {
     EXPECT_EQ(Node("AdCloseButton").name, "Bezárás");
     Keys({Key::Escape});
     Frames(1);
-    EXPECT_EQ(Said(), "A reklámot idő előtt bezártad: nincs súgó.");
+    EXPECT_EQ(Said(), "Túl korán zártad be a reklámot, ezért nincs súgó.");
     EXPECT_EQ(Focus(), "HintButton");
 }
 

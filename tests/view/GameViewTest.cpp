@@ -177,6 +177,22 @@ TEST_F(GameViewTest, AWinSetsOffConfettiThatEnds) {
     EXPECT_GT(withConfetti, gameView.Draw().commands.size() + 40);
 }
 
+TEST_F(GameViewTest, WithReducedMotionAGuessOrAWinDrawsOnceAndTheLoopSleeps) {
+    gameView.SetReducedMotion(true);
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    Step(40);
+    Guess("z");
+    Step();
+    EXPECT_TRUE(gameView.MaySleep()) << "no pop and no draw-in to wait for";
+    gameView.Draw();
+    Step(5);
+    EXPECT_FALSE(gameView.NeedsDraw());
+    Guess("acid");
+    Step(2);
+    EXPECT_TRUE(gameView.MaySleep()) << "no confetti";
+    EXPECT_TRUE(Visible("ResultPanel")) << "the result card stays";
+}
+
 TEST(FramePacer, RunsAtSixtyASecondAndSleepsOnceSettled) {
     view::FramePacer pacer(0.0);
     using Kind = view::FramePacer::Decision::Kind;
