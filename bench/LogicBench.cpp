@@ -3,6 +3,7 @@
 #include "runner/StateDump.hpp"
 #include "scenes/GameSession.hpp"
 #include "scenes/HouseAds.hpp"
+#include "view/AccessibleDescription.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +74,33 @@ void ADump(benchmark::State& state) {
     }
 }
 BENCHMARK(ADump)->Unit(benchmark::kMicrosecond);
+
+// What every frame pays for the screen reader's description: the signature of what it depends on.
+void DescriptionSignatureOfAnIdleFrame(benchmark::State& state) {
+    Game game(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hangman::view::DescriptionSignature(game.session.Engine()));
+    }
+}
+BENCHMARK(DescriptionSignatureOfAnIdleFrame);
+
+// What a frame that changed pays: the description built again and the nodes that changed picked out.
+void DescriptionOfAChangedFrame(benchmark::State& state) {
+    Game game(1);
+    auto& engine = game.session.Engine();
+    hangman::view::AccessibleDescription before = hangman::view::Describe(engine);
+    bool picked = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Press(picked ? "Key_e" : "Key_x");
+        picked = !picked;
+        state.ResumeTiming();
+        hangman::view::AccessibleDescription now = hangman::view::Describe(engine);
+        benchmark::DoNotOptimize(hangman::view::ChangedNodes(before, now));
+        before = std::move(now);
+    }
+}
+BENCHMARK(DescriptionOfAChangedFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

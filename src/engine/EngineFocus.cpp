@@ -10,21 +10,22 @@ using platform::Role;
 
 bool IsControl(const ObjectNode& node) { return node.Access().role == Role::Button && node.ButtonPartOrNull(); }
 
+bool InModal(const ObjectNode* node) {
+    for (const ObjectNode* up = node; up != nullptr; up = up->Parent()) {
+        if (up->Look().modal) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<ObjectNode*> Engine::ReadingOrder() const {
     std::vector<ObjectNode*> order;
     auto described = [](const ObjectNode* node) { return node->Access().role != Role::None; };
-    auto inModal = [](const ObjectNode* node) {
-        for (const ObjectNode* up = node; up != nullptr; up = up->Parent()) {
-            if (up->Look().modal) {
-                return true;
-            }
-        }
-        return false;
-    };
     for (ObjectNode* node : overlay_.Objects()) {
-        if (described(node) && !inModal(node)) {
+        if (described(node) && !InModal(node)) {
             order.push_back(node);
         }
     }
@@ -36,7 +37,7 @@ std::vector<ObjectNode*> Engine::ReadingOrder() const {
         }
     }
     for (ObjectNode* node : overlay_.Objects()) {
-        if (described(node) && inModal(node)) {
+        if (described(node) && InModal(node)) {
             order.push_back(node);
         }
     }
@@ -44,13 +45,26 @@ std::vector<ObjectNode*> Engine::ReadingOrder() const {
 }
 
 ObjectNode* Engine::OpenDialog() const {
-    ObjectNode* open = nullptr;
-    for (ObjectNode* node : ReadingOrder()) {
-        if (node->Access().role == Role::Dialog && node->IsVisible()) {
-            open = node;
+    // The last visible dialog in reading order, found without building the order: it runs every frame.
+    auto lastDialog = [](const Scene& layer, auto&& wanted) -> ObjectNode* {
+        const auto& objects = layer.Objects();
+        for (std::size_t i = objects.size(); i-- > 0;) {
+            ObjectNode* node = objects[i];
+            if (node->Access().role == Role::Dialog && wanted(node) && node->IsVisible()) {
+                return node;
+            }
+        }
+        return nullptr;
+    };
+    if (ObjectNode* ad = lastDialog(overlay_, [](const ObjectNode* node) { return InModal(node); })) {
+        return ad;
+    }
+    if (current_) {
+        if (ObjectNode* card = lastDialog(*current_, [](const ObjectNode*) { return true; })) {
+            return card;
         }
     }
-    return open;
+    return lastDialog(overlay_, [](const ObjectNode* node) { return !InModal(node); });
 }
 
 ObjectNode* Engine::Heading() const {

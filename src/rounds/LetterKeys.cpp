@@ -37,8 +37,9 @@ void LetterKeys::MarkSubmittedGuess() {
 }
 
 void LetterKeys::Update() {
-    if (speech != nullptr) {
+    if (speech != nullptr && described_ != guessLabel->GetText()) {
         const platform::Text& guess = guessLabel->GetText();
+        described_ = guess;
         guessLabel->Owner().SetAccessibleName(
             guess.empty() ? speech->nothingPicked : platform::Filled(speech->picked, LetterReading(*speech, guess)));
     }

@@ -34,6 +34,8 @@ private:
     void Update() override;
     enum class Layer { Small, Capital };
     void Show(Layer layer);
+    // The guess the guess box's reading was last made for.
+    std::optional<platform::Text> described_;
 };
 
 } // namespace hangman::rounds

@@ -47,6 +47,7 @@ void RoundBoard::ChooseWord() {
 }
 
 void RoundBoard::ResetUpToHint() {
+    ++changes_;
     winorlose->SetEnabled(false);
     gameWinner_ = 0;
     gameLost_ = false;
@@ -66,6 +67,7 @@ void RoundBoard::ResetUpToHint() {
 }
 
 void RoundBoard::ClearWrongLetters() {
+    ++changes_;
     for (platform::TextLabel* label : wrongcharacter) {
         label->SetText(platform::Text{});
         label->Owner().SetMark(platform::Mark::None);
@@ -75,13 +77,15 @@ void RoundBoard::ClearWrongLetters() {
 void RoundBoard::Description() { descriptionTXT->Owner().SetActive(false); }
 
 void RoundBoard::ShowFigurePart(std::size_t part) {
-    if (part < hangman_.size()) {
+    if (part < hangman_.size() && !hangman_[part]->IsActive()) {
+        ++changes_;
         hangman_[part]->SetActive(true);
     }
 }
 
 void RoundBoard::WriteWrongLetter(std::int32_t n, const platform::Text& letter) {
     if (n >= 1 && n <= static_cast<std::int32_t>(wrongcharacter.size())) {
+        ++changes_;
         wrongcharacter[static_cast<std::size_t>(n - 1)]->SetText(letter);
         wrongcharacter[static_cast<std::size_t>(n - 1)]->Owner().SetMark(platform::Mark::Miss);
     }
@@ -92,6 +96,7 @@ void RoundBoard::RevealSlot(std::size_t position, char16_t shown) {
         return;
     }
     if (!revealed_[position]) {
+        ++changes_;
         revealed_[position] = true;
         ++gameWinner_;
     }
@@ -124,9 +129,10 @@ std::int32_t RoundBoard::GuessesLeft() const {
 }
 
 void RoundBoard::Describe() {
-    if (speech == nullptr) {
+    if (speech == nullptr || described_ == changes_) {
         return;
     }
+    described_ = changes_;
     if (wordReading != nullptr) {
         wordReading->SetAccessibleName(WordReading(*speech, answer_, revealed_));
     }

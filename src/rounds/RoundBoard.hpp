@@ -97,6 +97,9 @@ private:
     std::int32_t wrongAnswer_ = 0;
     bool gameLost_ = false;
     std::int32_t gameWinner_ = 0;
+    // Grows with every change that the readings follow; Describe does its work only when it has grown.
+    std::uint64_t changes_ = 1;
+    std::uint64_t described_ = 0;
 };
 
 } // namespace hangman::rounds
