@@ -1,6 +1,7 @@
 #include "houseads/HouseAdService.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -120,7 +121,7 @@ void HouseAdService::Tick(double now) {
 }
 
 void HouseAdService::Attach(AdLayer layer) {
-    layer_ = layer;
+    layer_ = std::move(layer);
     ShowCardTexts();
 }
 
