@@ -9,7 +9,12 @@ namespace hangman::view {
 
 namespace {
 
-// A label's text as it reads: mark-up gone, line breaks as spaces.
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+} // namespace
+
 std::string PlainText(const platform::Text& text) {
     std::string plain;
     for (const TextRun& run : ParseMarkup(platform::ToUtf8(text))) {
@@ -23,7 +28,7 @@ std::string PlainText(const platform::Text& text) {
     return plain;
 }
 
-std::string NameOf(const engine::ObjectNode& node) {
+std::string AccessibleName(const engine::ObjectNode& node) {
     if (!node.AccessibleName().empty()) {
         return platform::ToUtf8(node.AccessibleName());
     }
@@ -31,9 +36,7 @@ std::string NameOf(const engine::ObjectNode& node) {
     return label != nullptr && label->IsEnabled() ? PlainText(label->GetText()) : std::string{};
 }
 
-std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
-    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
+namespace {
 
 std::optional<bool> Expanded(const engine::Engine& engine, const engine::ObjectNode& node) {
     if (node.Access().controls.empty()) {
@@ -69,7 +72,7 @@ AccessibleDescription Describe(const engine::Engine& engine) {
                                       .language = engine.Current().Language(),
                                       .focusVisible = engine.FocusVisible(),
                                       .announcementCount = engine.AnnouncementCount(),
-                                      .announcement = platform::ToUtf8(engine.Announcement())};
+                                      .announcement = PlainText(engine.Announcement())};
     const engine::ObjectNode* dialog = engine.OpenDialog();
     std::map<std::string_view, std::size_t> byKey;
     for (const engine::ObjectNode* node : engine.ReadingOrder()) {
@@ -86,7 +89,7 @@ AccessibleDescription Describe(const engine::Engine& engine) {
             .object = node->Name(),
             .parent = ContainerKey(*node),
             .role = node->Access().role,
-            .name = NameOf(*node),
+            .name = AccessibleName(*node),
             .language = node->Access().language,
             .pressed = node->Pressed(),
             .expanded = Expanded(engine, *node),

@@ -40,6 +40,10 @@ struct AccessibleDescription {
 };
 
 AccessibleDescription Describe(const engine::Engine& engine);
+// What a screen reader calls the object: the name it was given, else its label's text as it reads.
+std::string AccessibleName(const engine::ObjectNode& node);
+// A label's text as it reads: mark-up gone, line breaks as spaces.
+std::string PlainText(const platform::Text& text);
 // Changes whenever the description would; cheap enough to take after every frame.
 std::uint64_t DescriptionSignature(const engine::Engine& engine);
 // The nodes of now that differ from before; all of them when the scene changed.

@@ -7,6 +7,9 @@ namespace hangman::view {
 GameView::GameView(engine::Engine& engine, TextMeasure& measure, Options options)
     : engine_(engine), drawing_(measure), sounds_(options.muted), fixedCanvasHeight_(options.canvasHeight),
       reducedMotion_(options.reducedMotion) {
+    if (options.speak) {
+        speech_.emplace();
+    }
     engine_.SetSoundOn(!options.muted);
     if (fixedCanvasHeight_) {
         engine_.SetCanvasHeight(*fixedCanvasHeight_);
@@ -74,6 +77,9 @@ FrameOutput GameView::StepFrame() {
 FrameOutput GameView::CatchUp() {
     AfterFrame();
     FrameOutput output{.sounds = TakeSounds()};
+    if (speech_) {
+        output.speech = speech_->Take();
+    }
     if (NeedsDraw()) {
         output.drawing = Draw();
     }
@@ -84,6 +90,9 @@ FrameOutput GameView::CatchUp() {
 void GameView::AfterFrame() {
     ForgetOldScene();
     sounds_.Sync(engine_);
+    if (speech_) {
+        speech_->Observe(engine_);
+    }
     if (!reducedMotion_) {
         animations_.Observe(engine_);
     }

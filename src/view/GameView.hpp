@@ -8,6 +8,7 @@
 #include "view/PointerInput.hpp"
 #include "view/SceneDrawing.hpp"
 #include "view/SoundCues.hpp"
+#include "view/SpeechCues.hpp"
 #include "view/TextMeasure.hpp"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct FrameOutput {
     std::vector<SoundEvent> sounds{};
     std::optional<DrawList> drawing{}; // none when nothing drawn has changed
     bool maySleep = false;             // for the frame pacer: nothing changes until the player acts
+    std::vector<Utterance> speech{};   // only when the view was asked to speak
 };
 
 // Everything a front end does that does not depend on how it draws, plays or takes input: the canvas
@@ -37,6 +39,8 @@ public:
         bool muted = false;
         // No pops, draw-ins or confetti: parts and letters appear at once.
         bool reducedMotion = false;
+        // Say the focus and the announcements aloud, for a front end with no screen reader of its own.
+        bool speak = false;
         // A canvas height fixed by the player (scripted runs); otherwise the output's shape decides it.
         std::optional<float> canvasHeight{};
     };
@@ -94,6 +98,7 @@ private:
     engine::Engine& engine_;
     SceneDrawing drawing_;
     SoundCues sounds_;
+    std::optional<SpeechCues> speech_;
     Animations animations_;
     PointerInput pointer_;
     std::optional<float> fixedCanvasHeight_;
