@@ -18,6 +18,8 @@ using emscripten::val;
 constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
 // The sounds are rendered this long after the first frame, in time for the first tap.
 constexpr double kPrepareSoundMs = 300;
+// The mirror's container, over the canvas: its elements take taps and clicks as the canvas does.
+constexpr const char* kInputTarget = "#mirror";
 
 void ReportFailure(const std::exception& error) {
     // The page shows it over the game; the loop stops.
@@ -48,7 +50,7 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
                    }
                },
                ads_.Provider(), {.quitButton = false}),
-      engine_(session_.Engine()), painter_(canvasSelector_), audio_(options.muted),
+      engine_(session_.Engine()), mirror_(engine_), painter_(canvasSelector_), audio_(options.muted),
       view_(engine_, measure_, {.muted = options.muted}), pacer_(engine_.Time()), scene_(options.scene),
       seed_(seed) {}
 
@@ -60,6 +62,7 @@ Page::~Page() {
 void Page::Start() {
     Resize();
     engine_.Open(scene_);
+    mirror_.Sync();
     view_.AfterFrame();
     audio_.Play(view_.TakeSounds());
     DrawIfChanged();
@@ -67,15 +70,15 @@ void Page::Start() {
     FlushLog();
 
     engine_.SetWakeUp([this] { Wake(); });
-    const char* canvas = canvasSelector_.c_str();
-    emscripten_set_touchstart_callback(canvas, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchmove_callback(canvas, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchend_callback(canvas, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_mousedown_callback(canvas, this, EM_FALSE, &Page::OnMouse);
+    const char* input = kInputTarget;
+    emscripten_set_touchstart_callback(input, this, EM_FALSE, &Page::OnTouch);
+    emscripten_set_touchmove_callback(input, this, EM_FALSE, &Page::OnTouch);
+    emscripten_set_touchend_callback(input, this, EM_FALSE, &Page::OnTouch);
+    emscripten_set_touchcancel_callback(input, this, EM_FALSE, &Page::OnTouch);
+    emscripten_set_mousedown_callback(input, this, EM_FALSE, &Page::OnMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_mouseleave_callback(canvas, this, EM_FALSE, &Page::OnMouse);
+    emscripten_set_mouseleave_callback(input, this, EM_FALSE, &Page::OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnKey);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnResize);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &Page::OnVisibility);
@@ -119,6 +122,7 @@ void Page::Frame() {
     const double started = emscripten_get_now();
     engine_.RunFrame();
     ++framesRun_;
+    mirror_.Sync();
     view_.AfterFrame();
     audio_.Play(view_.TakeSounds());
     FlushLog();
@@ -162,6 +166,10 @@ void Page::Resize() {
         view_.Resize(width, height);
         view_.Invalidate();
     }
+    const view::CanvasTransform& transform = view_.Transform();
+    const double cssPerPixel = cssWidth_ / backingWidth_;
+    mirror_.Place({cssLeft_ + transform.offsetX * cssPerPixel, cssTop_ + transform.offsetY * cssPerPixel,
+                   transform.scale * cssPerPixel});
 }
 
 void Page::PauseLoop() {
@@ -234,6 +242,7 @@ EM_BOOL Page::OnTouch(int type, const EmscriptenTouchEvent* event, void* userDat
                 page.ToOutput(static_cast<double>(touch.clientX), static_cast<double>(touch.clientY));
             if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !page.finger_) {
                 page.finger_ = touch.identifier;
+                page.engine_.SetFocusVisible(false);
                 page.view_.PointerDown(at.x, at.y);
             } else if (page.finger_ == touch.identifier) {
                 if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
@@ -269,6 +278,7 @@ EM_BOOL Page::OnMouse(int type, const EmscriptenMouseEvent* event, void* userDat
                 return EM_FALSE;
             }
             page.mouseDown_ = true;
+            page.engine_.SetFocusVisible(false);
             page.view_.PointerDown(at.x, at.y);
             break;
         case EMSCRIPTEN_EVENT_MOUSEMOVE:
@@ -297,13 +307,19 @@ EM_BOOL Page::OnMouse(int type, const EmscriptenMouseEvent* event, void* userDat
 
 EM_BOOL Page::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* userData) {
     auto& page = *static_cast<Page*>(userData);
-    const std::string_view key = event->key;
+    std::string_view key = event->key;
+    if (key == "Tab" && event->shiftKey != EM_FALSE) {
+        key = "Shift+Tab";
+    } else if (key == " ") {
+        key = "Space";
+    }
     const bool otherModifier = event->altKey != EM_FALSE || event->metaKey != EM_FALSE;
     const bool control = event->ctrlKey != EM_FALSE;
     bool taken = false;
     try {
         if (!otherModifier && !control &&
-            (IsLetterOrDigit(key) || key == "Enter" || key == "Escape" || key == "Backspace")) {
+            (IsLetterOrDigit(key) || engine::Engine::IsFocusKey(key) || key == "Enter" || key == "Escape" ||
+             key == "Backspace")) {
             page.audio_.Unlock();
             page.view_.Key(key);
             taken = true;
@@ -325,6 +341,7 @@ EM_BOOL Page::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* us
 EM_BOOL Page::OnResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* userData) {
     auto& page = *static_cast<Page*>(userData);
     page.Resize();
+    page.mirror_.Sync();
     page.Wake();
     return EM_FALSE;
 }
@@ -348,6 +365,7 @@ val Page::Command(const std::string& line) {
     for (const std::string& dump : output.lines) {
         lines.call<void>("push", dump);
     }
+    mirror_.Sync();
     Wake();
     val result = val::object();
     result.set("lines", lines);
@@ -372,6 +390,10 @@ val Page::Stats() const {
     stats.set("backingHeight", backingHeight_);
     stats.set("muted", view_.Muted());
     stats.set("audio", audio_.State());
+    stats.set("mirrorUpdates", static_cast<double>(mirror_.Updates()));
+    stats.set("mirrorMs", mirror_.UpdateMs());
+    stats.set("mirrorBytes", static_cast<double>(mirror_.Bytes()));
+    stats.set("reducedMotion", reducedMotion_);
     return stats;
 }
 
@@ -381,6 +403,23 @@ val Page::ToPage(float canvasX, float canvasY) const {
     at.set("x", cssLeft_ + pixel.x * cssWidth_ / backingWidth_);
     at.set("y", cssTop_ + pixel.y * cssHeight_ / backingHeight_);
     return at;
+}
+
+void Page::FocusObject(const std::string& object) {
+    if (mirror_.Focus(object)) {
+        Wake();
+    }
+}
+
+void Page::PressObject(const std::string& object) {
+    audio_.Unlock();
+    mirror_.Press(view_, object);
+    Wake();
+}
+
+void Page::SetReducedMotion(bool reduce) {
+    // TODO: view_.SetReducedMotion(reduce) once GameView has it.
+    reducedMotion_ = reduce;
 }
 
 } // namespace hangman::web

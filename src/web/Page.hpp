@@ -15,6 +15,7 @@
 #include "view/GameView.hpp"
 #include "web/CanvasMeasure.hpp"
 #include "web/CanvasPainter.hpp"
+#include "web/Mirror.hpp"
 #include "web/PageClock.hpp"
 #include "web/PageOptions.hpp"
 #include "web/WebAudio.hpp"
@@ -46,6 +47,13 @@ public:
     emscripten::val Stats() const;
     emscripten::val ToPage(float canvasX, float canvasY) const;
 
+    // The mirror's elements: a screen reader moved to one (the game's focus follows), or activated
+    // one (pressed as a tap on it would).
+    void FocusObject(const std::string& object);
+    void PressObject(const std::string& object);
+    // The page's prefers-reduced-motion.
+    void SetReducedMotion(bool reduce);
+
 private:
     static void Loop(void* page);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* page);
@@ -74,6 +82,7 @@ private:
     scenes::HouseAds ads_;
     scenes::GameSession session_;
     engine::Engine& engine_;
+    Mirror mirror_;
     CanvasMeasure measure_;
     CanvasPainter painter_;
     WebAudio audio_;
@@ -92,6 +101,7 @@ private:
     bool mouseDown_ = false;
     bool loopPaused_ = true;
     bool hidden_ = false;
+    bool reducedMotion_ = false;
     std::uint64_t framesRun_ = 0;
     double firstFrameAt_ = -1; // milliseconds since the page's navigation started
     double drawnFrameMs_ = 0;  // time spent in frames that drew, and in those that did not
