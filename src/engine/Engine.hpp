@@ -42,9 +42,17 @@ public:
     PressResult Press(std::string_view name);
     // A physical key: presses the first button bound to it that a key can reach. False when none.
     bool PressKey(std::string_view key);
-    // Whether a physical key would press a button now.
-    bool HandlesKey(std::string_view key) const { return IsFocusKey(key) || KeyTarget(key) != nullptr; }
-    static bool IsFocusKey(std::string_view key) { return key == "Tab" || key == "Shift+Tab" || key == "Space"; }
+    // Whether a physical key would do something now: move the focus, press the focused control or
+    // press a button bound to it.
+    bool HandlesKey(std::string_view key) const {
+        return IsFocusKey(key) ||
+               (key == "Enter" && Focused() != nullptr && Focused()->ButtonPartOrNull() != nullptr &&
+                IsPressable(*Focused())) ||
+               KeyTarget(key) != nullptr;
+    }
+    static bool IsFocusKey(std::string_view key) {
+        return key == "Tab" || key == "Shift+Tab" || key == "Space";
+    }
     // A press or a physical key from the window, delivered at the start of the next frame.
     void QueuePress(std::string name) { queued_.push_back({false, std::move(name)}); }
     void QueueKey(std::string key) { queued_.push_back({true, std::move(key)}); }
