@@ -4,8 +4,9 @@
 // Implemented: the game on a canvas that fills the page, sharp at any device pixel ratio and redrawn
 // on every resize; touch, mouse and keyboard input; sound through WebAudio, started by the first
 // gesture; a loop on the browser's animation frames that stops while nothing can change and while the
-// page is hidden (the game's clock and its sound stop with it); the test interface (one script command
-// at a time, frame counters, canvas to page positions).
+// page is hidden (the game's clock and its sound stop with it); elements over the canvas for screen
+// readers and the keyboard's focus (web/Mirror.hpp), pressed through the same path as a tap; the test
+// interface (one script command at a time, frame counters, canvas to page positions).
 // Not implemented: several fingers at once (the first finger down plays, the others are ignored),
 // text input methods beyond single letters and digits, game controllers.
 #include "engine/Log.hpp"

@@ -163,6 +163,14 @@ describeOnPhone('the page for screen readers and keyboards', (suite) => {
     for (const name of ['New word', 'Menu']) {
       await result.getByRole('button', { name, exact: true }).waitFor();
     }
+    // The result is a dialog: the board behind it is inert, and the focus is inside it.
+    const outside = await game.page.evaluate(() => {
+      const dialog = document.querySelector('[role=dialog]:not([hidden])');
+      const board = [...document.querySelectorAll('#mirror .node:not([hidden])')].filter((e) => !dialog.contains(e));
+      return { modal: dialog.getAttribute('aria-modal'), inert: board.every((e) => e.inert),
+               focusInside: dialog.contains(document.activeElement) };
+    });
+    assert.deepEqual(outside, { modal: 'true', inert: true, focusInside: true });
     game.assertNoFailures();
     await context.close();
   });
