@@ -6,7 +6,7 @@ namespace hangman::view {
 
 GameView::GameView(engine::Engine& engine, TextMeasure& measure, Options options)
     : engine_(engine), drawing_(measure), sounds_(options.muted), fixedCanvasHeight_(options.canvasHeight),
-      reducedMotion_(options.reducedMotion) {
+      reducedMotion_(options.reducedMotion), focusRing_(options.focusRing) {
     if (options.speak) {
         speech_.emplace();
     }
@@ -107,7 +107,8 @@ SceneDrawing::Frame GameView::FrameFor(const CanvasTransform& transform, const P
             .outputWidth = width,
             .outputHeight = height,
             .animations = reducedMotion_ ? nullptr : &animations_,
-            .time = engine_.Time()};
+            .time = engine_.Time(),
+            .focusRing = focusRing_};
 }
 
 bool GameView::NeedsDraw() const {

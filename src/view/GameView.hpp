@@ -41,6 +41,8 @@ public:
         bool reducedMotion = false;
         // Say the focus and the announcements aloud, for a front end with no screen reader of its own.
         bool speak = false;
+        // Draw the focus ring on the canvas; a front end whose own elements show the focus does not.
+        bool focusRing = true;
         // A canvas height fixed by the player (scripted runs); otherwise the output's shape decides it.
         std::optional<float> canvasHeight{};
     };
@@ -103,6 +105,7 @@ private:
     PointerInput pointer_;
     std::optional<float> fixedCanvasHeight_;
     bool reducedMotion_;
+    bool focusRing_;
     CanvasTransform transform_;
     int outputWidth_ = 0;
     int outputHeight_ = 0;

@@ -132,8 +132,10 @@ std::uint64_t SceneDrawing::Signature(const Frame& frame) {
     Combine(seed, reinterpret_cast<std::uintptr_t>(frame.pointer.hovered));
     Combine(seed, reinterpret_cast<std::uintptr_t>(frame.pointer.pressed));
     Combine(seed, frame.muted ? 5 : 6);
-    Combine(seed, reinterpret_cast<std::uintptr_t>(frame.engine.Focused()));
-    Combine(seed, frame.engine.FocusVisible() ? 7 : 8);
+    if (frame.focusRing) {
+        Combine(seed, reinterpret_cast<std::uintptr_t>(frame.engine.Focused()));
+        Combine(seed, frame.engine.FocusVisible() ? 7 : 8);
+    }
     if (frame.animations != nullptr && frame.animations->Running(frame.time)) {
         Combine(seed, std::hash<double>{}(frame.time)); // every frame of an animation is a new picture
     }
@@ -158,7 +160,7 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
     }
     DrawSpeaker(t, frame.muted, out);
     if (const engine::ObjectNode* focused = frame.engine.Focused();
-        focused != nullptr && frame.engine.FocusVisible() && focused->IsVisible() &&
+        frame.focusRing && focused != nullptr && frame.engine.FocusVisible() && focused->IsVisible() &&
         focused->ButtonPartOrNull() != nullptr) {
         DrawFocusRing(t, focused->Look().rect, out);
     }

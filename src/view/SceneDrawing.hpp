@@ -30,6 +30,7 @@ public:
         int outputHeight = 0;
         const Animations* animations = nullptr;
         double time = 0;
+        bool focusRing = true;
     };
 
     DrawList Draw(const Frame& frame);

@@ -20,7 +20,7 @@ add_custom_command(OUTPUT ${font_advances}
 
 hangman_library(web
   SOURCES web/PageOptions.cpp web/PageClock.cpp web/CanvasMeasure.cpp web/CanvasPainter.cpp web/WebAudio.cpp
-          web/Page.cpp ${font_advances}
+          web/MirrorMessage.cpp web/Mirror.cpp web/Page.cpp ${font_advances}
   USES ${web_uses})
 
 set(HANGMAN_SITE_DIR ${PROJECT_BINARY_DIR}/site)
@@ -35,7 +35,7 @@ set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DI
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
                     -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError])
 
-set(site_sources index.html page.js manifest.webmanifest)
+set(site_sources index.html page.js mirror.js manifest.webmanifest)
 set(site_outputs "")
 foreach(file IN LISTS site_sources)
   add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/${file}

@@ -20,16 +20,13 @@ using emscripten::val;
 constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
 // The sounds are rendered this long after the first frame, in time for the first tap.
 constexpr double kPrepareSoundMs = 300;
+// The mirror's container, over the canvas: its elements take taps and clicks as the canvas does.
+constexpr const char* kInputTarget = "#mirror";
 
 void ReportFailure(const std::exception& error) {
     // The page shows it over the game; the loop stops.
     val::module_property("onGameError")(std::string(error.what()));
     emscripten_pause_main_loop();
-}
-
-// The keys the page takes from the browser; the others (Tab, Space) keep the browser's meaning.
-bool PageTakes(platform::Key key) {
-    return key != platform::Key::Tab && key != platform::Key::ShiftTab && key != platform::Key::Space;
 }
 
 } // namespace
@@ -47,8 +44,8 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
                    }
                },
                ads_->Provider(), {.quitButton = false}),
-      engine_(session_.Engine()), painter_(canvasSelector_), audio_(options.muted),
-      view_(engine_, measure_, {.muted = options.muted}), pacer_(engine_.Time()), scene_(options.scene),
+      engine_(session_.Engine()), mirror_(engine_), painter_(canvasSelector_), audio_(options.muted),
+      view_(engine_, measure_, {.muted = options.muted, .focusRing = false}), pacer_(engine_.Time()), scene_(options.scene),
       seed_(seed) {}
 
 Page::~Page() {
@@ -63,15 +60,15 @@ void Page::Start() {
     firstFrameAt_ = emscripten_get_now();
 
     engine_.SetWakeUp([this] { Wake(); });
-    const char* canvas = canvasSelector_.c_str();
-    emscripten_set_touchstart_callback(canvas, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchmove_callback(canvas, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchend_callback(canvas, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_mousedown_callback(canvas, this, EM_FALSE, &Page::OnMouse);
+    const char* input = kInputTarget;
+    emscripten_set_touchstart_callback(input, this, EM_FALSE, &Page::OnTouch);
+    emscripten_set_touchmove_callback(input, this, EM_FALSE, &Page::OnTouch);
+    emscripten_set_touchend_callback(input, this, EM_FALSE, &Page::OnTouch);
+    emscripten_set_touchcancel_callback(input, this, EM_FALSE, &Page::OnTouch);
+    emscripten_set_mousedown_callback(input, this, EM_FALSE, &Page::OnMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_mouseleave_callback(canvas, this, EM_FALSE, &Page::OnMouse);
+    emscripten_set_mouseleave_callback(input, this, EM_FALSE, &Page::OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnKey);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnResize);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &Page::OnVisibility);
@@ -134,6 +131,7 @@ void Page::Show(const view::FrameOutput& output) {
     if (output.drawing) {
         painter_.Execute(*output.drawing);
     }
+    mirror_.Sync();
 }
 
 void Page::Resize() {
@@ -156,6 +154,10 @@ void Page::Resize() {
         view_.Resize(width, height);
         view_.Invalidate();
     }
+    const view::CanvasTransform& transform = view_.Transform();
+    const double cssPerPixel = cssWidth_ / backingWidth_;
+    mirror_.Place({cssLeft_ + transform.offsetX * cssPerPixel, cssTop_ + transform.offsetY * cssPerPixel,
+                   transform.scale * cssPerPixel});
 }
 
 void Page::PauseLoop() {
@@ -291,12 +293,17 @@ EM_BOOL Page::OnMouse(int type, const EmscriptenMouseEvent* event, void* userDat
 
 EM_BOOL Page::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* userData) {
     auto& page = *static_cast<Page*>(userData);
-    const std::optional<platform::Key> key = platform::ParseKey(event->key);
+    // A space arrives as " ", Shift+Tab as a Tab with shift held.
+    std::optional<platform::Key> key =
+        std::string_view(event->key) == " " ? platform::Key::Space : platform::ParseKey(event->key);
+    if (key == platform::Key::Tab && event->shiftKey != EM_FALSE) {
+        key = platform::Key::ShiftTab;
+    }
     const bool otherModifier = event->altKey != EM_FALSE || event->metaKey != EM_FALSE;
     const bool control = event->ctrlKey != EM_FALSE;
     bool taken = false;
     try {
-        if (!otherModifier && !control && key && PageTakes(*key)) {
+        if (!otherModifier && !control && key) {
             page.audio_.Unlock();
             page.view_.Key(*key);
             taken = true;
@@ -311,13 +318,15 @@ EM_BOOL Page::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* us
     } catch (const std::exception& error) {
         ReportFailure(error);
     }
-    // Other keys (browser shortcuts, Tab, F5) keep their meaning.
+    // Other keys (browser shortcuts, F5) keep their meaning; Tab moves the game's focus, which the
+    // page's elements follow.
     return taken ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL Page::OnResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* userData) {
     auto& page = *static_cast<Page*>(userData);
     page.Resize();
+    page.mirror_.Sync();
     page.Wake();
     return EM_FALSE;
 }
@@ -341,6 +350,7 @@ val Page::Command(const std::string& line) {
     for (const std::string& dump : output.lines) {
         lines.call<void>("push", dump);
     }
+    mirror_.Sync();
     Wake();
     val result = val::object();
     result.set("lines", lines);
@@ -366,6 +376,10 @@ val Page::Stats() const {
     stats.set("muted", view_.Muted());
     stats.set("audio", audio_.State());
     stats.set("buildId", std::string(runner::BuildId()));
+    stats.set("mirrorUpdates", static_cast<double>(mirror_.Updates()));
+    stats.set("mirrorMs", mirror_.UpdateMs());
+    stats.set("mirrorBytes", static_cast<double>(mirror_.Bytes()));
+    stats.set("reducedMotion", view_.ReducedMotion());
     return stats;
 }
 
@@ -375,6 +389,26 @@ val Page::ToPage(float canvasX, float canvasY) const {
     at.set("x", cssLeft_ + pixel.x * cssWidth_ / backingWidth_);
     at.set("y", cssTop_ + pixel.y * cssHeight_ / backingHeight_);
     return at;
+}
+
+void Page::FocusObject(const std::string& object) {
+    if (mirror_.Focus(object)) {
+        Wake();
+    }
+}
+
+void Page::PressObject(const std::string& object) {
+    audio_.Unlock();
+    mirror_.Press(view_, object);
+    Wake();
+}
+
+void Page::SetReducedMotion(bool reduce) {
+    if (reduce != view_.ReducedMotion()) {
+        view_.SetReducedMotion(reduce);
+        view_.Invalidate();
+        Wake();
+    }
 }
 
 } // namespace hangman::web

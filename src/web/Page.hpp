@@ -4,8 +4,9 @@
 // Implemented: the game on a canvas that fills the page, sharp at any device pixel ratio and redrawn
 // on every resize; touch, mouse and keyboard input; sound through WebAudio, started by the first
 // gesture; a loop on the browser's animation frames that stops while nothing can change and while the
-// page is hidden (the game's clock and its sound stop with it); the test interface (one script command
-// at a time, frame counters, canvas to page positions).
+// page is hidden (the game's clock and its sound stop with it); elements over the canvas for screen
+// readers and the keyboard's focus (web/Mirror.hpp), pressed through the same path as a tap; the test
+// interface (one script command at a time, frame counters, canvas to page positions).
 // Not implemented: several fingers at once (the first finger down plays, the others are ignored),
 // text input methods beyond single letters and digits, game controllers.
 #include "engine/Log.hpp"
@@ -15,6 +16,7 @@
 #include "view/GameView.hpp"
 #include "web/CanvasMeasure.hpp"
 #include "web/CanvasPainter.hpp"
+#include "web/Mirror.hpp"
 #include "web/PageClock.hpp"
 #include "web/PageOptions.hpp"
 #include "web/WebAudio.hpp"
@@ -47,6 +49,13 @@ public:
     emscripten::val Stats() const;
     emscripten::val ToPage(float canvasX, float canvasY) const;
 
+    // The mirror's elements: a screen reader moved to one (the game's focus follows), or activated
+    // one (pressed as a tap on it would).
+    void FocusObject(const std::string& object);
+    void PressObject(const std::string& object);
+    // The page's prefers-reduced-motion.
+    void SetReducedMotion(bool reduce);
+
 private:
     static void Loop(void* page);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* page);
@@ -76,6 +85,7 @@ private:
     std::unique_ptr<scenes::OwnedAdProvider> ads_;
     scenes::GameSession session_;
     engine::Engine& engine_;
+    Mirror mirror_;
     CanvasMeasure measure_;
     CanvasPainter painter_;
     WebAudio audio_;

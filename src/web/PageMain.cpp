@@ -58,6 +58,24 @@ val Stats() { return page ? page->Stats() : val::object(); }
 
 val ToPage(float x, float y) { return page ? page->ToPage(x, y) : val::null(); }
 
+void FocusObject(const std::string& object) {
+    if (page) {
+        page->FocusObject(object);
+    }
+}
+
+void PressObject(const std::string& object) {
+    if (page) {
+        page->PressObject(object);
+    }
+}
+
+void SetReducedMotion(bool reduce) {
+    if (page) {
+        page->SetReducedMotion(reduce);
+    }
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(hangman_page) {
@@ -65,4 +83,7 @@ EMSCRIPTEN_BINDINGS(hangman_page) {
     emscripten::function("command", &Command);
     emscripten::function("stats", &Stats);
     emscripten::function("toPage", &ToPage);
+    emscripten::function("focusObject", &FocusObject);
+    emscripten::function("pressObject", &PressObject);
+    emscripten::function("setReducedMotion", &SetReducedMotion);
 }

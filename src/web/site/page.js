@@ -24,9 +24,7 @@
     }
   }
   notice.addEventListener('click', () => { notice.hidden = true; });
-  const canvas = document.getElementById('game');
-  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-
+  document.getElementById('mirror').addEventListener('contextmenu', (event) => event.preventDefault());
 
   // The first frame is measured and drawn in the bundled font, so it waits for it, but not forever:
   // a font that does not come is replaced by the browser's own.
@@ -75,6 +73,10 @@
       // Where a point of the game's canvas (a dump's units) is on the page, in CSS pixels.
       toPage: (x, y) => Module.toPage(Number(x), Number(y)),
     };
+    // The game's animations follow the player's setting, and its changes.
+    const motion = matchMedia('(prefers-reduced-motion: reduce)');
+    Module.setReducedMotion(motion.matches);
+    motion.addEventListener('change', (event) => Module.setReducedMotion(event.matches));
     window.dispatchEvent(new Event('hangmanready'));
     keepOffline();
   }

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { GamePage, describeOnPhone, phone } from './support.mjs';
 
 describeOnPhone('the page', (suite) => {
-  test('fills a phone screen with a sharp canvas, without scrolling or zoom', async () => {
+  test('fills a phone screen with a sharp canvas, without scrolling, and lets the player zoom', async () => {
     const context = await suite.browser.newContext(phone);
     const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
     const stats = await game.stats();
@@ -31,7 +31,7 @@ describeOnPhone('the page', (suite) => {
     assert.equal(layout.lang, 'en');
     assert.equal(layout.title, 'Hangman');
     assert.match(layout.theme, /^#[0-9a-f]{6}$/);
-    assert.match(layout.viewport, /user-scalable=no/);
+    assert.doesNotMatch(layout.viewport, /user-scalable=no|maximum-scale/);
     assert.ok(layout.font, 'the bundled fonts are loaded');
     // A point of the canvas lands where the dump's rectangles say, on the page.
     const corner = await game.page.evaluate(() => window.hangman.toPage(0, 0));
