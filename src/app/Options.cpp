@@ -133,6 +133,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--reduced-motion", options.reducedMotion,
                  "No confetti, pops or draw-ins: parts and letters appear at once")
         ->excludes(headless);
+    app.add_flag("--speak", options.speak,
+                 "Say the focused control and what happens aloud through speech-dispatcher")
+        ->excludes(headless);
     app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
     app.add_flag(kBuildIdOption, options.buildId, "Print the id of the sources this program was built from");
     std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;

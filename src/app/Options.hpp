@@ -19,6 +19,7 @@ struct Options {
     std::string font;
     bool mute = false;
     bool reducedMotion = false;
+    bool speak = false;
     std::string writeIcon;
     bool buildId = false;
     houseads::Settings ads;

@@ -145,6 +145,7 @@ int RunWindow(const Options& options) {
         {.fonts = *fonts,
          .muted = options.mute,
          .reducedMotion = options.reducedMotion,
+         .speak = options.speak,
          .interactive = !scripted,
          .canvasHeight = canvasHeight},
         std::cerr);

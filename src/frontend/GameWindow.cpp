@@ -118,7 +118,11 @@ GameWindow::GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer*
     : windowOwner_(window), rendererOwner_(renderer), engine_(engine), window_(window), renderer_(renderer),
       fonts_(options.fonts), measure_(fonts_), painter_(renderer, &fonts_), audio_(options.muted, err),
       view_(engine, measure_,
-            {.muted = options.muted, .reducedMotion = options.reducedMotion, .canvasHeight = options.canvasHeight}) {
+            {.muted = options.muted,
+             .reducedMotion = options.reducedMotion,
+             .speak = options.speak,
+             .canvasHeight = options.canvasHeight}),
+      speech_(options.speak ? Speech::Open(err) : nullptr) {
     SDL_StartTextInput();
     wakeEvent_ = SDL_RegisterEvents(1);
     Resized();
@@ -195,6 +199,9 @@ void GameWindow::Resized() {
 
 bool GameWindow::Show(const view::FrameOutput& output) {
     audio_.Play(output.sounds);
+    if (speech_) {
+        speech_->Say(output.speech);
+    }
     if (!output.drawing) {
         return output.maySleep;
     }

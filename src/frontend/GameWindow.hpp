@@ -17,6 +17,9 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include "frontend/Speech.hpp"
+
+#include <memory>
 #include <string>
 
 namespace hangman::frontend {
@@ -25,6 +28,8 @@ struct WindowOptions {
     FontFiles fonts;
     bool muted = false;
     bool reducedMotion = false;
+    // Say the focus and the announcements aloud through speech-dispatcher.
+    bool speak = false;
     // A player's window must be seen: then an invisible fallback video driver means there is no display.
     bool interactive = true;
     // Fixed for scripted runs; otherwise the window's shape decides it.
@@ -95,6 +100,7 @@ private:
     Painter painter_;
     Audio audio_;
     view::GameView view_;
+    std::unique_ptr<Speech> speech_;
     bool quit_ = false;
     bool reportedFirstFrame_ = false;
     Uint32 wakeEvent_ = 0;

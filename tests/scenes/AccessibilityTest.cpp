@@ -2,6 +2,7 @@
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 #include "view/AccessibleDescription.hpp"
+#include "view/SpeechCues.hpp"
 
 #include <algorithm>
 
@@ -230,6 +231,30 @@ TEST_F(Accessibility, TheDescriptionChangesOnlyWhereTheSceneDid) {
         changed.push_back(node->key);
     }
     EXPECT_EQ(changed, (std::vector<std::string>{"GuessLabel"}));
+}
+
+TEST_F(Accessibility, TheWindowSaysTheFocusAndTheAnnouncementsInTheirLanguage) {
+    using view::Utterance;
+    using Kind = Utterance::Kind;
+    view::SpeechCues speech;
+    Open(SceneIndex::Menu, {hungarian::kBab});
+    speech.Observe(engine);
+    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Focus, "Hangman", "en"}}));
+    Keys({Key::Tab, Key::Tab});
+    speech.Observe(engine);
+    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Focus, "Magyar", "hu"}}))
+        << "only where the focus ends, in the column's language";
+    Keys({Key::Enter, Key::Tab, Key::Enter});
+    Frames(1);
+    speech.Observe(engine);
+    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Focus, "Akasztófa", "hu"}}));
+    Guess("z");
+    speech.Observe(engine);
+    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Announcement,
+                                                      "z: nincs benne a szóban. Még 5 tévesztés fér bele.", "hu"}}));
+    Frames(5);
+    speech.Observe(engine);
+    EXPECT_TRUE(speech.Take().empty()) << "nothing changed, nothing said";
 }
 
 } // namespace
