@@ -167,10 +167,15 @@ bool Engine::HandleFocusKey(platform::Key key) {
         MoveFocus(key == Key::Tab);
         return true;
     }
-    // Enter and Space press the focused control; with the focus on none, Enter keeps its binding.
-    if (key == Key::Space || key == Key::Enter) {
+    // Space presses the focused control. Enter does so while the ring shows (the focus came by key);
+    // with the focus on no control, or after a tap, Enter keeps its binding and submits.
+    if (key == Key::Space) {
         focus_.visible = true;
-        return PressFocused() || key == Key::Space;
+        PressFocused();
+        return true;
+    }
+    if (key == Key::Enter && focus_.visible && PressFocused()) {
+        return true;
     }
     return false;
 }

@@ -129,11 +129,11 @@ bool Engine::HandlesKey(platform::Key key) const {
         return true;
     }
     const ObjectNode* node = focus_.object;
-    return key == platform::Key::Enter && node != nullptr && IsControl(*node) && IsPressable(*node);
+    return key == platform::Key::Enter && focus_.visible && node != nullptr && IsControl(*node) &&
+           IsPressable(*node);
 }
 
 bool Engine::PressFocused() {
-    focus_.visible = true;
     ObjectNode* node = focus_.object;
     if (node == nullptr || !IsControl(*node) || !node->IsVisible() || !IsPressable(*node)) {
         return false;

@@ -158,6 +158,18 @@ TEST_F(Accessibility, TheMenuTakesTheKeyboardFromItsHeadingToARound) {
     EXPECT_TRUE(engine.FocusVisible());
 }
 
+TEST_F(Accessibility, AfterATapEnterSubmitsRatherThanPressingTheTappedKeyAgain) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    ASSERT_TRUE(engine.FocusNamed("Key_c")); // as a tap leaves it: the focus there, without the ring
+    Press("Key_c");
+    Keys({Key::Enter});
+    EXPECT_EQ(GameWinner(), 1) << "Enter submitted the c";
+    Keys({Key::Tab, Key::ShiftTab});
+    EXPECT_EQ(Focus(), "Key_x") << "the used c is passed over";
+    Keys({Key::Enter});
+    EXPECT_EQ(Text("GuessLabel"), "x") << "once the ring shows, Enter presses the focused key";
+}
+
 TEST_F(Accessibility, TypingAndEnterPlayAsBeforeWhileTheFocusIsOnNoControl) {
     Open(SceneIndex::EnglishLetters, {english::kAcid, english::kAcid});
     for (char letter : std::string("acid")) {
@@ -180,7 +192,7 @@ TEST_F(Accessibility, TypingAndEnterPlayAsBeforeWhileTheFocusIsOnNoControl) {
 TEST_F(Accessibility, ACardGivesTheFocusBackToTheButtonThatOpenedIt) {
     Open(SceneIndex::EnglishBinary, {english::kAcid});
     ASSERT_TRUE(engine.FocusNamed("CodeCardButton"));
-    Keys({Key::Enter});
+    Keys({Key::Space});
     EXPECT_EQ(Focus(), "CodeCardCloseButton");
     EXPECT_TRUE(Node("CodeCardPanel").role == Role::Dialog);
     EXPECT_EQ(Node("CodeCardLettersLeft").name.substr(0, 34), "A 0 1 0 0 0 0 0 1; B 0 1 0 0 0 0 1");
@@ -191,7 +203,7 @@ TEST_F(Accessibility, ACardGivesTheFocusBackToTheButtonThatOpenedIt) {
 TEST_F(Accessibility, AnAdTakesTheFocusAndGivesItToTheHintOnceEarned) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});
     ASSERT_TRUE(engine.FocusNamed("HintButton"));
-    Keys({Key::Enter});
+    Keys({Key::Space});
     EXPECT_EQ(Said(), "Loading ad\u2026");
     UntilAdShows();
     EXPECT_EQ(Focus(), "AdCloseButton");
@@ -208,7 +220,7 @@ TEST_F(Accessibility, AnAdTakesTheFocusAndGivesItToTheHintOnceEarned) {
 TEST_F(Accessibility, AnAdClosedEarlySaysSoAndGivesTheFocusBack) {
     Open(SceneIndex::HungarianLetters, {hungarian::kBab});
     ASSERT_TRUE(engine.FocusNamed("HintButton"));
-    Keys({Key::Enter});
+    Keys({Key::Space});
     UntilAdShows();
     EXPECT_EQ(Node("AdCloseButton").name, "Bezárás");
     Keys({Key::Escape});
