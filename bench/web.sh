@@ -26,3 +26,4 @@ for _ in $(seq 50); do
 done
 url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$account.address")
 HANGMAN_SERVE_ACCOUNT="$account" node bench/web/measure.mjs "$url" "${1:-9}"
+node bench/web/mirror.mjs "${url}game/"
