@@ -77,7 +77,7 @@ void BinaryRound::DescribeCode(bool announce) {
     btnCharacter->Owner().SetAccessibleName(
         word.empty() ? speech->noCode : platform::Filled(speech->code, digits) + u", " + progress);
     if (announce) {
-        host_.Announce(progress);
+        host_.Announce(progress, platform::SceneHost::Said::Progress);
     }
 }
 

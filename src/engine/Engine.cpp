@@ -177,6 +177,11 @@ bool Engine::HandleFocusKey(platform::Key key) {
     if (key == Key::Enter && focus_.visible && PressFocused()) {
         return true;
     }
+    // Typing a letter or a digit is playing, not moving about: the ring goes, and Enter submits again.
+    const auto typed = static_cast<unsigned char>(key);
+    if ((typed >= '0' && typed <= '9') || (typed >= 'a' && typed <= 'z') || (typed >= 'A' && typed <= 'Z')) {
+        focus_.visible = false;
+    }
     return false;
 }
 

@@ -122,7 +122,7 @@ public:
     void SetSoundOn(bool on);
 
     // The latest message for a screen reader's live region; Count grows with each.
-    void Announce(platform::TextView message) override;
+    void Announce(platform::TextView message, Said kind = Said::Message) override;
     const platform::Text& Announcement() const { return announcement_.text; }
     std::uint64_t AnnouncementCount() const { return announcement_.count; }
 
@@ -181,6 +181,8 @@ private:
         platform::Text text;
         std::uint64_t count = 0;
         std::uint64_t epoch = 0;
+        // Where the progress said last in this epoch starts in the text, if the text ends with one.
+        std::optional<std::size_t> progressAt;
     } announcement_;
     // Grows with every frame and every press between frames: announcements of one epoch are read together.
     std::uint64_t inputEpoch_ = 0;

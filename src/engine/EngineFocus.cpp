@@ -186,17 +186,27 @@ void Engine::SetSoundOn(bool on) {
     }
 }
 
-void Engine::Announce(platform::TextView message) {
+void Engine::Announce(platform::TextView message, Said kind) {
     if (message.empty()) {
         return;
     }
-    if (announcement_.epoch == inputEpoch_ && announcement_.count > 0) {
-        announcement_.text.append(u" ").append(message);
-    } else {
-        announcement_.text.assign(message);
+    AnnouncementState& said = announcement_;
+    if (said.epoch != inputEpoch_ || said.count == 0) {
+        said.text.clear();
+        said.progressAt.reset();
+    } else if (kind == Said::Progress && said.progressAt) {
+        said.text.resize(*said.progressAt);
     }
-    announcement_.epoch = inputEpoch_;
-    ++announcement_.count;
+    if (!said.text.empty() && said.text.back() != u' ') {
+        said.text.push_back(u' ');
+    }
+    said.progressAt = kind == Said::Progress ? std::optional<std::size_t>(said.text.size()) : std::nullopt;
+    said.text.append(message);
+    while (!said.text.empty() && said.text.back() == u' ') {
+        said.text.pop_back();
+    }
+    said.epoch = inputEpoch_;
+    ++said.count;
 }
 
 } // namespace hangman::engine

@@ -30,7 +30,9 @@ public:
     virtual int RandomBelow(int bound) = 0;
     virtual void LogInfo(TextView line) = 0;
     // Tells a screen reader's user what just changed, politely; messages of one frame are read together.
-    virtual void Announce(TextView message) = 0;
+    // A progress message (how far a code is typed) replaces the progress said before it in that frame.
+    enum class Said { Message, Progress };
+    virtual void Announce(TextView message, Said kind = Said::Message) = 0;
     // Moves the keyboard and screen-reader focus to an object of the scene.
     virtual void Focus(SceneObject& object) = 0;
 

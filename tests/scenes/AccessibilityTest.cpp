@@ -112,6 +112,11 @@ TEST_F(Accessibility, TheBinaryEntryCountsItsDigitsAndNamesTheLetter) {
     Press("SubmitButton");
     EXPECT_EQ(Said(), "S: in the word. Word, 4 letters: s, blank, blank, blank");
     EXPECT_EQ(Node("DeleteButton").name, "Delete last digit");
+    for (char digit : std::string("01001111")) {
+        engine.QueueKey(static_cast<Key>(digit));
+    }
+    Frames(1);
+    EXPECT_EQ(Said(), "8 of 8 digits: O") << "digits typed in one frame say only how far the code is";
 }
 
 TEST_F(Accessibility, KeysAreNamedByTheLetterTheyTypeAndShareOneNodeWithTheirCapital) {
@@ -168,6 +173,22 @@ TEST_F(Accessibility, AfterATapEnterSubmitsRatherThanPressingTheTappedKeyAgain) 
     EXPECT_EQ(Focus(), "Key_x") << "the used c is passed over";
     Keys({Key::Enter});
     EXPECT_EQ(Text("GuessLabel"), "x") << "once the ring shows, Enter presses the focused key";
+}
+
+TEST_F(Accessibility, TypingACodeAfterTabbingToAButtonThenEnterSubmitsIt) {
+    Open(SceneIndex::EnglishBinary, {english::kSoap});
+    ASSERT_TRUE(engine.FocusNamed("CodeCardButton"));
+    Keys({Key::Tab, Key::ShiftTab});
+    ASSERT_EQ(Focus(), "CodeCardButton");
+    ASSERT_TRUE(engine.FocusVisible());
+    for (char digit : std::string("01010011")) {
+        Keys({static_cast<Key>(digit)});
+    }
+    Frames(1);
+    EXPECT_FALSE(engine.FocusVisible()) << "typing hides the ring";
+    Keys({Key::Enter});
+    EXPECT_FALSE(Visible("CodeCardPanel")) << "Enter submitted the code rather than opening the card";
+    EXPECT_EQ(GameWinner(), 1);
 }
 
 TEST_F(Accessibility, TypingAndEnterPlayAsBeforeWhileTheFocusIsOnNoControl) {
