@@ -160,8 +160,7 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
     }
     DrawSpeaker(t, frame.muted, out);
     if (const engine::ObjectNode* focused = frame.engine.Focused();
-        frame.focusRing && focused != nullptr && frame.engine.FocusVisible() && focused->IsVisible() &&
-        focused->ButtonPartOrNull() != nullptr) {
+        frame.focusRing && focused != nullptr && frame.engine.FocusVisible() && focused->IsVisible()) {
         DrawFocusRing(t, focused->Look().rect, out);
     }
     previousLayouts_.clear();

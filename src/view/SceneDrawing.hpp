@@ -52,7 +52,8 @@ private:
     std::map<LayoutKey, TextBlock> previousLayouts_;
 };
 
-// The ring around the control that has the keyboard focus, at least 2 units wide.
+// The ring around what has the keyboard focus (a control, or the heading or text it was moved to), at
+// least 2 units wide.
 void DrawFocusRing(const CanvasTransform& transform, const engine::Rect& rect, DrawList& out);
 
 // The speaker button, crossed out while muted.
