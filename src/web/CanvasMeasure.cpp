@@ -65,9 +65,11 @@ float CanvasMeasure::Width(std::string_view utf8, int pixelSize, view::FontWeigh
     if (auto found = widths_.find(key); found != widths_.end()) {
         return found->second;
     }
-    const float width = FromAdvances(utf8, pixelSize, weight)
-                            .value_or(static_cast<float>(hangman_measure(
-                                utf8.data(), static_cast<int>(utf8.size()), pixelSize, bold ? 1 : 0)));
+    // The browser is asked only for what the advance table does not know: value_or would ask it always.
+    const std::optional<float> known = FromAdvances(utf8, pixelSize, weight);
+    const float width = known ? *known
+                              : static_cast<float>(hangman_measure(utf8.data(), static_cast<int>(utf8.size()),
+                                                                   pixelSize, bold ? 1 : 0));
     if (widths_.size() >= kMostWidths) {
         widths_.clear();
     }
