@@ -72,7 +72,8 @@ void BinaryRound::DescribeCode(bool announce) {
     if (count >= kMaxPresses) {
         auto decoded = characterDictionary.find(word);
         progress += u": ";
-        progress += decoded != characterDictionary.end() ? platform::Text(1, decoded->second) : speech->noLetter;
+        progress +=
+            decoded != characterDictionary.end() ? platform::Text(1, decoded->second) : speech->noLetter;
     }
     btnCharacter->Owner().SetAccessibleName(
         word.empty() ? speech->noCode : platform::Filled(speech->code, digits) + u", " + progress);

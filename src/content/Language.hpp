@@ -95,15 +95,15 @@ struct AccessibleTexts {
     platform::Text misses;       // "Misses: {}." with the letters
     platform::Text noMisses;
     Counted guessesLeft;
-    platform::Text hit;  // "{}: in the word."
-    platform::Text miss; // "{}: not in the word."
-    platform::Text found;   // a used key whose letter was found: "{}, found"
-    platform::Text missed;  // a used key whose letter was not
-    platform::Text picked;  // the guess box: "Letter picked: {}"
+    platform::Text hit;    // "{}: in the word."
+    platform::Text miss;   // "{}: not in the word."
+    platform::Text found;  // a used key whose letter was found: "{}, found"
+    platform::Text missed; // a used key whose letter was not
+    platform::Text picked; // the guess box: "Letter picked: {}"
     platform::Text nothingPicked;
-    platform::Text code;    // the code typed so far, digit by digit: "Code: {}"
+    platform::Text code; // the code typed so far, digit by digit: "Code: {}"
     platform::Text noCode;
-    Counted digits;         // "{} of 8 digits"
+    Counted digits;          // "{} of 8 digits"
     platform::Text noLetter; // eight digits that stand for no letter
     platform::Text shift;
     platform::Text deleteDigit;

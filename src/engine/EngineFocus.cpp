@@ -8,7 +8,9 @@ namespace {
 
 using platform::Role;
 
-bool IsControl(const ObjectNode& node) { return node.Access().role == Role::Button && node.ButtonPartOrNull(); }
+bool IsControl(const ObjectNode& node) {
+    return node.Access().role == Role::Button && node.ButtonPartOrNull();
+}
 
 bool InModal(const ObjectNode* node) {
     for (const ObjectNode* up = node; up != nullptr; up = up->Parent()) {
@@ -79,8 +81,8 @@ ObjectNode* Engine::Heading() const {
 }
 
 ObjectNode* Engine::FindIn(const ObjectNode& near, std::string_view name) const {
-    ObjectNode* node = overlay_.FindObject(near.Name()) == &near ? overlay_.FindObject(name)
-                                                                  : current_->FindObject(name);
+    ObjectNode* node =
+        overlay_.FindObject(near.Name()) == &near ? overlay_.FindObject(name) : current_->FindObject(name);
     return node != nullptr && node->IsInside(near) ? node : nullptr;
 }
 

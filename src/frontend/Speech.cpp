@@ -45,8 +45,10 @@ std::unique_ptr<Speech> Speech::Open(std::ostream& err) {
         err << "hangman: warning: cannot speak: speech-dispatcher's library is not installed (libspeechd2)\n";
         return nullptr;
     }
-    if (!Bind(library->handle, "spd_open2", library->open) || !Bind(library->handle, "spd_close", library->close) ||
-        !Bind(library->handle, "spd_say", library->say) || !Bind(library->handle, "spd_cancel", library->cancel) ||
+    if (!Bind(library->handle, "spd_open2", library->open) ||
+        !Bind(library->handle, "spd_close", library->close) ||
+        !Bind(library->handle, "spd_say", library->say) ||
+        !Bind(library->handle, "spd_cancel", library->cancel) ||
         !Bind(library->handle, "spd_set_language", library->setLanguage)) {
         err << "hangman: warning: cannot speak: speech-dispatcher's library lacks " << dlerror() << "\n";
         return nullptr;
@@ -54,8 +56,8 @@ std::unique_ptr<Speech> Speech::Open(std::ostream& err) {
     char* error = nullptr;
     library->connection = library->open("hangman", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
     if (library->connection == nullptr) {
-        err << "hangman: warning: cannot speak: " << (error != nullptr ? error : "no speech-dispatcher service")
-            << "\n";
+        err << "hangman: warning: cannot speak: "
+            << (error != nullptr ? error : "no speech-dispatcher service") << "\n";
         free(error); // NOLINT(cppcoreguidelines-no-malloc): the library allocates it with malloc
         return nullptr;
     }
@@ -73,8 +75,7 @@ void Speech::Say(const std::vector<view::Utterance>& utterances) {
             library_->setLanguage(library_->connection, utterance.language.c_str());
         }
         // A focus reading gives way to the next one, as a screen reader's does; announcements queue.
-        const SPDPriority priority =
-            utterance.kind == view::Utterance::Kind::Focus ? SPD_TEXT : SPD_MESSAGE;
+        const SPDPriority priority = utterance.kind == view::Utterance::Kind::Focus ? SPD_TEXT : SPD_MESSAGE;
         library_->say(library_->connection, priority, utterance.text.c_str());
     }
 }

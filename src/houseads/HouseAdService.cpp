@@ -1,10 +1,10 @@
 #include "houseads/HouseAdService.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace hangman::houseads {
 

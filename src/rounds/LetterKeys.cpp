@@ -41,7 +41,8 @@ void LetterKeys::Update() {
         const platform::Text& guess = guessLabel->GetText();
         described_ = guess;
         guessLabel->Owner().SetAccessibleName(
-            guess.empty() ? speech->nothingPicked : platform::Filled(speech->picked, LetterReading(*speech, guess)));
+            guess.empty() ? speech->nothingPicked
+                          : platform::Filled(speech->picked, LetterReading(*speech, guess)));
     }
 }
 

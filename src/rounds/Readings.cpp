@@ -57,7 +57,8 @@ platform::Text GuessAnnouncement(const content::AccessibleTexts& texts, platform
     if (hit) {
         return platform::Filled(texts.hit, letterReading) + u" " + wordReading;
     }
-    return platform::Filled(texts.miss, letterReading) + u" " + content::CountedText(texts.guessesLeft, guessesLeft);
+    return platform::Filled(texts.miss, letterReading) + u" " +
+           content::CountedText(texts.guessesLeft, guessesLeft);
 }
 
 } // namespace hangman::rounds

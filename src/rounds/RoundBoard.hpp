@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/Language.hpp"
-#include "platform/Text.hpp"
 #include "platform/SceneHost.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/StateSection.hpp"

@@ -94,15 +94,16 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
                                .rect = rect,
                                .style = Style::Key,
                                .text = platform::Text(1, static_cast<char16_t>(letter))});
-            widgets.push_back({.kind = Kind::Button,
-                               .name = KeyName(Capital(letter)),
-                               .parent = "CapitalLetterKeys",
-                               .rect = rect,
-                               .style = Style::Key,
-                               .text = platform::Text(1, static_cast<char16_t>(Capital(letter))),
-                               .accessibleName = platform::Filled(
-                                   language.access.capital, platform::Text(1, static_cast<char16_t>(Capital(letter)))),
-                               .accessKey = KeyName(letter)});
+            widgets.push_back(
+                {.kind = Kind::Button,
+                 .name = KeyName(Capital(letter)),
+                 .parent = "CapitalLetterKeys",
+                 .rect = rect,
+                 .style = Style::Key,
+                 .text = platform::Text(1, static_cast<char16_t>(Capital(letter))),
+                 .accessibleName = platform::Filled(
+                     language.access.capital, platform::Text(1, static_cast<char16_t>(Capital(letter)))),
+                 .accessKey = KeyName(letter)});
             x += kKeyWidth + kKeyGap;
         }
     }

@@ -11,11 +11,13 @@ namespace hangman::scenes {
 // The parts of the board every round scene has: top bar, gallows and figure, wrong letters, hint,
 // letter slots. The input area below the slots is each round's own; the result panel goes last, on top.
 // The help line is the round's own: how to guess in it.
-void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, const platform::Text& help);
+void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language,
+                   const platform::Text& help);
 void AddResultPanel(engine::SceneBuilder& builder, const content::Language& language);
 
 // Binds the board's public fields to the objects of the scene.
-void BindRoundBoard(engine::SceneBuilder& builder, const content::Language& language, rounds::RoundBoard& board);
+void BindRoundBoard(engine::SceneBuilder& builder, const content::Language& language,
+                    rounds::RoundBoard& board);
 
 // The handlers of the new-round and menu buttons, on the board and in the result panel alike.
 void OnNewRound(engine::SceneBuilder& builder, const std::function<void()>& handler);

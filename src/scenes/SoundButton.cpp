@@ -7,7 +7,8 @@ namespace hangman::scenes {
 
 void AddSoundButton(engine::SceneBuilder& builder, engine::Engine& engine) {
     // The view draws the speaker itself, crossed out while the sound is off.
-    Place(builder, {{.kind = Widget::Kind::Button, .name = std::string(engine::kSoundButton),
+    Place(builder, {{.kind = Widget::Kind::Button,
+                     .name = std::string(engine::kSoundButton),
                      .rect = view::kSpeakerButton}});
     builder.OnPress(engine::kSoundButton, [&engine] { engine.SetSoundOn(!engine.SoundOn()); });
     engine.SetSoundOn(engine.SoundOn());

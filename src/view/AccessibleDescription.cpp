@@ -61,8 +61,8 @@ std::string ContainerKey(const engine::ObjectNode& node) {
 
 bool AccessibleNode::operator==(const AccessibleNode& other) const {
     auto fields = [](const AccessibleNode& n) {
-        return std::tie(n.key, n.object, n.parent, n.role, n.name, n.language, n.pressed, n.expanded, n.visible,
-                        n.disabled, n.inert, n.mark, n.rect.x, n.rect.y, n.rect.w, n.rect.h);
+        return std::tie(n.key, n.object, n.parent, n.role, n.name, n.language, n.pressed, n.expanded,
+                        n.visible, n.disabled, n.inert, n.mark, n.rect.x, n.rect.y, n.rect.w, n.rect.h);
     };
     return fields(*this) == fields(other);
 }

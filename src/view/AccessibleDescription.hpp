@@ -15,7 +15,7 @@ struct AccessibleNode {
     std::string object; // the scene object it stands for now, for a press
     std::string parent; // the key of the dialog or group it is inside; empty, the scene's top
     platform::Role role = platform::Role::None;
-    std::string name; // plain text, in the scene's language
+    std::string name;     // plain text, in the scene's language
     std::string language; // empty: the scene's
     std::optional<bool> pressed{};
     std::optional<bool> expanded{};

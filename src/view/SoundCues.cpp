@@ -27,8 +27,6 @@ void SoundCues::Sync(const engine::Engine& engine) {
     }
 }
 
-
-
 std::vector<SoundEvent> SoundCues::Take() { return std::exchange(events_, {}); }
 
 } // namespace hangman::view

@@ -10,8 +10,7 @@ void SpeechCues::Observe(const engine::Engine& engine) {
     const std::string& sceneLanguage = engine.Current().Language();
     if (engine.AnnouncementCount() != announcements_) {
         announcements_ = engine.AnnouncementCount();
-        pending_.push_back(
-            {Utterance::Kind::Announcement, PlainText(engine.Announcement()), sceneLanguage});
+        pending_.push_back({Utterance::Kind::Announcement, PlainText(engine.Announcement()), sceneLanguage});
     }
     const engine::ObjectNode* focused = engine.Focused();
     const std::string name = focused != nullptr ? AccessibleName(*focused) : std::string{};

@@ -108,7 +108,8 @@ TEST_F(EngineTest, AModalObjectBlocksEverythingBelowItOutsideIt) {
     scene.FindObject("Panel")->SetActive(true);
     EXPECT_FALSE(scene.IsPressable(*scene.FindObject("Outside")));
     EXPECT_TRUE(scene.IsPressable(*scene.FindObject("Inside")));
-    EXPECT_TRUE(scene.IsPressable(*scene.FindObject("Above"))) << "drawn above the modal object, so not covered";
+    EXPECT_TRUE(scene.IsPressable(*scene.FindObject("Above")))
+        << "drawn above the modal object, so not covered";
     EXPECT_EQ(engine.Press("Outside"), Engine::PressResult::NotPressable);
     EXPECT_EQ(scene.ButtonForKey(platform::Key{'k'}), scene.FindObject("Inside"))
         << "a key takes the first reachable button";

@@ -49,7 +49,8 @@ TEST_F(Accessibility, TheWordReadsSlotBySlotFromTheRoundsOwnLetters) {
     EXPECT_EQ(Reading("WordReading"),
               "Word, 8 letters: capital blank, blank, blank, blank, blank, blank, blank, blank");
     Guess("eR");
-    EXPECT_EQ(Reading("WordReading"), "Word, 8 letters: capital R, blank, e, blank, blank, blank, blank, blank")
+    EXPECT_EQ(Reading("WordReading"),
+              "Word, 8 letters: capital R, blank, e, blank, blank, blank, blank, blank")
         << "a found small letter reads small although every found letter is drawn as a capital";
     EXPECT_EQ(Text("HangmanLetter2"), "E");
 }
@@ -283,8 +284,9 @@ TEST_F(Accessibility, TheWindowSaysTheFocusAndTheAnnouncementsInTheirLanguage) {
     EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Focus, "Akasztófa", "hu"}}));
     Guess("z");
     speech.Observe(engine);
-    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Announcement,
-                                                      "z: nincs benne a szóban. Még 5 tévesztés fér bele.", "hu"}}));
+    EXPECT_EQ(speech.Take(),
+              (std::vector<Utterance>{
+                  {Kind::Announcement, "z: nincs benne a szóban. Még 5 tévesztés fér bele.", "hu"}}));
     Frames(5);
     speech.Observe(engine);
     EXPECT_TRUE(speech.Take().empty()) << "nothing changed, nothing said";
