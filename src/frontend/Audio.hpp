@@ -3,7 +3,6 @@
 #include "view/SoundCues.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <cstdint>
@@ -13,8 +12,9 @@
 
 namespace hangman::frontend {
 
-// Plays what the view asks for through SDL_mixer: the looping music, the jingles and the key click.
-// Without an audio device it stays silent.
+// Plays what the view asks for with SDL's own audio: the looping music, the jingles and the key click,
+// mixed in SDL's callback. The device is open only while the sound is on, so a muted window has no
+// audio thread waking it. Without an audio device it stays silent.
 class Audio {
 public:
     // Warns once on err when there is no audio device, and then plays nothing.
@@ -26,33 +26,42 @@ public:
     // Called every frame, with or without events: a cue asked for before its tune was ready starts
     // once it is.
     void Play(const std::vector<view::SoundEvent>& events);
-    bool Available() const { return open_; }
+    // Whether the device is open now: there is one, and the sound is on.
+    bool Available() const { return device_ != 0; }
 
 private:
-    struct Sound {
-        std::vector<std::int16_t> samples; // must outlive playback
-        Mix_Chunk* chunk = nullptr;
-        int channel = -1;
+    // One voice of the mix: a tune and how far it has played.
+    struct Voice {
+        const std::vector<std::int16_t>* samples = nullptr;
+        std::size_t position = 0;
         bool loops = false;
-        bool waiting = false; // asked for before the tunes were ready
+        bool playing = false;
     };
-
     struct Tunes {
         std::vector<std::int16_t> music, win, lose, click;
     };
+    enum class Channel : std::size_t { Music, Win, Lose, Click, Count };
 
     // The tunes are synthesised on a worker thread while the window opens, and taken in at the
     // first call after they are ready.
     bool TakeTunes();
-    enum class Playback { Once, Loop };
-    void Load(Sound& sound, std::vector<std::int16_t> samples, int channel, Playback playback);
-    void Start(Sound& sound);
+    void Start(Channel channel);
+    void Stop(Channel channel);
+    Voice& VoiceOf(Channel channel) { return voices_[static_cast<std::size_t>(channel)]; }
+    void OpenDevice();
+    void CloseDevice();
+    static void Mix(void* audio, Uint8* stream, int length);
 
-    bool open_ = false;
+    std::ostream& err_;
+    bool initialised_ = false;
+    bool warned_ = false;
+    SDL_AudioDeviceID device_ = 0;
     bool ready_ = false;
     std::future<Tunes> tunes_;
-    std::array<Sound, view::kSoundCueCount> cues_;
-    Sound click_;
+    Tunes tuneData_;
+    // Touched by SDL's audio thread: changed only with the device locked.
+    std::array<Voice, static_cast<std::size_t>(Channel::Count)> voices_{};
+    std::array<bool, view::kSoundCueCount> waiting_{};
 };
 
 } // namespace hangman::frontend

@@ -2,7 +2,7 @@
 
 // The SDL2 front end.
 // Implemented: the window (resizable, full screen on F11, high DPI), drawing of the view's draw list
-// with SDL's renderer and SDL_ttf, fonts through fontconfig, sound through SDL_mixer, mouse, touch and
+// with SDL's renderer and SDL_ttf, fonts through fontconfig, sound through SDL's audio, mouse, touch and
 // keyboard input, sleeping while nothing can change, PNG screenshots, the window icon.
 // Not implemented: text input methods beyond single letters and digits, game controllers.
 #include "engine/Engine.hpp"

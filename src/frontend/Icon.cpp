@@ -3,9 +3,10 @@
 #include "frontend/Painter.hpp"
 #include "frontend/Shapes.hpp"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -20,24 +21,61 @@ SDL_Surface* DrawIcon(int size, view::IconShape shape) {
     });
 }
 
+namespace {
+
+void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+    auto& out = *static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    out.insert(out.end(), data, data + length);
+}
+
+void NoFlush(png_structp /*png*/) {}
+
+[[noreturn]] void Failed(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void NoWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// The surface as an 8-bit RGBA PNG, encoded in memory with libpng.
+bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (rgba == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    std::vector<png_bytep> rows(static_cast<std::size_t>(rgba->h));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = static_cast<png_bytep>(rgba->pixels) + y * static_cast<std::size_t>(rgba->pitch);
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, &Failed, &NoWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    bool encoded = false;
+    if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) { // NOLINT(cert-err52-cpp): libpng reports so
+        png_set_write_fn(png, &out, &AppendToBuffer, &NoFlush);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h), 8,
+                     PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        png_write_image(png, rows.data());
+        png_write_end(png, nullptr);
+        encoded = true;
+    } else if (error.empty()) {
+        error = "cannot encode a PNG";
+    }
+    png_destroy_write_struct(png != nullptr ? &png : nullptr, info != nullptr ? &info : nullptr);
+    SDL_FreeSurface(rgba);
+    return encoded;
+}
+
+} // namespace
+
 bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) {
-    // A PNG is never much larger than its pixels: what deflate cannot compress, it stores.
-    const std::size_t capacity =
-        static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h) +
-        static_cast<std::size_t>(surface->h) + 65536;
-    std::vector<unsigned char> png(capacity);
-    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(capacity));
-    if (memory == nullptr) {
-        error = SDL_GetError();
+    std::vector<unsigned char> png;
+    if (!EncodePng(surface, png, error)) {
         return false;
     }
-    const bool encoded = IMG_SavePNG_RW(surface, memory, 0) == 0;
-    const Sint64 length = SDL_RWtell(memory);
-    SDL_RWclose(memory);
-    if (!encoded || length <= 0) {
-        error = SDL_GetError();
-        return false;
-    }
+    const auto length = static_cast<std::ptrdiff_t>(png.size());
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         error = std::strerror(errno);
