@@ -6,7 +6,8 @@ namespace hangman::web {
 
 namespace {
 
-using nlohmann::json;
+// The same kind of document as the state dump's, so that the module holds one JSON library, not two.
+using json = nlohmann::ordered_json;
 
 const char* RoleName(platform::Role role) {
     switch (role) {

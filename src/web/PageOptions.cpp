@@ -4,7 +4,8 @@
 #include "scenes/OptionRanges.hpp"
 
 #include <limits>
-#include <sstream>
+#include <array>
+#include <cstdio>
 
 namespace hangman::web {
 
@@ -15,10 +16,11 @@ std::string Shown(const std::string& value) {
     return "'" + (value.size() > kLongest ? value.substr(0, kLongest) + "..." : value) + "'";
 }
 
+// As a stream prints it ("0", "0.5", "60"), without pulling the streams into the page's module.
 std::string Shown(double number) {
-    std::ostringstream text;
-    text << number;
-    return text.str();
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%g", number);
+    return text.data();
 }
 
 void ReadDecimal(const QueryParameter& parameter, scenes::DecimalRange range, const char* what, double& into,
