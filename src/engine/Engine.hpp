@@ -150,6 +150,8 @@ private:
     // Tab, Shift+Tab, and Enter or Space on a focused control.
     bool HandleFocusKey(platform::Key key);
     ObjectNode* Heading() const;
+    // What takes the focus when the dialog opens: the object it names, else its first control.
+    ObjectNode* FirstFocusIn(ObjectNode& dialog) const;
     ObjectNode* FindIn(const ObjectNode& near, std::string_view name) const;
     bool OverlayBlocksScene() const;
 

@@ -144,6 +144,20 @@ bool Engine::PressFocused() {
     return true;
 }
 
+ObjectNode* Engine::FirstFocusIn(ObjectNode& dialog) const {
+    if (!dialog.Access().initialFocus.empty()) {
+        if (ObjectNode* named = FindIn(dialog, dialog.Access().initialFocus)) {
+            return named;
+        }
+    }
+    for (ObjectNode* node : ReadingOrder()) {
+        if (node->IsInside(dialog) && IsControl(*node) && node->IsVisible()) {
+            return node;
+        }
+    }
+    return &dialog;
+}
+
 void Engine::SettleFocus() {
     // Dialogs that closed give back the focus they took, unless the game has moved it on purpose.
     while (!focus_.openers.empty() && !focus_.openers.back().first->IsVisible()) {
@@ -156,17 +170,10 @@ void Engine::SettleFocus() {
     ObjectNode* dialog = OpenDialog();
     if (dialog != nullptr && (focus_.openers.empty() || focus_.openers.back().first != dialog)) {
         focus_.openers.emplace_back(dialog, focus_.object);
-        ObjectNode* first =
-            dialog->Access().initialFocus.empty() ? nullptr : FindIn(*dialog, dialog->Access().initialFocus);
-        if (first == nullptr) {
-            for (ObjectNode* node : ReadingOrder()) {
-                if (node->IsInside(*dialog) && IsControl(*node) && node->IsVisible()) {
-                    first = node;
-                    break;
-                }
-            }
-        }
-        focus_.object = first != nullptr ? first : dialog;
+        focus_.object = FirstFocusIn(*dialog);
+    } else if (dialog != nullptr && focus_.object != nullptr && !focus_.object->IsInside(*dialog)) {
+        // Whatever asked for the focus behind an open dialog (a hint earned under the code card) waits.
+        focus_.object = FirstFocusIn(*dialog);
     }
     if (focus_.object != nullptr && !focus_.object->IsVisible()) {
         // A key's other letter, shown in its place, takes the focus.

@@ -3,9 +3,9 @@
 #include "runner/Numbers.hpp"
 #include "scenes/OptionRanges.hpp"
 
-#include <limits>
 #include <array>
 #include <cstdio>
+#include <limits>
 
 namespace hangman::web {
 

@@ -6,6 +6,7 @@
 #include "scenes/GameSession.hpp"
 #include "scenes/HouseAds.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "view/AccessibleDescription.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -49,7 +50,8 @@ public:
         } else if (roll < 70) {
             line = PressSomething();
         } else if (roll < 80) {
-            static const std::vector<std::string> keys{"a", "e", "o", "s", "R", "0", "1", "Enter", "Escape"};
+            static const std::vector<std::string> keys{"a", "e",     "o",      "s",   "R",         "0",
+                                                       "1", "Enter", "Escape", "Tab", "Shift+Tab", "Space"};
             const std::string& key =
                 keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(choices_)];
             engine_.PressKey(*hangman::platform::ParseKey(key));
@@ -70,6 +72,13 @@ public:
         const int scene = engine_.Current().BuildIndex();
         ++scenesSeen[static_cast<std::size_t>(
             std::clamp(scene, hangman::menu::kFirstScene, hangman::scenes::LastGameScene()))];
+        const ObjectNode* focused = engine_.Focused();
+        const ObjectNode* dialog = engine_.OpenDialog();
+        Expect(focused == nullptr || focused->IsVisible(), "the focus is on something shown");
+        Expect(focused == nullptr || dialog == nullptr || focused->IsInside(*dialog),
+               "the focus stays inside the open dialog");
+        const hangman::view::AccessibleDescription description = hangman::view::Describe(engine_);
+        Expect(!description.nodes.empty(), "every scene is described");
         if (scene == BuildIndex(SceneIndex::Menu)) {
             return;
         }
