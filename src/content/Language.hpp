@@ -63,6 +63,18 @@ struct MenuPanelTexts {
     platform::Text back;
 };
 
+// The player's record of a round kind: the line on the result card ("{}" the current streak, then the
+// best), and the statistics card's rows, each followed by its number.
+struct RecordTexts {
+    platform::Text streakLine;
+    platform::Text played;
+    platform::Text won;
+    platform::Text streak;
+    platform::Text best;
+    platform::Text byMisses; // the chart's caption
+    platform::Text chart;    // the chart for a screen reader: "{}" is the list of wins by misses
+};
+
 // One house ad: the game promoting one of its rounds or languages.
 struct HouseAdCard {
     platform::TextView banner;
@@ -95,15 +107,15 @@ struct AccessibleTexts {
     platform::Text misses;       // "Misses: {}." with the letters
     platform::Text noMisses;
     Counted guessesLeft;
-    platform::Text hit;  // "{}: in the word."
-    platform::Text miss; // "{}: not in the word."
-    platform::Text found;   // a used key whose letter was found: "{}, found"
-    platform::Text missed;  // a used key whose letter was not
-    platform::Text picked;  // the guess box: "Letter picked: {}"
+    platform::Text hit;    // "{}: in the word."
+    platform::Text miss;   // "{}: not in the word."
+    platform::Text found;  // a used key whose letter was found: "{}, found"
+    platform::Text missed; // a used key whose letter was not
+    platform::Text picked; // the guess box: "Letter picked: {}"
     platform::Text nothingPicked;
-    platform::Text code;    // the code typed so far, digit by digit: "Code: {}"
+    platform::Text code; // the code typed so far, digit by digit: "Code: {}"
     platform::Text noCode;
-    Counted digits;         // "{} of 8 digits"
+    Counted digits;          // "{} of 8 digits"
     platform::Text noLetter; // eight digits that stand for no letter
     platform::Text shift;
     platform::Text deleteDigit;
@@ -144,6 +156,7 @@ struct Language {
     BoardTexts board;
     CodeEntryTexts codeEntry;
     MenuPanelTexts menu;
+    RecordTexts record;
     AdTexts ads;
     AccessibleTexts access;
     // The letter round's guess box is then its gameAnswer, hidden until the round starts.

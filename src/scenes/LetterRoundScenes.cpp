@@ -94,15 +94,16 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
                                .rect = rect,
                                .style = Style::Key,
                                .text = platform::Text(1, static_cast<char16_t>(letter))});
-            widgets.push_back({.kind = Kind::Button,
-                               .name = KeyName(Capital(letter)),
-                               .parent = "CapitalLetterKeys",
-                               .rect = rect,
-                               .style = Style::Key,
-                               .text = platform::Text(1, static_cast<char16_t>(Capital(letter))),
-                               .accessibleName = platform::Filled(
-                                   language.access.capital, platform::Text(1, static_cast<char16_t>(Capital(letter)))),
-                               .accessKey = KeyName(letter)});
+            widgets.push_back(
+                {.kind = Kind::Button,
+                 .name = KeyName(Capital(letter)),
+                 .parent = "CapitalLetterKeys",
+                 .rect = rect,
+                 .style = Style::Key,
+                 .text = platform::Text(1, static_cast<char16_t>(Capital(letter))),
+                 .accessibleName = platform::Filled(
+                     language.access.capital, platform::Text(1, static_cast<char16_t>(Capital(letter)))),
+                 .accessKey = KeyName(letter)});
             x += kKeyWidth + kKeyGap;
         }
     }
@@ -148,7 +149,7 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     builder.OnPress("ShiftButton", [&keys] { keys.Shift(); });
     // The key is marked before the submission empties the guess label.
     builder.OnPress("SubmitButton", [&keys] { keys.MarkSubmittedGuess(); });
-    WireRoundControls(builder, services, language, round, mainMenu);
+    WireRoundControls(builder, services, language, content::RoundKind::Letters, round, mainMenu);
     OnNewRound(builder, [&keys] { keys.ClearMarks(); });
     if (language.guessBoxIsGameAnswer) {
         round.gameAnswer = &builder.Object(guessBox.name);

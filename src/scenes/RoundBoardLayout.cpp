@@ -181,7 +181,8 @@ float SlotX(std::size_t index, std::size_t shown) {
     return (engine::kCanvasWidth - word) / 2.0F + static_cast<float>(index) * (kSlotWidth + kSlotGap);
 }
 
-void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, const platform::Text& help) {
+void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language,
+                   const platform::Text& help) {
     Place(builder, BoardWidgets(language.board, language.access, help));
 }
 
@@ -206,8 +207,13 @@ void AddResultPanel(engine::SceneBuilder& builder, const content::Language& lang
                        {.kind = Kind::Text,
                         .name = "ResultLabel",
                         .parent = "ResultCard",
-                        .rect = {46, 444, 268, 116},
+                        .rect = {46, 444, 268, 92},
                         .style = Style::Result},
+                       {.kind = Kind::Text,
+                        .name = "StreakLabel",
+                        .parent = "ResultCard",
+                        .rect = {46, 536, 268, 26},
+                        .style = Style::Caption},
                        {.kind = Kind::Button,
                         .name = "ResultNewRoundButton",
                         .parent = "ResultCard",
@@ -225,7 +231,8 @@ void AddResultPanel(engine::SceneBuilder& builder, const content::Language& lang
                    });
 }
 
-void BindRoundBoard(engine::SceneBuilder& builder, const content::Language& language, rounds::RoundBoard& board) {
+void BindRoundBoard(engine::SceneBuilder& builder, const content::Language& language,
+                    rounds::RoundBoard& board) {
     board.winorlose = &builder.Label("ResultLabel");
     board.txtBox = &builder.Label("GuessLabel");
     board.WinOrLosePanel = &builder.Object("ResultPanel");
