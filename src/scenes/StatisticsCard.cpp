@@ -124,7 +124,7 @@ std::vector<Widget> CardWidgets(const SceneServices& services) {
          .initialFocus = "StatsTitle"},
         {.name = "StatsCard",
          .parent = "StatsPanel",
-         .rect = {10, 90, 340, 470},
+         .rect = {10, 90, 340, 420},
          .style = Style::Card,
          .anchor = engine::Anchor::Middle},
         {.kind = Kind::Text,
@@ -169,7 +169,7 @@ std::vector<Widget> CardWidgets(const SceneServices& services) {
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsCloseButton",
                        .parent = "StatsCard",
-                       .rect = {22, 496, 316, 52},
+                       .rect = {22, 444, 316, 52},
                        .style = Style::Button,
                        .text = texts.close});
     return widgets;
