@@ -1,12 +1,17 @@
-// The game's logic, headless: loading a scene, one frame, one guess, a whole scripted round, a dump.
+// The game's logic, headless: loading a scene, one frame, one guess, a whole scripted round, a dump, and
+// a save of the player's state to a file (which must stay under a millisecond).
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
+#include "save/FileStorage.hpp"
+#include "save/Keeper.hpp"
 #include "scenes/GameSession.hpp"
 #include "scenes/HouseAds.hpp"
+#include "scenes/PlayerRecord.hpp"
 #include "view/AccessibleDescription.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -103,5 +108,27 @@ void DescriptionOfAChangedFrame(benchmark::State& state) {
 BENCHMARK(DescriptionOfAChangedFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// A finished round as the game saves it: the file read again, the round applied, written and synced
+// through a temporary file, renamed. In the folder a desktop keeps it, or HANGMAN_BENCH_STATE_DIR.
+void ASaveOfTheState(benchmark::State& state) {
+    const char* dir = std::getenv("HANGMAN_BENCH_STATE_DIR");
+    const std::filesystem::path folder =
+        std::filesystem::path(dir != nullptr ? dir : std::filesystem::temp_directory_path().string()) /
+        "hangman-bench-state";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "state.json").string();
+    std::filesystem::remove(path);
+    const hangman::save::Catalogue catalogue =
+        hangman::scenes::CatalogueOf(hangman::scenes::GameSceneRegistry());
+    hangman::save::Keeper keeper(std::make_unique<hangman::save::FileStorage>(path), catalogue, nullptr);
+    bool won = false;
+    for (auto _ : state) {
+        won = !won;
+        keeper.RecordRound("english-letters", won, 2);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(ASaveOfTheState)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -136,6 +136,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--speak", options.speak,
                  "Say the focused control and what happens aloud through speech-dispatcher")
         ->excludes(headless);
+    app.add_option(
+           "--state", options.state,
+           "File of the settings and statistics to read and keep (scripted runs keep none without it)")
+        ->type_name("FILE");
     app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
     app.add_flag(kBuildIdOption, options.buildId, "Print the id of the sources this program was built from");
     std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;

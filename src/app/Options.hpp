@@ -20,6 +20,8 @@ struct Options {
     bool mute = false;
     bool reducedMotion = false;
     bool speak = false;
+    // Where settings and statistics are kept; a window that plays keeps them in its default place.
+    std::string state;
     std::string writeIcon;
     bool buildId = false;
     houseads::Settings ads;

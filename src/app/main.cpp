@@ -11,6 +11,7 @@
 #include "runner/Printable.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
+#include "save/FileStorage.hpp"
 #include "scenes/AdProviderChoice.hpp"
 #include "scenes/GameSession.hpp"
 
@@ -61,6 +62,15 @@ hangman::runner::ScriptHooks Hooks(const Options& options) {
     return hooks;
 }
 
+// The file the settings and statistics are kept in; none keeps them for this run only.
+hangman::scenes::GameSession::Options KeptIn(const std::string& path) {
+    hangman::scenes::GameSession::Options session;
+    if (!path.empty()) {
+        session.storage = std::make_unique<hangman::save::FileStorage>(path);
+    }
+    return session;
+}
+
 std::uint64_t ChooseSeed(const Options& options) {
     return options.seed ? *options.seed : std::random_device{}();
 }
@@ -74,10 +84,12 @@ int RunHeadless(const Options& options) {
     hangman::engine::SeededRandom random(ChooseSeed(options));
     const auto ads = hangman::scenes::MakeAdProvider(options.ads);
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         ads->Provider());
+                                         ads->Provider(), KeptIn(options.state));
     hangman::engine::Engine& engine = session.Engine();
     engine.SetCanvasHeight(static_cast<float>(options.canvasHeight));
-    engine.SetSoundOn(!options.mute);
+    if (options.mute) {
+        engine.SetSoundOn(false);
+    }
     engine.Open(options.scene);
     return hangman::runner::RunScript(script, engine, std::cout, std::cerr, Hooks(options));
 }
@@ -130,8 +142,10 @@ int RunWindow(const Options& options) {
     hangman::engine::Clock& clock = scripted ? static_cast<hangman::engine::Clock&>(virtualClock) : realClock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
     const auto ads = hangman::scenes::MakeAdProvider(options.ads);
+    const std::string state =
+        !options.state.empty() || scripted ? options.state : hangman::save::DefaultStatePath().value_or("");
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         ads->Provider());
+                                         ads->Provider(), KeptIn(state));
     hangman::engine::Engine& engine = session.Engine();
 
     // A scripted run keeps the canvas height it was given, so that its positions mean the same on any
@@ -144,7 +158,8 @@ int RunWindow(const Options& options) {
         engine,
         {.fonts = *fonts,
          .muted = options.mute,
-         .reducedMotion = options.reducedMotion,
+         .reducedMotion = hangman::save::ReducesMotion(session.Keeper().Current().settings.reducedMotion,
+                                                       options.reducedMotion),
          .speak = options.speak,
          .interactive = !scripted,
          .canvasHeight = canvasHeight},

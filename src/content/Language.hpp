@@ -63,6 +63,18 @@ struct MenuPanelTexts {
     platform::Text back;
 };
 
+// The player's record of a round kind: the line on the result card ("{}" the current streak, then the
+// best), and the statistics card's rows, each followed by its number.
+struct RecordTexts {
+    platform::Text streakLine;
+    platform::Text played;
+    platform::Text won;
+    platform::Text streak;
+    platform::Text best;
+    platform::Text byMisses; // the chart's caption
+    platform::Text chart;    // the chart for a screen reader: "{}" is the list of wins by misses
+};
+
 // One house ad: the game promoting one of its rounds or languages.
 struct HouseAdCard {
     platform::TextView banner;
@@ -144,6 +156,7 @@ struct Language {
     BoardTexts board;
     CodeEntryTexts codeEntry;
     MenuPanelTexts menu;
+    RecordTexts record;
     AdTexts ads;
     AccessibleTexts access;
     // The letter round's guess box is then its gameAnswer, hidden until the round starts.

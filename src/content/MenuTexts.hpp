@@ -9,6 +9,9 @@ struct MenuTexts {
     platform::Text title;
     platform::Text subtitle;
     platform::Text quit;
+    // The statistics card: its button, its title and its close button.
+    platform::Text statistics;
+    platform::Text close;
 };
 
 const MenuTexts& GameMenuTexts();

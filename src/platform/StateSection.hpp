@@ -11,7 +11,11 @@ namespace hangman::platform {
 
 // A named group of values that a controller reports about itself, in order.
 struct StateSection {
-    using Value = std::variant<bool, std::int32_t, Text>;
+    // A value already written as JSON: null, a list, an object.
+    struct Json {
+        std::string text;
+    };
+    using Value = std::variant<bool, std::int32_t, Text, Json>;
     struct Field {
         std::string name;
         Value value;

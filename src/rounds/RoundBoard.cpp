@@ -53,6 +53,7 @@ void RoundBoard::ResetUpToHint() {
     gameLost_ = false;
     wrongAnswer_ = 0;
     revealed_ = {};
+    finishedTold_ = false;
     for (platform::SceneObject* slot : hangmanWords_) {
         SlotLabel(*slot).SetText(kHiddenLetter);
         slot->SetMark(platform::Mark::None);
@@ -114,6 +115,12 @@ void RoundBoard::MarkCapitals() {
 
 void RoundBoard::MarkOutcome(Outcome outcome) {
     WinOrLosePanel->SetMark(outcome == Outcome::Won ? platform::Mark::Hit : platform::Mark::Miss);
+    if (!finishedTold_) {
+        finishedTold_ = true;
+        if (finished) {
+            finished(outcome, wrongAnswer_);
+        }
+    }
 }
 
 void RoundBoard::ShowResult(const platform::Text& message, platform::SceneObject& music) {

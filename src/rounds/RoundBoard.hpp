@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace hangman::rounds {
@@ -60,9 +61,11 @@ public:
     void RevealSlot(std::size_t position, char16_t shown);
     // Shows the result panel with the message, enables the result label and switches the music on.
     void ShowResult(const platform::Text& message, platform::SceneObject& music);
-    // Marks the result panel as a win or a loss, for the front end's look.
+    // Marks the result panel as a win or a loss, for the front end's look; the first mark of a round
+    // tells finished, with the misses it took.
     enum class Outcome { Won, Lost };
     void MarkOutcome(Outcome outcome);
+    std::function<void(Outcome outcome, std::int32_t misses)> finished;
     // Marks the blanks whose letter is a capital, so that the player knows that shift is needed.
     void MarkCapitals();
 
@@ -96,6 +99,7 @@ private:
     std::int32_t wrongAnswer_ = 0;
     bool gameLost_ = false;
     std::int32_t gameWinner_ = 0;
+    bool finishedTold_ = false;
     // Grows with every change that the readings follow; Describe does its work only when it has grown.
     std::uint64_t changes_ = 1;
     std::uint64_t described_ = 0;

@@ -49,8 +49,11 @@ Json ObjectState(const engine::Engine& engine, const engine::ObjectNode& node) {
 Json FieldValue(const platform::StateSection::Value& value) {
     return std::visit(
         [](const auto& v) -> Json {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, platform::Text>) {
+            using Type = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<Type, platform::Text>) {
                 return platform::ToUtf8(v);
+            } else if constexpr (std::is_same_v<Type, platform::StateSection::Json>) {
+                return Json::parse(v.text, nullptr, false);
             } else {
                 return v;
             }

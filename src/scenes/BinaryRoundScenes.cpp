@@ -185,7 +185,7 @@ void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& servic
     builder.OnPress("DeleteButton", [&round] { round.DeleteDigit(); });
     builder.OnPress("CodeCardButton", [&codeCard] { codeCard.Open(); });
     builder.OnPress("CodeCardCloseButton", [&codeCard] { codeCard.Close(); });
-    WireRoundControls(builder, services, language, round, mainMenu);
+    WireRoundControls(builder, services, language, content::RoundKind::Binary, round, mainMenu);
     builder.GetScene().BindKey(platform::Key::Backspace, {"DeleteButton"});
     // Escape closes the code card first, then goes to the menu.
     builder.GetScene().BindKey(platform::Key::Escape,

@@ -1,24 +1,51 @@
 #include "scenes/GameSession.hpp"
 
+#include "scenes/PlayerRecord.hpp"
 #include "scenes/SoundButton.hpp"
 
 namespace hangman::scenes {
 
 platform::AdUnits BuildAdUnits() { return {HANGMAN_BANNER_AD_UNIT, HANGMAN_REWARDED_AD_UNIT}; }
 
+namespace {
+
+save::Keeper::Notice NoticeOr(save::Keeper::Notice notice, const engine::LogSink& log) {
+    if (notice) {
+        return notice;
+    }
+    return [log](const std::string& line) {
+        if (log) {
+            log(engine::LogLevel::Warning, line);
+        }
+    };
+}
+
+} // namespace
+
 GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
                          AdProvider ads, Options options)
-    : scenes_(std::move(options.scenes)), services_{ads.service, BuildAdUnits(),
-                                                    options.quitButton ? std::function<void()>([this] {
-                                                        engine_.RequestQuit();
-                                                    })
-                                                                       : nullptr,
-                                                    scenes_},
+    : scenes_(std::move(options.scenes)),
+      keeper_(std::move(options.storage), CatalogueOf(scenes_), NoticeOr(std::move(options.notice), log)),
+      services_{.ads = ads.service,
+                .adUnits = BuildAdUnits(),
+                .quit =
+                    options.quitButton ? std::function<void()>([this] { engine_.RequestQuit(); }) : nullptr,
+                .scenes = scenes_,
+                .keeper = keeper_,
+                .startLanguage = [this]() -> std::optional<std::string> {
+                    if (std::exchange(menuShown_, true)) {
+                        return std::nullopt;
+                    }
+                    return keeper_.Current().settings.language;
+                }},
       engine_(SceneTableOf(services_), clock, random, std::move(log)) {
+    engine_.SetSoundOn(keeper_.Current().settings.sound);
     if (ads.layer) {
         engine_.BuildOverlay(ads.layer);
     }
-    engine_.BuildOverlay([this](engine::SceneBuilder& builder) { AddSoundButton(builder, engine_); });
+    engine_.BuildOverlay([this](engine::SceneBuilder& builder) {
+        AddSoundButton(builder, engine_, [this](bool on) { keeper_.SetSound(on); });
+    });
     // Each scene speaks its language to a screen reader, and so does the sound button above it.
     hooks_.push_back(engine_.OnSceneStarted([this](int buildIndex) {
         const content::Language& language = *scenes_.at(static_cast<std::size_t>(buildIndex)).language;
@@ -36,6 +63,9 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
     if (ads.snapshot) {
         hooks_.push_back(engine_.AddStateProvider(std::move(ads.snapshot)));
     }
+    hooks_.push_back(engine_.AddStateProvider([this] { return SettingsSection(keeper_.Current()); }));
+    hooks_.push_back(
+        engine_.AddStateProvider([this] { return StatsSection(keeper_.Current(), keeper_.Known()); }));
     if (ads.language) {
         hooks_.push_back(engine_.OnSceneStarted([this, language = std::move(ads.language)](int buildIndex) {
             language(*scenes_.at(static_cast<std::size_t>(buildIndex)).language);

@@ -2,9 +2,11 @@
 
 #include "engine/Engine.hpp"
 #include "platform/Event.hpp"
+#include "save/Keeper.hpp"
 #include "scenes/AdProvider.hpp"
 #include "scenes/SceneRegistry.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace hangman::scenes {
@@ -18,6 +20,10 @@ public:
         bool quitButton = true;
         // The scenes to play; a test may add a language of its own.
         SceneRegistry scenes = GameSceneRegistry();
+        // Where the player's settings and statistics are kept; without one they last for this run.
+        std::unique_ptr<save::Storage> storage{};
+        // Says once what went wrong with the storage; by default a warning of the log.
+        save::Keeper::Notice notice{};
     };
 
     GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log, AdProvider ads)
@@ -26,9 +32,12 @@ public:
                 Options options);
 
     engine::Engine& Engine() { return engine_; }
+    save::Keeper& Keeper() { return keeper_; }
 
 private:
     SceneRegistry scenes_;
+    save::Keeper keeper_;
+    bool menuShown_ = false;
     SceneServices services_;
     engine::Engine engine_;
     // The provider's hooks, connected to the engine; they go first, before the engine.

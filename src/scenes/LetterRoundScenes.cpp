@@ -149,7 +149,7 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     builder.OnPress("ShiftButton", [&keys] { keys.Shift(); });
     // The key is marked before the submission empties the guess label.
     builder.OnPress("SubmitButton", [&keys] { keys.MarkSubmittedGuess(); });
-    WireRoundControls(builder, services, language, round, mainMenu);
+    WireRoundControls(builder, services, language, content::RoundKind::Letters, round, mainMenu);
     OnNewRound(builder, [&keys] { keys.ClearMarks(); });
     if (language.guessBoxIsGameAnswer) {
         round.gameAnswer = &builder.Object(guessBox.name);

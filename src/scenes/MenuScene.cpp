@@ -4,7 +4,9 @@
 #include "content/MenuTexts.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/MainMenuManager.hpp"
+#include "scenes/PlayerRecord.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/StatisticsCard.hpp"
 #include "scenes/Widgets.hpp"
 
 #include <string>
@@ -20,6 +22,17 @@ using Style = view::StyleId;
 constexpr float kColumnsLeft = 20;
 constexpr float kColumnsWidth = 320;
 constexpr float kColumnGap = 8;
+
+// Opens the panel of the language last chosen, once the manager has closed them all.
+class StartPanel final : public platform::Controller {
+public:
+    StartPanel(platform::SceneHost& host, platform::SceneObject& panel) : Controller(host), panel_(panel) {}
+
+private:
+    void Start() override { panel_.SetActive(true); }
+
+    platform::SceneObject& panel_;
+};
 
 // A language's column in the menu: its rounds in the menu's order.
 struct LanguageColumn {
@@ -121,6 +134,12 @@ std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns) {
         AddLanguage(widgets, columns[i], kColumnsLeft + static_cast<float>(i) * (width + kColumnGap), width);
     }
     widgets.push_back({.kind = Kind::Button,
+                       .name = "StatsButton",
+                       .rect = {20, 504, 320, 52},
+                       .style = Style::Button,
+                       .text = texts.statistics,
+                       .anchor = engine::Anchor::Bottom});
+    widgets.push_back({.kind = Kind::Button,
                        .name = "QuitButton",
                        .rect = {20, 568, 320, 52},
                        .style = Style::Button,
@@ -134,6 +153,7 @@ std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns) {
 void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     const std::vector<LanguageColumn> columns = Columns(services.scenes);
     Place(builder, MenuWidgets(columns));
+    AddStatisticsCard(builder, services);
     auto& manager = builder.AddController<menu::MainMenuManager>();
     auto& mainMenu = builder.AddController<menu::MainMenu>();
     builder.AddController<ads::AdManager>(services.ads, services.adUnits);
@@ -154,6 +174,19 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
             builder.OnPress(name + "Button", [&manager, &panel] { manager.ShowPanel(panel); });
         }
         backButtons.push_back(name + "BackButton");
+        builder.OnPress(name + "Button",
+                        [&keeper = services.keeper, key = LanguageKey(*columns[i].language)] {
+                            keeper.SetLanguage(key);
+                        });
+    }
+    if (const std::optional<std::string> start =
+            services.startLanguage ? services.startLanguage() : std::nullopt) {
+        for (const LanguageColumn& column : columns) {
+            if (LanguageKey(*column.language) == *start) {
+                builder.AddController<StartPanel>(
+                    builder.Object(std::string(column.language->name) + "Panel"));
+            }
+        }
     }
     for (const std::string& back : backButtons) {
         builder.OnPress(back, [&manager] { manager.ReturnMainmenu(); });
@@ -170,6 +203,7 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
         builder.Object("QuitButton").SetActive(false);
     }
     // Escape closes the panels, as their back buttons do.
+    backButtons.insert(backButtons.begin(), "StatsCloseButton");
     builder.GetScene().BindKey(platform::Key::Escape, backButtons);
 }
 

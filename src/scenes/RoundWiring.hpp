@@ -6,6 +6,7 @@
 #include "engine/SceneBuilder.hpp"
 #include "menu/MainMenu.hpp"
 #include "scenes/KeyBindings.hpp"
+#include "scenes/PlayerRecord.hpp"
 #include "scenes/RoundBoardLayout.hpp"
 #include "scenes/SceneServices.hpp"
 #include "scenes/WordCentring.hpp"
@@ -19,8 +20,16 @@ namespace hangman::scenes {
 // scene's AdManager, which the hint button asks for a rewarded ad.
 template <class Round>
 void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& services,
-                       const content::Language& language, Round& round, menu::MainMenu& mainMenu) {
+                       const content::Language& language, content::RoundKind kind, Round& round,
+                       menu::MainMenu& mainMenu) {
     BindRoundBoard(builder, language, round.Board());
+    // A round counts once it is won or lost; the result card then shows the streak it made.
+    round.Board().finished =
+        [&keeper = services.keeper, &texts = language.record, key = KindKey(language, kind),
+         &streak = builder.Label("StreakLabel")](rounds::RoundBoard::Outcome outcome, std::int32_t misses) {
+            keeper.RecordRound(key, outcome == rounds::RoundBoard::Outcome::Won, misses);
+            streak.SetText(StreakLine(texts, keeper.Current().stats.at(key)));
+        };
     auto& adManager = builder.AddController<ads::AdManager>(services.ads, services.adUnits);
     adManager.descriptionTXT = &builder.Label("HintLabel");
     adManager.reward = &builder.ButtonOf("HintButton");

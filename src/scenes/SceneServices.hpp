@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/AdService.hpp"
+#include "save/Keeper.hpp"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace hangman::scenes {
@@ -19,6 +22,10 @@ struct SceneServices {
     std::function<void()> quit;
     // Every scene of the game; the menu offers their rounds.
     const SceneRegistry& scenes;
+    // The player's settings and statistics.
+    save::Keeper& keeper;
+    // The language whose panel the menu opens: the one last chosen, for the first menu of a run only.
+    std::function<std::optional<std::string>()> startLanguage;
 };
 
 } // namespace hangman::scenes

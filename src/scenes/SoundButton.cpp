@@ -5,12 +5,18 @@
 
 namespace hangman::scenes {
 
-void AddSoundButton(engine::SceneBuilder& builder, engine::Engine& engine) {
+void AddSoundButton(engine::SceneBuilder& builder, engine::Engine& engine,
+                    std::function<void(bool on)> changed) {
     // The view draws the speaker itself, crossed out while the sound is off.
     Place(builder, {{.kind = Widget::Kind::Button,
                      .name = std::string(engine::kSoundButton),
                      .rect = view::kSpeakerButton}});
-    builder.OnPress(engine::kSoundButton, [&engine] { engine.SetSoundOn(!engine.SoundOn()); });
+    builder.OnPress(engine::kSoundButton, [&engine, changed = std::move(changed)] {
+        engine.SetSoundOn(!engine.SoundOn());
+        if (changed) {
+            changed(engine.SoundOn());
+        }
+    });
     engine.SetSoundOn(engine.SoundOn());
 }
 

@@ -2,9 +2,13 @@
 
 #include "engine/Engine.hpp"
 
+#include <functional>
+
 namespace hangman::scenes {
 
 // The speaker in the top right corner, above everything, ads included: it switches the sound off and on.
-void AddSoundButton(engine::SceneBuilder& builder, engine::Engine& engine);
+// changed hears each press, with the setting it made.
+void AddSoundButton(engine::SceneBuilder& builder, engine::Engine& engine,
+                    std::function<void(bool on)> changed);
 
 } // namespace hangman::scenes

@@ -10,7 +10,10 @@ GameView::GameView(engine::Engine& engine, TextMeasure& measure, Options options
     if (options.speak) {
         speech_.emplace();
     }
-    engine_.SetSoundOn(!options.muted);
+    // Muting is for this run only; otherwise the sound stays as the player last set it.
+    if (options.muted) {
+        engine_.SetSoundOn(false);
+    }
     if (fixedCanvasHeight_) {
         engine_.SetCanvasHeight(*fixedCanvasHeight_);
     }

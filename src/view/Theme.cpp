@@ -172,6 +172,10 @@ Style Make(StyleId id) {
                 .padding = 4,
                 .align = Align::Left,
                 .weight = FontWeight::Bold};
+    case StyleId::Bar:
+        return {.fill = kTeal, .radius = 2};
+    case StyleId::Figures:
+        return {.text = kInk, .fontSize = 13, .padding = 2, .align = Align::Left};
     }
     throw std::out_of_range("no such style");
 }

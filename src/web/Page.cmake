@@ -20,7 +20,7 @@ add_custom_command(OUTPUT ${font_advances}
 
 hangman_library(web
   SOURCES web/PageOptions.cpp web/PageClock.cpp web/CanvasMeasure.cpp web/CanvasPainter.cpp web/WebAudio.cpp
-          web/MirrorMessage.cpp web/Mirror.cpp web/Page.cpp ${font_advances}
+          web/MirrorMessage.cpp web/Mirror.cpp web/Page.cpp web/LocalStorage.cpp ${font_advances}
   USES ${web_uses})
 
 set(HANGMAN_SITE_DIR ${PROJECT_BINARY_DIR}/site)

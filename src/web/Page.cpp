@@ -3,6 +3,7 @@
 #include "runner/BuildId.hpp"
 #include "runner/Command.hpp"
 #include "runner/StateDump.hpp"
+#include "web/LocalStorage.hpp"
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -43,10 +44,21 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
                        val::global("console").call<void>("warn", "hangman: " + std::string(line));
                    }
                },
-               ads_->Provider(), {.quitButton = false}),
+               ads_->Provider(),
+               {.quitButton = false,
+                .storage = MakeLocalStorage(),
+                .notice =
+                    [](const std::string& line) {
+                        const val notice = val::module_property("onNotice");
+                        if (notice.typeOf().as<std::string>() == "function") {
+                            notice(line);
+                        } else {
+                            val::global("console").call<void>("warn", "hangman: " + line);
+                        }
+                    }}),
       engine_(session_.Engine()), mirror_(engine_), painter_(canvasSelector_), audio_(options.muted),
-      view_(engine_, measure_, {.muted = options.muted, .focusRing = false}), pacer_(engine_.Time()), scene_(options.scene),
-      seed_(seed) {}
+      view_(engine_, measure_, {.muted = options.muted, .focusRing = false}), pacer_(engine_.Time()),
+      scene_(options.scene), seed_(seed) {}
 
 Page::~Page() {
     emscripten_cancel_main_loop();
@@ -403,7 +415,9 @@ void Page::PressObject(const std::string& object) {
     Wake();
 }
 
-void Page::SetReducedMotion(bool reduce) {
+void Page::SetReducedMotion(bool system) {
+    // The player's own choice, once made, outweighs the system's.
+    const bool reduce = save::ReducesMotion(session_.Keeper().Current().settings.reducedMotion, system);
     if (reduce != view_.ReducedMotion()) {
         view_.SetReducedMotion(reduce);
         view_.Invalidate();

@@ -94,6 +94,7 @@
       performance.mark('hangman-runtime');
       fonts.then(start);
     },
+    onNotice(line) { showNotice([line], 15); },
     onGameError(message) { showNotice(['The game stopped: ' + message, 'Reload the page to play again.']); },
     onAbort(what) { showNotice(['The game stopped: ' + what, 'Reload the page to play again.']); },
     print: (text) => console.log(text),

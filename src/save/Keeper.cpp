@@ -1,0 +1,175 @@
+#include "save/Keeper.hpp"
+
+namespace hangman::save {
+
+namespace {
+
+constexpr const char* kInMemory = "playing on without keeping settings or statistics";
+
+std::string Join(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        joined += (joined.empty() ? "" : ", ") + part;
+    }
+    return joined;
+}
+
+} // namespace
+
+Keeper::Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice notice)
+    : storage_(std::move(storage)), catalogue_(std::move(catalogue)), notice_(std::move(notice)),
+      state_(Defaults(catalogue_)) {
+    if (storage_) {
+        Load();
+    }
+}
+
+void Keeper::Say(bool& said, const std::string& line) {
+    if (!said && notice_) {
+        notice_(line);
+    }
+    said = true;
+}
+
+void Keeper::SetAside() {
+    const Storage::Aside aside = storage_->SetAside();
+    bool once = false;
+    if (aside.moved) {
+        Say(once, storage_->Name() + " could not be read as a saved state: kept it as " + aside.where +
+                      " and started afresh");
+    } else {
+        writable_ = false;
+        Say(once, storage_->Name() + " could not be read as a saved state, nor set aside (" + aside.where +
+                      "): " + kInMemory);
+    }
+}
+
+void Keeper::Load() {
+    const Storage::Contents contents = storage_->Read();
+    bool once = false;
+    switch (contents.result) {
+    case Storage::Contents::Result::Missing:
+        writable_ = true;
+        return;
+    case Storage::Contents::Result::Failed:
+        Say(once, "cannot read " + storage_->Name() + " (" + contents.error + "): " + kInMemory);
+        return;
+    case Storage::Contents::Result::Found:
+        break;
+    }
+    Loaded loaded = Parse(contents.text, catalogue_);
+    state_ = std::move(loaded.state);
+    writable_ = true;
+    switch (loaded.status) {
+    case Loaded::Status::Damaged:
+        SetAside();
+        return;
+    case Loaded::Status::Newer:
+        writable_ = false;
+        Say(saidNewer_, storage_->Name() + " was saved by a newer version of the game: read what this one "
+                                           "understands, and playing on without saving over it");
+        return;
+    case Loaded::Status::Fresh:
+    case Loaded::Status::Read:
+        break;
+    }
+    base_ = contents.text;
+    if (!loaded.problems.empty()) {
+        Say(once, storage_->Name() + ": reset what could not be used: " + Join(loaded.problems));
+    }
+}
+
+State Keeper::Apply(State base) const {
+    if (changes_.sound) {
+        base.settings.sound = *changes_.sound;
+    }
+    if (changes_.motion) {
+        base.settings.reducedMotion = *changes_.motion;
+    }
+    if (changes_.language) {
+        base.settings.language = *changes_.language;
+    }
+    for (const Round& round : changes_.rounds) {
+        base.stats[round.kind].Record(round.won, round.misses);
+    }
+    return base;
+}
+
+void Keeper::Save() {
+    if (!storage_ || !writable_) {
+        return;
+    }
+    State disk = Defaults(catalogue_);
+    std::string base = base_;
+    const Storage::Contents contents = storage_->Read();
+    if (contents.result == Storage::Contents::Result::Failed) {
+        Say(saidWriteTrouble_,
+            "cannot read " + storage_->Name() + " again (" + contents.error + "): " + kInMemory);
+        return;
+    }
+    if (contents.result == Storage::Contents::Result::Found) {
+        Loaded loaded = Parse(contents.text, catalogue_);
+        switch (loaded.status) {
+        case Loaded::Status::Newer:
+            writable_ = false;
+            Say(saidNewer_,
+                storage_->Name() + " was saved by a newer version of the game meanwhile: " + kInMemory);
+            return;
+        case Loaded::Status::Damaged:
+            SetAside();
+            if (!writable_) {
+                return;
+            }
+            break;
+        case Loaded::Status::Fresh:
+        case Loaded::Status::Read:
+            disk = std::move(loaded.state);
+            base = contents.text;
+            break;
+        }
+    }
+    const State merged = Apply(std::move(disk));
+    const std::string text = Serialise(merged, base);
+    if (const std::optional<std::string> error = storage_->Write(text)) {
+        Say(saidWriteTrouble_, "cannot save to " + storage_->Name() + " (" + *error + "): " + kInMemory);
+        return;
+    }
+    base_ = text;
+    state_.stats = merged.stats;
+    changes_ = {};
+}
+
+void Keeper::SetSound(bool on) {
+    if (state_.settings.sound == on) {
+        return;
+    }
+    state_.settings.sound = on;
+    changes_.sound = on;
+    Save();
+}
+
+void Keeper::SetReducedMotion(Motion motion) {
+    if (state_.settings.reducedMotion == motion) {
+        return;
+    }
+    state_.settings.reducedMotion = motion;
+    changes_.motion = motion;
+    Save();
+}
+
+void Keeper::SetLanguage(std::optional<std::string> language) {
+    if (state_.settings.language == language) {
+        return;
+    }
+    state_.settings.language = language;
+    changes_.language = std::move(language);
+    Save();
+}
+
+void Keeper::RecordRound(const std::string& kind, bool won, int misses) {
+    state_.stats[kind].Record(won, misses);
+    changes_.rounds.push_back({kind, won, misses});
+    Save();
+}
+
+} // namespace hangman::save

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "save/State.hpp"
+#include "save/Storage.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hangman::save {
+
+// The player's settings and statistics for one run: read once, written after every change. Another
+// run may write the same storage meanwhile: each write reads it again and applies only this run's
+// changes (its settings, its rounds) to what it finds. Trouble is said once a kind, and then the run
+// plays on with the state in memory.
+class Keeper {
+public:
+    using Notice = std::function<void(const std::string& line)>;
+
+    // Without a storage nothing is read or kept.
+    Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice notice);
+
+    const State& Current() const { return state_; }
+    const Catalogue& Known() const { return catalogue_; }
+
+    void SetSound(bool on);
+    void SetReducedMotion(Motion motion);
+    void SetLanguage(std::optional<std::string> language);
+    void RecordRound(const std::string& kind, bool won, int misses);
+
+private:
+    struct Round {
+        std::string kind;
+        bool won;
+        int misses;
+    };
+    struct Changes {
+        std::optional<bool> sound;
+        std::optional<Motion> motion;
+        std::optional<std::optional<std::string>> language;
+        std::vector<Round> rounds;
+    };
+
+    void Load();
+    void Save();
+    State Apply(State base) const;
+    void SetAside();
+    void Say(bool& said, const std::string& line);
+
+    std::unique_ptr<Storage> storage_;
+    Catalogue catalogue_;
+    Notice notice_;
+    State state_;
+    // The document as last read or written, so that what this version does not know is kept.
+    std::string base_;
+    Changes changes_;
+    bool writable_ = false;
+    bool saidWriteTrouble_ = false;
+    bool saidNewer_ = false;
+};
+
+} // namespace hangman::save

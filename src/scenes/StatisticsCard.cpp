@@ -1,0 +1,187 @@
+#include "scenes/StatisticsCard.hpp"
+
+#include "content/MenuTexts.hpp"
+#include "scenes/PlayerRecord.hpp"
+#include "scenes/SceneRegistry.hpp"
+#include "scenes/Widgets.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace hangman::scenes {
+
+namespace {
+
+using Kind = Widget::Kind;
+using Style = view::StyleId;
+
+constexpr float kLeft = 20;
+constexpr float kWidth = 320;
+constexpr float kGap = 4;
+constexpr float kRowsTop = 194;
+constexpr float kRowHeight = 24;
+constexpr float kChartTop = 300;
+constexpr float kChartHeight = 84;
+constexpr float kBarGap = 3;
+
+platform::Text Number(std::int64_t n) { return platform::FromUtf8(std::to_string(n)); }
+
+platform::Text Row(const platform::Text& caption, std::int64_t n) { return caption + u" " + Number(n); }
+
+platform::Text ChartReading(const content::RecordTexts& texts, const save::KindStats& stats) {
+    platform::Text list;
+    for (std::size_t misses = 0; misses < stats.winsByMisses.size(); ++misses) {
+        list += (misses == 0 ? u"" : u", ") + Number(static_cast<std::int64_t>(misses)) + u": " +
+                Number(stats.winsByMisses[misses]);
+    }
+    platform::Text reading = texts.chart;
+    if (const std::size_t at = reading.find(u"{}"); at != platform::Text::npos) {
+        reading.replace(at, 2, list);
+    }
+    return reading;
+}
+
+void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::KindStats& stats, float left,
+               float width) {
+    const content::Language& language = *row.language;
+    const content::RecordTexts& texts = language.record;
+    const platform::Text& kindCaption =
+        *row.round == content::RoundKind::Letters ? language.menu.letters : language.menu.binary;
+    const std::string column = "Stats_" + KindKey(language, *row.round);
+    const std::string lang(language.tag);
+    widgets.push_back({.name = column,
+                       .parent = "StatsCard",
+                       .rect = {left, 140, width, 256},
+                       .role = platform::Role::Group,
+                       .accessibleName = language.menu.button + u", " + kindCaption,
+                       .language = lang});
+    widgets.push_back({.kind = Kind::Text,
+                       .name = column + "_Language",
+                       .parent = column,
+                       .rect = {left, 142, width, 22},
+                       .style = Style::Caption,
+                       .text = language.menu.button,
+                       .role = platform::Role::None});
+    widgets.push_back({.kind = Kind::Text,
+                       .name = column + "_Kind",
+                       .parent = column,
+                       .rect = {left, 162, width, 24},
+                       .style = Style::Figures,
+                       .text = kindCaption,
+                       .role = platform::Role::None});
+    const std::array rows{Row(texts.played, stats.played), Row(texts.won, stats.won),
+                          Row(texts.streak, stats.streak), Row(texts.best, stats.bestStreak)};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        widgets.push_back({.kind = Kind::Text,
+                           .name = column + "_Row" + std::to_string(i),
+                           .parent = column,
+                           .rect = {left, kRowsTop + static_cast<float>(i) * kRowHeight, width, kRowHeight},
+                           .style = Style::Figures,
+                           .text = rows[i],
+                           .language = lang});
+    }
+    // The chart is read as one text; its bars and digits are only drawn.
+    widgets.push_back({.name = column + "_Chart",
+                       .parent = column,
+                       .rect = {left, kChartTop, width, kChartHeight + 20},
+                       .role = platform::Role::Text,
+                       .accessibleName = ChartReading(texts, stats),
+                       .language = lang});
+    const std::int64_t most =
+        std::max<std::int64_t>(1, *std::max_element(stats.winsByMisses.begin(), stats.winsByMisses.end()));
+    const auto bars = static_cast<float>(stats.winsByMisses.size());
+    const float barWidth = (width - 4 - (bars - 1) * kBarGap) / bars;
+    for (std::size_t misses = 0; misses < stats.winsByMisses.size(); ++misses) {
+        const float height = std::max(2.0F, kChartHeight * static_cast<float>(stats.winsByMisses[misses]) /
+                                                static_cast<float>(most));
+        const float x = left + 2 + static_cast<float>(misses) * (barWidth + kBarGap);
+        widgets.push_back({.name = column + "_Bar" + std::to_string(misses),
+                           .parent = column,
+                           .rect = {x, kChartTop + kChartHeight - height, barWidth, height},
+                           .style = Style::Bar});
+        widgets.push_back({.kind = Kind::Text,
+                           .name = column + "_Misses" + std::to_string(misses),
+                           .parent = column,
+                           .rect = {x - 2, kChartTop + kChartHeight + 2, barWidth + 4, 18},
+                           .style = Style::Caption,
+                           .text = Number(static_cast<std::int64_t>(misses)),
+                           .role = platform::Role::None});
+    }
+}
+
+std::vector<Widget> CardWidgets(const SceneServices& services) {
+    const content::MenuTexts& texts = content::GameMenuTexts();
+    std::vector<Widget> widgets{
+        {.name = "StatsPanel",
+         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+         .style = Style::Dim,
+         .active = false,
+         .modal = true,
+         .anchor = engine::Anchor::Fill,
+         .role = platform::Role::Dialog,
+         .accessibleName = texts.statistics,
+         .initialFocus = "StatsTitle"},
+        {.name = "StatsCard",
+         .parent = "StatsPanel",
+         .rect = {10, 90, 340, 420},
+         .style = Style::Card,
+         .anchor = engine::Anchor::Middle},
+        {.kind = Kind::Text,
+         .name = "StatsTitle",
+         .parent = "StatsCard",
+         .rect = {22, 100, 316, 34},
+         .style = Style::Title,
+         .text = texts.statistics,
+         .role = platform::Role::Heading},
+    };
+    std::vector<const SceneRow*> rounds;
+    for (const SceneRow& row : services.scenes) {
+        if (row.round) {
+            rounds.push_back(&row);
+        }
+    }
+    const auto count = static_cast<float>(std::max<std::size_t>(1, rounds.size()));
+    const float width = (kWidth - (count - 1) * kGap) / count;
+    const save::State& state = services.keeper.Current();
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        const auto found = state.stats.find(KindKey(*rounds[i]->language, *rounds[i]->round));
+        AddColumn(widgets, *rounds[i], found != state.stats.end() ? found->second : save::KindStats{},
+                  kLeft + static_cast<float>(i) * (width + kGap), width);
+    }
+    // Under the charts of each language, the chart's caption in it.
+    for (std::size_t first = 0; first < rounds.size();) {
+        std::size_t end = first;
+        while (end < rounds.size() && rounds[end]->language == rounds[first]->language) {
+            ++end;
+        }
+        const float left = kLeft + static_cast<float>(first) * (width + kGap);
+        widgets.push_back({.kind = Kind::Text,
+                           .name = "StatsChartCaption" + std::to_string(first),
+                           .parent = "StatsCard",
+                           .rect = {left, kChartTop + kChartHeight + 22,
+                                    static_cast<float>(end - first) * (width + kGap) - kGap, 22},
+                           .style = Style::Caption,
+                           .text = rounds[first]->language->record.byMisses,
+                           .role = platform::Role::None});
+        first = end;
+    }
+    widgets.push_back({.kind = Kind::Button,
+                       .name = "StatsCloseButton",
+                       .parent = "StatsCard",
+                       .rect = {22, 444, 316, 52},
+                       .style = Style::Button,
+                       .text = texts.close});
+    return widgets;
+}
+
+} // namespace
+
+void AddStatisticsCard(engine::SceneBuilder& builder, const SceneServices& services) {
+    Place(builder, CardWidgets(services));
+    platform::SceneObject& panel = builder.Object("StatsPanel");
+    builder.OnPress("StatsButton", [&panel] { panel.SetActive(true); });
+    builder.OnPress("StatsCloseButton", [&panel] { panel.SetActive(false); });
+}
+
+} // namespace hangman::scenes

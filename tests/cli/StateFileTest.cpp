@@ -1,0 +1,269 @@
+// The real program with a state file that is damaged, hostile, out of reach, or killed mid-write.
+#include "support/ProgramRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace hangman::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// The first English letter round for seed 4 draws "soap": a win without a miss.
+const std::vector<std::string> kWinArguments{"--headless", "--seed", "4", "--scene", "1"};
+const std::string kWin = "press Key_s\npress SubmitButton\npress Key_o\npress SubmitButton\npress Key_a\n"
+                         "press SubmitButton\npress Key_p\npress SubmitButton\nframes 1\ndump\n";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+fs::path FreshFolder(const std::string& name) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("hangman-state-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+Json LastDump(const std::string& out) {
+    const std::size_t start = out.rfind("{\"frame\"");
+    return start == std::string::npos ? Json() : Json::parse(out.substr(start), nullptr, false);
+}
+
+struct StateCase {
+    std::string name;
+    // Puts whatever the case starts from in place of the state file.
+    std::function<void(const fs::path& state)> prepare;
+    std::string message; // a pattern for all of standard error; empty: nothing
+    // What must hold of the folder after the run.
+    std::function<void(const fs::path& state)> check;
+};
+
+void PrintTo(const StateCase& state, std::ostream* out) { *out << state.name; }
+
+std::function<void(const fs::path&)> Holding(std::string text) {
+    return [text = std::move(text)](const fs::path& state) { WriteFile(state, text); };
+}
+
+// The file parses, with the run's win counted, and the earlier document set aside as it was.
+std::function<void(const fs::path&)> SetAsideAndFresh(std::string was) {
+    return [was = std::move(was)](const fs::path& state) {
+        EXPECT_EQ(ReadFile(state.string() + ".bad"), was);
+        EXPECT_EQ(Json::parse(ReadFile(state))["stats"]["english-letters"]["played"], 1);
+    };
+}
+
+std::function<void(const fs::path&)> Counted(int played) {
+    return [played](const fs::path& state) {
+        EXPECT_EQ(Json::parse(ReadFile(state))["stats"]["english-letters"]["played"], played);
+        EXPECT_FALSE(fs::exists(state.string() + ".bad"));
+    };
+}
+
+const std::string kSetAside = "hangman: warning: .*state.json could not be read as a saved state: kept it as "
+                              ".*state.json.bad and started afresh\n";
+
+const std::string kSound = R"("english-binary":{"played":3,"won":1,"streak":1,"bestStreak":1})";
+
+class StateFiles : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(StateFiles, PlayOnWithOneClearLineAndLoseNothing) {
+    const StateCase& test = GetParam();
+    const fs::path folder = FreshFolder(test.name);
+    const fs::path state = folder / "state.json";
+    test.prepare(state);
+    ProgramRun run{.arguments = kWinArguments, .input = kWin};
+    run.arguments.insert(run.arguments.end(), {"--state", state.string()});
+    const ProgramResult result = RunHangman(run);
+    ASSERT_TRUE(result.exited) << result;
+    EXPECT_EQ(result.status, 0) << result;
+    if (test.message.empty()) {
+        EXPECT_EQ(result.err, "");
+    } else {
+        EXPECT_TRUE(std::regex_match(result.err, std::regex(test.message))) << result.err;
+    }
+    const Json dump = LastDump(result.out);
+    EXPECT_EQ(dump["stats"]["english-letters"]["won"], dump["stats"]["english-letters"]["played"]) << result;
+    EXPECT_EQ(dump["objects"]["StreakLabel"]["text"].get<std::string>().rfind("Streak ", 0), 0U) << result;
+    test.check(state);
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, StateFiles,
+    ::testing::Values(
+        StateCase{"none", [](const fs::path&) {}, "", Counted(1)},
+        StateCase{"empty", Holding(""), kSetAside, SetAsideAndFresh("")},
+        StateCase{"truncated", Holding(R"({"version":1,"stats":{"engl)"), kSetAside,
+                  SetAsideAndFresh(R"({"version":1,"stats":{"engl)")},
+        StateCase{"array", Holding("[1,2,3]"), kSetAside, SetAsideAndFresh("[1,2,3]")},
+        StateCase{"string", Holding(R"("state")"), kSetAside, SetAsideAndFresh(R"("state")")},
+        StateCase{
+            "wrong types",
+            Holding(
+                R"({"version":1,"settings":{"sound":1,"language":["english"]},"stats":{"english-letters":"x"}})"),
+            "hangman: warning: .*state.json: reset what could not be used: settings.sound, settings.language, "
+            "stats.english-letters\n",
+            Counted(1)},
+        StateCase{"negative and huge counts",
+                  Holding(R"({"version":1,"stats":{"english-letters":{"played":-4,"won":99999999999}}})"),
+                  "hangman: warning: .*: reset what could not be used: stats.english-letters.played, "
+                  "stats.english-letters.won\n",
+                  Counted(1)},
+        StateCase{
+            "a streak larger than played",
+            Holding(
+                R"({"version":1,"stats":{"english-letters":{"played":2,"won":2,"streak":9,"bestStreak":9}}})"),
+            "hangman: warning: .*: reset what could not be used: stats.english-letters.streak\n", Counted(3)},
+        StateCase{"unknown keys are kept",
+                  Holding(R"({"version":1,"theme":"dark","stats":{)" + kSound +
+                          R"(,"klingon-letters":{"played":2}}})"),
+                  "",
+                  [](const fs::path& state) {
+                      const Json stored = Json::parse(ReadFile(state));
+                      EXPECT_EQ(stored["theme"], "dark");
+                      EXPECT_EQ(stored["stats"]["klingon-letters"]["played"], 2);
+                      EXPECT_EQ(stored["stats"]["english-binary"]["played"], 3);
+                      EXPECT_EQ(stored["stats"]["english-letters"]["played"], 1);
+                  }},
+        StateCase{
+            "a newer version is not written over",
+            Holding(
+                R"({"version":7,"stats":{"english-letters":{"played":5,"won":5,"streak":5,"bestStreak":5}}})"),
+            "hangman: warning: .*state.json was saved by a newer version of the game: read what this one "
+            "understands, and playing on without saving over it\n",
+            [](const fs::path& state) {
+                EXPECT_EQ(
+                    ReadFile(state),
+                    R"({"version":7,"stats":{"english-letters":{"played":5,"won":5,"streak":5,"bestStreak":5}}})");
+            }},
+        StateCase{
+            "a folder in its place", [](const fs::path& state) { fs::create_directory(state); },
+            "hangman: warning: cannot read .*state.json \\(it is a folder\\): playing on without keeping "
+            "settings or statistics\n",
+            [](const fs::path& state) {
+                EXPECT_TRUE(fs::is_directory(state));
+                EXPECT_FALSE(fs::exists(state.string() + ".bad"));
+            }},
+        StateCase{
+            "a file where its folder should be",
+            [](const fs::path& state) {
+                fs::remove_all(state.parent_path());
+                WriteFile(state.parent_path(), "not a folder");
+            },
+            "hangman: warning: cannot read .*state.json \\(Not a directory\\): playing on without keeping "
+            "settings or statistics\n",
+            [](const fs::path& state) { EXPECT_EQ(ReadFile(state.parent_path()), "not a folder"); }}),
+    [](const ::testing::TestParamInfo<StateCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(StateFileTest, AStateFolderMadeOnTheWay) {
+    const fs::path folder = FreshFolder("nested");
+    const fs::path state = folder / "a" / "b" / "state.json";
+    ProgramRun run{.arguments = kWinArguments, .input = kWin};
+    run.arguments.insert(run.arguments.end(), {"--state", state.string()});
+    const ProgramResult result = RunHangman(run);
+    EXPECT_EQ(result.status, 0) << result;
+    EXPECT_EQ(Json::parse(ReadFile(state))["stats"]["english-letters"]["won"], 1);
+    fs::remove_all(folder);
+}
+
+// Many rounds and sound switches, each of them a write: every letter and capital until the round ends,
+// whatever the word.
+std::string LongRun(int rounds) {
+    std::string round;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        round += std::string("key ") + c + "\nkey Enter\nkey " + static_cast<char>(c - 'a' + 'A') +
+                 "\nkey Enter\n";
+    }
+    round += "frames 1\npress ResultNewRoundButton\npress SoundButton\n";
+    std::string script;
+    for (int i = 0; i < rounds; ++i) {
+        script += round;
+    }
+    return script;
+}
+
+// Starts the program on the script and kills it after the delay; whether it had ended by then.
+bool KillAfter(const fs::path& script, const fs::path& state, std::chrono::microseconds delay) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, script.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string statePath = state.string();
+    std::vector<const char*> argv{
+        HANGMAN_BINARY, "--headless",      "--seed", "5", "--scene", "1", "--ad-fill", "0",
+        "--state",      statePath.c_str(), nullptr};
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, HANGMAN_BINARY, &actions, nullptr, const_cast<char**>(argv.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start the program: " << spawned;
+        return true;
+    }
+    usleep(static_cast<useconds_t>(delay.count()));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status);
+}
+
+TEST(StateFileTest, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
+    const fs::path folder = FreshFolder("kill");
+    const fs::path script = folder / "rounds.txt";
+    const fs::path state = folder / "state.json";
+    WriteFile(script, LongRun(60));
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> delay(0, 40'000);
+    std::int64_t played = 0;
+    int killedMidRun = 0;
+    for (int run = 0; run < 300; ++run) {
+        killedMidRun += KillAfter(script, state, std::chrono::microseconds(delay(random))) ? 0 : 1;
+        if (!fs::exists(state)) {
+            ASSERT_EQ(played, 0) << "the state is gone after run " << run;
+            continue;
+        }
+        const Json stored = Json::parse(ReadFile(state), nullptr, false);
+        ASSERT_TRUE(stored.is_object()) << "a torn state after run " << run << ":\n" << ReadFile(state);
+        const std::int64_t now = stored["stats"]["english-letters"]["played"].get<std::int64_t>();
+        ASSERT_GE(now, played) << "the counts went back after run " << run;
+        played = now;
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_GT(killedMidRun, 100) << "too few runs were killed before they ended";
+    EXPECT_FALSE(fs::exists(state.string() + ".bad"));
+    fs::remove_all(folder);
+}
+
+} // namespace
+} // namespace hangman::testing

@@ -1,0 +1,230 @@
+#include "save/State.hpp"
+#include "save/Keeper.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hangman::save {
+namespace {
+
+const Catalogue kCatalogue{{"english", "hungarian"}, {"english-letters", "english-binary"}};
+
+// A storage in memory that a test can fill, break and look into.
+struct Shelf {
+    std::optional<std::string> text;
+    std::optional<std::string> readError;
+    std::optional<std::string> writeError;
+    std::vector<std::string> setAside;
+    int writes = 0;
+};
+
+class ShelfStorage final : public Storage {
+public:
+    explicit ShelfStorage(Shelf& shelf) : shelf_(shelf) {}
+    Contents Read() override {
+        if (shelf_.readError) {
+            return {Contents::Result::Failed, {}, *shelf_.readError};
+        }
+        return shelf_.text ? Contents{Contents::Result::Found, *shelf_.text, {}} : Contents{};
+    }
+    std::optional<std::string> Write(std::string_view text) override {
+        if (shelf_.writeError) {
+            return shelf_.writeError;
+        }
+        ++shelf_.writes;
+        shelf_.text = std::string(text);
+        return std::nullopt;
+    }
+    Aside SetAside() override {
+        shelf_.setAside.push_back(shelf_.text.value_or(""));
+        shelf_.text.reset();
+        return {true, "shelf.bad"};
+    }
+    std::string Name() const override { return "shelf"; }
+
+private:
+    Shelf& shelf_;
+};
+
+struct Kept {
+    Shelf shelf;
+    std::vector<std::string> notices;
+    std::unique_ptr<Keeper> keeper;
+
+    void Open() {
+        keeper = std::make_unique<Keeper>(std::make_unique<ShelfStorage>(shelf), kCatalogue,
+                                          [this](const std::string& line) { notices.push_back(line); });
+    }
+    nlohmann::json Stored() const { return nlohmann::json::parse(shelf.text.value()); }
+};
+
+TEST(StreakTest, WinsBuildTheStreakAndALossEndsItButNotTheBest) {
+    KindStats stats;
+    for (bool won : {true, true, true, false, true}) {
+        stats.Record(won, 2);
+    }
+    EXPECT_EQ(stats.played, 5);
+    EXPECT_EQ(stats.won, 4);
+    EXPECT_EQ(stats.streak, 1);
+    EXPECT_EQ(stats.bestStreak, 3);
+    EXPECT_EQ(stats.winsByMisses[2], 4);
+}
+
+TEST(StreakTest, MissesOutsideTheChartCountAtItsEnds) {
+    KindStats stats;
+    stats.Record(true, 9);
+    stats.Record(true, -1);
+    EXPECT_EQ(stats.winsByMisses[5], 1);
+    EXPECT_EQ(stats.winsByMisses[0], 1);
+}
+
+struct BadDocument {
+    const char* name;
+    std::string text;
+    Loaded::Status status;
+    std::vector<std::string> problems;
+};
+
+void PrintTo(const BadDocument& document, std::ostream* out) { *out << document.name; }
+
+class ParseTest : public ::testing::TestWithParam<BadDocument> {};
+
+TEST_P(ParseTest, ResetsOnlyWhatIsNotSound) {
+    const Loaded loaded = Parse(GetParam().text, kCatalogue);
+    EXPECT_EQ(loaded.status, GetParam().status);
+    EXPECT_EQ(loaded.problems, GetParam().problems);
+    // What is sound in every document of the table is kept.
+    if (loaded.status == Loaded::Status::Read) {
+        EXPECT_EQ(loaded.state.stats.at("english-binary").played, 3);
+    }
+}
+
+const std::string kSoundBinary = R"("english-binary":{"played":3,"won":1,"streak":1,"bestStreak":1})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ParseTest,
+    ::testing::Values(
+        BadDocument{"empty", "", Loaded::Status::Damaged, {}},
+        BadDocument{"truncated", R"({"version":1,"stats":{"english-le)", Loaded::Status::Damaged, {}},
+        BadDocument{"array", "[1,2]", Loaded::Status::Damaged, {}},
+        BadDocument{"string", R"("state")", Loaded::Status::Damaged, {}},
+        BadDocument{
+            "wrong types",
+            R"({"version":1,"settings":{"sound":"yes","reducedMotion":3,"language":"klingon"},"stats":{)" +
+                kSoundBinary + R"(,"english-letters":{"played":"7"}}})",
+            Loaded::Status::Read,
+            {"settings.sound", "settings.reducedMotion", "settings.language",
+             "stats.english-letters.played"}},
+        BadDocument{
+            "negative and huge",
+            R"({"version":1,"stats":{)" + kSoundBinary +
+                R"(,"english-letters":{"played":-1,"won":1e12,"winsByMisses":[0,0,0,0,0,99999999999]}}})",
+            Loaded::Status::Read,
+            {"stats.english-letters.played", "stats.english-letters.won",
+             "stats.english-letters.winsByMisses"}},
+        BadDocument{"streak larger than played",
+                    R"({"version":1,"stats":{)" + kSoundBinary +
+                        R"(,"english-letters":{"played":2,"won":2,"streak":5,"bestStreak":5}}})",
+                    Loaded::Status::Read,
+                    {"stats.english-letters.streak"}},
+        BadDocument{"won more than played",
+                    R"({"version":1,"stats":{)" + kSoundBinary +
+                        R"(,"english-letters":{"played":2,"won":3}}})",
+                    Loaded::Status::Read,
+                    {"stats.english-letters"}},
+        BadDocument{"no version", R"({"stats":{)" + kSoundBinary + "}}", Loaded::Status::Read, {"version"}},
+        BadDocument{"newer",
+                    R"({"version":2,"stats":{)" + kSoundBinary + R"(},"future":true})",
+                    Loaded::Status::Newer,
+                    {}}));
+
+TEST(SerialiseTest, KeepsWhatThisVersionDoesNotKnow) {
+    const std::string base =
+        R"({"version":1,"theme":"dark","settings":{"volume":3},"stats":{"german-letters":{"played":4},
+        "english-letters":{"played":1,"note":"mine"}}})";
+    State state = Parse(base, kCatalogue).state;
+    state.stats["english-letters"].Record(true, 0);
+    const auto written = nlohmann::json::parse(Serialise(state, base));
+    EXPECT_EQ(written["theme"], "dark");
+    EXPECT_EQ(written["settings"]["volume"], 3);
+    EXPECT_EQ(written["stats"]["german-letters"]["played"], 4);
+    EXPECT_EQ(written["stats"]["english-letters"]["note"], "mine");
+    EXPECT_EQ(written["stats"]["english-letters"]["played"], 2);
+    EXPECT_EQ(Parse(written.dump(), kCatalogue).state, state);
+}
+
+TEST(KeeperTest, TwoRunsOnOneStorageEachAddTheirRoundsAndTheirSettings) {
+    Kept first;
+    first.Open();
+    Kept second;
+    second.Open();
+    // The second run writes to the same shelf as the first.
+    second.keeper =
+        std::make_unique<Keeper>(std::make_unique<ShelfStorage>(first.shelf), kCatalogue, nullptr);
+    first.keeper->RecordRound("english-letters", true, 1);
+    second.keeper->SetSound(false);
+    second.keeper->RecordRound("english-letters", true, 3);
+    first.keeper->SetLanguage("hungarian");
+    const nlohmann::json stored = first.Stored();
+    EXPECT_EQ(stored["stats"]["english-letters"]["played"], 2);
+    EXPECT_EQ(stored["stats"]["english-letters"]["streak"], 2);
+    EXPECT_EQ(stored["settings"]["sound"], false);
+    EXPECT_EQ(stored["settings"]["language"], "hungarian");
+    EXPECT_EQ(first.keeper->Current().stats.at("english-letters").played, 2);
+}
+
+TEST(KeeperTest, ADamagedDocumentIsSetAsideBeforeAFreshOneIsWritten) {
+    Kept kept;
+    kept.shelf.text = "{\"version\":1,";
+    kept.Open();
+    ASSERT_EQ(kept.shelf.setAside, std::vector<std::string>{"{\"version\":1,"});
+    kept.keeper->RecordRound("english-binary", false, 6);
+    EXPECT_EQ(kept.Stored()["stats"]["english-binary"]["played"], 1);
+    EXPECT_EQ(kept.notices.size(), 1U);
+}
+
+TEST(KeeperTest, ANewerDocumentIsReadButNeverWrittenOver) {
+    Kept kept;
+    kept.shelf.text = R"({"version":2,"settings":{"sound":false}})";
+    kept.Open();
+    EXPECT_FALSE(kept.keeper->Current().settings.sound);
+    kept.keeper->SetSound(true);
+    kept.keeper->RecordRound("english-letters", true, 0);
+    EXPECT_EQ(kept.shelf.writes, 0);
+    EXPECT_EQ(kept.keeper->Current().stats.at("english-letters").won, 1);
+    EXPECT_EQ(kept.notices.size(), 1U);
+}
+
+TEST(KeeperTest, FailedWritesAreSaidOnceAndTheRoundsAreWrittenOnceTheyCanBe) {
+    Kept kept;
+    kept.Open();
+    kept.shelf.writeError = "No space left on device";
+    kept.keeper->RecordRound("english-letters", true, 0);
+    kept.keeper->RecordRound("english-letters", true, 0);
+    EXPECT_EQ(kept.notices.size(), 1U);
+    EXPECT_EQ(kept.keeper->Current().stats.at("english-letters").streak, 2);
+    kept.shelf.writeError.reset();
+    kept.keeper->RecordRound("english-letters", false, 6);
+    EXPECT_EQ(kept.Stored()["stats"]["english-letters"]["played"], 3);
+    EXPECT_EQ(kept.Stored()["stats"]["english-letters"]["bestStreak"], 2);
+}
+
+TEST(KeeperTest, AnUnreadableDocumentIsLeftAlone) {
+    Kept kept;
+    kept.shelf.text = "{}";
+    kept.shelf.readError = "Permission denied";
+    kept.Open();
+    kept.keeper->RecordRound("english-letters", true, 0);
+    EXPECT_EQ(kept.shelf.writes, 0);
+    EXPECT_TRUE(kept.shelf.setAside.empty());
+    ASSERT_EQ(kept.notices.size(), 1U);
+    EXPECT_NE(kept.notices[0].find("Permission denied"), std::string::npos);
+}
+
+} // namespace
+} // namespace hangman::save
