@@ -110,8 +110,12 @@ private:
         return kScriptErrorStatus;
     }
 
-    // Given errno right after the failed write, while it still says why.
+    // Given errno right after the failed write, while it still says why. A write that a stop request
+    // cut short ends the run as that request does.
     int WriteFailed(int reason) {
+        if (const int status = StopStatus(); reason == EINTR && status != 0) {
+            return status;
+        }
         err_ << "hangman: cannot write the output";
         if (reason != 0) {
             err_ << ": " << std::strerror(reason);
