@@ -160,7 +160,8 @@ int RunWindow(const Options& options) {
         return kFailureStatus;
     }
     if (!window->FontsUsable()) {
-        std::cerr << "hangman: no usable font: cannot read '" << Printable(fonts->regular) << "' as a font\n";
+        std::cerr << "hangman: no usable font: cannot read '" << Printable(fonts->regular)
+                  << "' as a font: " << hangman::frontend::FontFileProblem(fonts->regular) << '\n';
         return kFailureStatus;
     }
     engine.Open(options.scene);

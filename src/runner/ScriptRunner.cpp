@@ -51,6 +51,10 @@ public:
             case LineReader::Status::Line:
                 break;
             }
+            // Some editors start a UTF-8 file with a byte-order mark; it is no part of the first command.
+            if (lineNumber == 0 && line.starts_with("\xEF\xBB\xBF")) {
+                line.erase(0, 3);
+            }
             ++lineNumber;
             errno = 0;
             ParsedLine parsed = ParseScriptLine(line);

@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                .environment = kDummyWindow,
                .timeout = kStopTimeout},
               1,
-              "hangman: no usable font: cannot read '" + FifoPath("font") + "' as a font\n",
+              "hangman: no usable font: cannot read '" + FifoPath("font") +
+                  "' as a font: not a regular file\n",
               FifoPath("font")}),
     [](const auto& info) { return info.param.name; });
 
@@ -212,6 +213,21 @@ INSTANTIATE_TEST_SUITE_P(
               1,
               "hangman: cannot write the icon '/dev/full': No space left on device\n"}),
     [](const auto& info) { return info.param.name; });
+
+// A font that cannot be used says why.
+Fault FontFault(std::string name, const std::string& font, const std::string& reason) {
+    return {std::move(name),
+            {.arguments = {"--font", font, "--screenshot", "/dev/null"}, .environment = kDummyWindow},
+            1,
+            "hangman: no usable font: cannot read '" + font + "' as a font: " + reason + "\n"};
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, Faults,
+                         ::testing::Values(FontFault("missing", "/nonexistent/font.ttf",
+                                                     "No such file or directory"),
+                                           FontFault("a_folder", "/tmp", "not a regular file"),
+                                           FontFault("not_a_font", "/etc/os-release", "not a font")),
+                         [](const auto& info) { return info.param.name; });
 
 // No standard input at all: in a window, the display's connection would otherwise take descriptor 0
 // and the script reader would wait on it for good.
