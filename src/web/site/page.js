@@ -88,7 +88,7 @@
       return;
     }
     if (started.problems.length) {
-      showNotice(['Some settings in the address were ignored:'].concat(started.problems), 15);
+      showNotice(['Not everything in the address was read:'].concat(started.problems), 15);
     }
     window.hangman = {
       // One script command (press, key or dump); returns the lines it prints, or throws its error.
