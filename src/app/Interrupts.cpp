@@ -29,6 +29,7 @@ namespace hangman::app {
 void CatchInterrupts() {
     Catch(SIGINT);
     Catch(SIGTERM);
+    signal(SIGPIPE, SIG_IGN);
 }
 
 int InterruptSignal() { return caughtSignal; }

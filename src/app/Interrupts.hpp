@@ -4,7 +4,8 @@ namespace hangman::app {
 
 // Catches SIGINT and SIGTERM, so that a run stops at its next check instead of dying mid-write. The
 // handlers do not restart system calls: a read blocked on a pipe returns and the run sees the
-// request. A signal the program was started with ignored stays ignored.
+// request. A signal the program was started with ignored stays ignored. SIGPIPE is ignored: a write
+// to a closed pipe fails and is reported as a failed write.
 void CatchInterrupts();
 
 // The signal that asked the program to stop, or 0.

@@ -123,12 +123,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::Option* sceneOption = app.add_option("--scene", scene, "Build index of the first scene")
                                    ->type_name("INT:INT in [" + std::to_string(scenes::SceneRange().min) +
                                                " - " + std::to_string(scenes::SceneRange().max) + "]");
-    app.add_option("--script", options.script,
-                   "Script of commands, one a line ('-' for standard input; headless, the default)");
-    app.add_option("--screenshot", options.screenshot,
-                   "Write a PNG of the canvas after the script, then exit")
-        ->excludes(headless);
-    app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans")->excludes(headless);
+    CLI::Option* scriptOption =
+        app.add_option("--script", options.script,
+                       "Script of commands, one a line ('-' for standard input; headless, the default)");
+    CLI::Option* screenshotOption = app.add_option("--screenshot", options.screenshot,
+                                                   "Write a PNG of the canvas after the script, then exit")
+                                        ->excludes(headless);
+    CLI::Option* fontOption =
+        app.add_option("--font", options.font, "Font file to use instead of DejaVu Sans")->excludes(headless);
     app.add_flag("--mute", options.mute, "Start with the sound off");
     app.add_flag("--reduced-motion", options.reducedMotion,
                  "No confetti, pops or draw-ins: parts and letters appear at once")
@@ -140,8 +142,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
            "--state", options.state,
            "File of the settings and statistics to read and keep (scripted runs keep none without it)")
         ->type_name("FILE");
-    app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
-    app.add_flag(kBuildIdOption, options.buildId, "Print the id of the sources this program was built from");
+    CLI::Option* iconOption =
+        app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
+    CLI::Option* buildIdOption = app.add_flag(kBuildIdOption, options.buildId,
+                                              "Print the id of the sources this program was built from");
     std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
     for (Decimal* option : {&latency, &fill, &duration, &canvasHeight}) {
         decimals.emplace_back(app.add_option(option->name, option->text, option->description)
@@ -149,12 +153,27 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                   ->default_str(Shown(*option->value)),
                               option);
     }
+    // Writing the icon and printing the build id run no game: any option of a run is a mistake, not
+    // something to drop without a word.
+    for (CLI::Option* alone : {iconOption, buildIdOption}) {
+        for (CLI::Option* other : app.get_options()) {
+            if (other != alone && other->get_name() != "--help") {
+                alone->excludes(other);
+            }
+        }
+    }
 
     CommandLine result;
     std::ostringstream out;
     std::ostringstream err;
     try {
         app.parse(argc, argv);
+        // An empty name would quietly mean no file at all: a window instead of a screenshot.
+        for (CLI::Option* file : {scriptOption, screenshotOption, fontOption, iconOption}) {
+            if (file->count() > 0 && file->as<std::string>().empty()) {
+                throw CLI::ValidationError(file->get_name(), "the file name is empty");
+            }
+        }
         if (seedOption->count() > 0) {
             options.seed = ConvertSeed(seed);
         }

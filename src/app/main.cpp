@@ -1,6 +1,7 @@
 #include "app/Interrupts.hpp"
 #include "app/Options.hpp"
 #include "app/ScriptFile.hpp"
+#include "app/StandardOutput.hpp"
 #include "engine/Engine.hpp"
 #ifndef __EMSCRIPTEN__
 #include "frontend/Fonts.hpp"
@@ -33,10 +34,16 @@ constexpr int kFailureStatus = 1;
 
 bool IsStandardInput(const std::string& path) { return path.empty() || path == "-"; }
 
+bool standardInputClosed = false;
+
 // Opens the script in place of standard input unless it names standard input. 0, or the status to
 // end with: a usage error with its message, or the signal that came while a FIFO waited for a writer.
 int OpenScript(const std::string& path, hangman::app::ScriptFile& script) {
     if (IsStandardInput(path)) {
+        if (standardInputClosed) {
+            std::cerr << "hangman: cannot read script '-': standard input is closed\n";
+            return hangman::app::kUsageStatus;
+        }
         return 0;
     }
     for (;;) {
@@ -168,7 +175,8 @@ int RunWindow(const Options& options) {
         return kFailureStatus;
     }
     if (!window->FontsUsable()) {
-        std::cerr << "hangman: no usable font: cannot read '" << Printable(fonts->regular) << "' as a font\n";
+        std::cerr << "hangman: no usable font: cannot read '" << Printable(fonts->regular)
+                  << "' as a font: " << hangman::frontend::FontFileProblem(fonts->regular) << '\n';
         return kFailureStatus;
     }
     engine.Open(options.scene);
@@ -192,10 +200,13 @@ int RunWindow(const Options& options) {
     }
     if (status == 0 && !options.screenshot.empty()) {
         std::string error;
-        if (!window->SaveScreenshot(options.screenshot, error)) {
-            std::cerr << "hangman: cannot write the screenshot '" << Printable(options.screenshot)
-                      << "': " << error << '\n';
-            status = kFailureStatus;
+        if (!window->SaveScreenshot(options.screenshot, error, [] { return InterruptStatus() != 0; })) {
+            status = InterruptStatus();
+            if (status == 0) {
+                std::cerr << "hangman: cannot write the screenshot '" << Printable(options.screenshot)
+                          << "': " << error << '\n';
+                status = kFailureStatus;
+            }
         }
     }
     return status;
@@ -203,15 +214,23 @@ int RunWindow(const Options& options) {
 
 int WriteIcon(const std::string& path) {
     std::string error;
-    if (hangman::frontend::SaveIcon(path, 256, hangman::view::IconShape::Rounded, error)) {
+    if (hangman::frontend::SaveIcon(path, 256, hangman::view::IconShape::Rounded, error,
+                                    [] { return InterruptStatus() != 0; })) {
         return 0;
+    }
+    if (const int status = InterruptStatus(); status != 0) {
+        return status;
     }
     std::cerr << "hangman: cannot write the icon '" << Printable(path) << "': " << error << '\n';
     return kFailureStatus;
 }
 #endif
 
+// A write that a signal cut short is the signal's, not a failure of its own.
 int OutputFailed(int reason) {
+    if (const int status = InterruptStatus(); status != 0) {
+        return status;
+    }
     std::cerr << "hangman: cannot write the output";
     if (reason != 0) {
         std::cerr << ": " << std::strerror(reason);
@@ -232,7 +251,14 @@ int FlushOutput(int status) {
 }
 
 int Main(int argc, char** argv) {
+    // Before anything opens a descriptor that would take its place (a window's display connection).
+    standardInputClosed = hangman::app::ReserveClosedStandardInput();
     hangman::app::CatchInterrupts();
+    hangman::app::StandardOutput output;
+    struct Restore {
+        std::streambuf* previous;
+        ~Restore() { std::cout.rdbuf(previous); }
+    } restore{std::cout.rdbuf(&output)};
     hangman::app::CommandLine commandLine = hangman::app::ParseCommandLine(argc, argv);
     if (!commandLine.options) {
         errno = 0;

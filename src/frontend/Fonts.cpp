@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -37,6 +39,17 @@ SDL_RWops* OpenFontFile(const std::string& path) {
 }
 
 } // namespace
+
+std::string FontFileProblem(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    struct stat info {};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    close(fd);
+    return regular ? "not a font" : "not a regular file";
+}
 
 std::optional<std::string> FindFontFile(const std::string& family, view::FontWeight weight) {
     const bool bold = weight == view::FontWeight::Bold;

@@ -20,6 +20,10 @@ struct FontFiles {
 // fontconfig always answers with some font. Nothing when the family is not installed.
 std::optional<std::string> FindFontFile(const std::string& family, view::FontWeight weight);
 
+// Why the file cannot be read as a font, as far as opening it without waiting tells: the system's
+// reason, "not a regular file", or "not a font" when it opens.
+std::string FontFileProblem(const std::string& path);
+
 // Opens each face once and sets it to the size asked for; one open face, not one a size, keeps
 // memory down.
 class FontCache {

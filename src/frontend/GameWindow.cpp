@@ -219,7 +219,7 @@ bool GameWindow::Show(const view::FrameOutput& output) {
     return output.maySleep;
 }
 
-bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) {
+bool GameWindow::SaveScreenshot(const std::string& path, std::string& error, const StopRequested& stopped) {
     const view::DrawList drawing = view_.DrawCanvas(kScreenshotScale);
     const int width = drawing.width;
     const int height = drawing.height;
@@ -231,7 +231,7 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) {
         painter_.Execute(drawing);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                                  surface->pitch) == 0) {
-            saved = SavePng(surface, path, error);
+            saved = SavePng(surface, path, error, stopped);
         } else {
             error = SDL_GetError();
         }

@@ -8,16 +8,17 @@
 #include "engine/Engine.hpp"
 #include "frontend/Audio.hpp"
 #include "frontend/Fonts.hpp"
+#include "frontend/Icon.hpp"
 #include "frontend/Painter.hpp"
 #include "view/GameView.hpp"
 
 #include <SDL.h>
 
+#include "frontend/Speech.hpp"
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
-#include "frontend/Speech.hpp"
 
 #include <memory>
 #include <string>
@@ -57,7 +58,7 @@ public:
     // Whether the player closed the window (the window's own close button or the system's quit).
     bool CloseRequested() const { return quit_; }
     // Writes the canvas, at twice its size, as a PNG file; false, with the reason in error, when it cannot.
-    bool SaveScreenshot(const std::string& path, std::string& error);
+    bool SaveScreenshot(const std::string& path, std::string& error, const StopRequested& stopped = {});
 
     // A frame's cost, for measuring: one engine frame and a draw when something changed.
     void StepAndDraw();

@@ -11,6 +11,11 @@
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace hangman::frontend {
 
 SDL_Surface* DrawIcon(int size, view::IconShape shape) {
@@ -22,6 +27,59 @@ SDL_Surface* DrawIcon(int size, view::IconShape shape) {
 }
 
 namespace {
+
+constexpr int kWaitSliceMilliseconds = 100;
+
+bool Stopped(const StopRequested& stopped) { return stopped && stopped(); }
+
+// Opens without blocking: a FIFO without a reader is tried again each slice until one comes or the
+// wait is given up. The descriptor, or -1 with errno.
+int OpenForWriting(const std::string& path, const StopRequested& stopped) {
+    for (;;) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+        struct stat status {};
+        if (fd >= 0 || errno != ENXIO || stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) {
+            return fd;
+        }
+        if (Stopped(stopped)) {
+            errno = EINTR;
+            return -1;
+        }
+        poll(nullptr, 0, kWaitSliceMilliseconds);
+    }
+}
+
+// 0, or the errno of the failure.
+int WriteFile(const std::string& path, const unsigned char* data, std::size_t size,
+              const StopRequested& stopped) {
+    const int fd = OpenForWriting(path, stopped);
+    if (fd < 0) {
+        return errno;
+    }
+    int reason = 0;
+    while (size > 0 && reason == 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written >= 0) {
+            data += written;
+            size -= static_cast<std::size_t>(written);
+        } else if (errno == EAGAIN || errno == EINTR) {
+            if (Stopped(stopped)) {
+                reason = EINTR;
+            } else {
+                pollfd ready{fd, POLLOUT, 0};
+                poll(&ready, 1, kWaitSliceMilliseconds);
+            }
+        } else {
+            reason = errno;
+        }
+    }
+    if (close(fd) != 0 && reason == 0 && errno != EINTR) {
+        reason = errno;
+    }
+    return reason;
+}
+
+
 
 void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
     auto& out = *static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
@@ -70,27 +128,13 @@ bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::strin
 
 } // namespace
 
-bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error,
+             const StopRequested& stopped) {
     std::vector<unsigned char> png;
     if (!EncodePng(surface, png, error)) {
         return false;
     }
-    const auto length = static_cast<std::ptrdiff_t>(png.size());
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = std::strerror(errno);
-        return false;
-    }
-    errno = 0;
-    int reason = 0;
-    if (std::fwrite(png.data(), 1, static_cast<std::size_t>(length), file) !=
-        static_cast<std::size_t>(length)) {
-        reason = errno != 0 ? errno : EIO;
-    }
-    // Most of the file is written only here, as the buffer is flushed.
-    if (std::fclose(file) != 0 && reason == 0) {
-        reason = errno != 0 ? errno : EIO;
-    }
+    const int reason = WriteFile(path, png.data(), png.size(), stopped);
     if (reason != 0) {
         error = std::strerror(reason);
         return false;
@@ -98,13 +142,14 @@ bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) 
     return true;
 }
 
-bool SaveIcon(const std::string& path, int size, view::IconShape shape, std::string& error) {
+bool SaveIcon(const std::string& path, int size, view::IconShape shape, std::string& error,
+              const StopRequested& stopped) {
     SDL_Surface* icon = DrawIcon(size, shape);
     if (icon == nullptr) {
         error = SDL_GetError();
         return false;
     }
-    const bool saved = SavePng(icon, path, error);
+    const bool saved = SavePng(icon, path, error, stopped);
     SDL_FreeSurface(icon);
     return saved;
 }

@@ -48,8 +48,21 @@ bool IsControl(std::string_view sequence) {
     if (sequence.size() == 1) {
         return lead < 0x20 || lead == 0x7F;
     }
-    // U+0080 to U+009F: terminals take these as control codes too.
-    return sequence.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
+    const auto second = static_cast<unsigned char>(sequence[1]);
+    if (sequence.size() == 2) {
+        // U+0080 to U+009F: terminals take these as control codes too. U+061C: the Arabic letter mark.
+        return (lead == 0xC2 && second < 0xA0) || (lead == 0xD8 && second == 0x9C);
+    }
+    // The bidirectional marks, embeddings, overrides and isolates, which would turn the rest of a
+    // message around: U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069; and U+FEFF, an invisible
+    // byte-order mark.
+    const auto third = sequence.size() == 3 ? static_cast<unsigned char>(sequence[2]) : 0;
+    if (lead == 0xEF) {
+        return second == 0xBB && third == 0xBF;
+    }
+    return lead == 0xE2 &&
+           ((second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) ||
+            (second == 0x81 && third >= 0xA6 && third <= 0xA9));
 }
 
 void AppendEscaped(std::string& out, std::string_view bytes) {

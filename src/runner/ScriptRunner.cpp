@@ -51,6 +51,10 @@ public:
             case LineReader::Status::Line:
                 break;
             }
+            // Some editors start a UTF-8 file with a byte-order mark; it is no part of the first command.
+            if (lineNumber == 0 && line.starts_with("\xEF\xBB\xBF")) {
+                line.erase(0, 3);
+            }
             ++lineNumber;
             errno = 0;
             ParsedLine parsed = ParseScriptLine(line);
@@ -110,8 +114,12 @@ private:
         return kScriptErrorStatus;
     }
 
-    // Given errno right after the failed write, while it still says why.
+    // Given errno right after the failed write, while it still says why. A write that a stop request
+    // cut short ends the run as that request does.
     int WriteFailed(int reason) {
+        if (const int status = StopStatus(); reason == EINTR && status != 0) {
+            return status;
+        }
         err_ << "hangman: cannot write the output";
         if (reason != 0) {
             err_ << ": " << std::strerror(reason);

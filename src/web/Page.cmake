@@ -1,6 +1,7 @@
 # The web page (WebAssembly build only): the game on a canvas, and the site around it, built into
 # build-web/site: the page, its script, the game's module, the fonts, the icons, the manifest and the
-# service worker whose cache is named after the site's content.
+# service worker. Everything is first built under its plain name into build-web/site-files, then
+# written into the site under a name made from its content (SiteNames.cmake).
 
 # DejaVu Sans, cut down to the letters the game writes: ASCII, Latin-1 and Latin Extended-A (the
 # Hungarian letters), general punctuation, arrows, technical symbols, geometric shapes and the tick.
@@ -24,6 +25,8 @@ hangman_library(web
   USES ${web_uses})
 
 set(HANGMAN_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+set(HANGMAN_SITE_FILES_DIR ${PROJECT_BINARY_DIR}/site-files)
+file(MAKE_DIRECTORY ${HANGMAN_SITE_FILES_DIR})
 set(HANGMAN_ICONS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-icons CACHE FILEPATH
     "The desktop build's hangman-icons, which draws the page's icons")
 set(HANGMAN_PAGE_OPTIMIZE "-Os;-flto" CACHE STRING "How the page's module is optimised when it is linked")
@@ -31,39 +34,38 @@ set(HANGMAN_PAGE_OPTIMIZE "-Os;-flto" CACHE STRING "How the page's module is opt
 add_executable(hangman-page web/PageMain.cpp)
 target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web)
 target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
-set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${HANGMAN_SITE_DIR})
+set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${HANGMAN_SITE_FILES_DIR})
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
-                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError])
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
 
 set(site_sources index.html page.js mirror.js manifest.webmanifest)
 set(site_outputs "")
 foreach(file IN LISTS site_sources)
-  add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file} ${HANGMAN_SITE_DIR}/${file}
+  add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file} ${HANGMAN_SITE_FILES_DIR}/${file}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file})
-  list(APPEND site_outputs ${HANGMAN_SITE_DIR}/${file})
+  list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${file})
 endforeach()
 
 # The fonts themselves, cut down to those letters.
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
-  add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/${face}.woff2
+  add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${face}.woff2
     COMMAND ${HANGMAN_PYTHON} -m fontTools.subset ${HANGMAN_FONT_DIR}/${face}.ttf --unicodes=${font_letters}
-            --flavor=woff2 --no-hinting --output-file=${HANGMAN_SITE_DIR}/${face}.woff2
+            --flavor=woff2 --no-hinting --output-file=${HANGMAN_SITE_FILES_DIR}/${face}.woff2
     DEPENDS ${HANGMAN_FONT_DIR}/${face}.ttf COMMENT "Cutting ${face} down for the page")
-  list(APPEND site_outputs ${HANGMAN_SITE_DIR}/${face}.woff2)
+  list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${face}.woff2)
 endforeach()
 
-set(icons ${HANGMAN_SITE_DIR}/icon-192.png ${HANGMAN_SITE_DIR}/icon-512.png ${HANGMAN_SITE_DIR}/icon-maskable-512.png)
+set(icons ${HANGMAN_SITE_FILES_DIR}/icon-192.png ${HANGMAN_SITE_FILES_DIR}/icon-512.png ${HANGMAN_SITE_FILES_DIR}/icon-maskable-512.png)
 add_custom_command(OUTPUT ${icons}
-  COMMAND ${HANGMAN_ICONS_PROGRAM} ${HANGMAN_SITE_DIR}
+  COMMAND ${HANGMAN_ICONS_PROGRAM} ${HANGMAN_SITE_FILES_DIR}
   DEPENDS ${HANGMAN_ICONS_PROGRAM} COMMENT "Drawing the page's icons")
 list(APPEND site_outputs ${icons})
 
-set(module_outputs ${HANGMAN_SITE_DIR}/game.js ${HANGMAN_SITE_DIR}/game.wasm)
 add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/sw.js
-  COMMAND ${CMAKE_COMMAND} -DSITE=${HANGMAN_SITE_DIR} -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/web/ServiceWorker.cmake
+  COMMAND ${CMAKE_COMMAND} -DFROM=${HANGMAN_SITE_FILES_DIR} -DTO=${HANGMAN_SITE_DIR}
+          -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in -P ${CMAKE_CURRENT_SOURCE_DIR}/web/SiteNames.cmake
   DEPENDS ${site_outputs} hangman-page ${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in
-          ${CMAKE_CURRENT_SOURCE_DIR}/web/ServiceWorker.cmake
-  COMMENT "Naming the offline cache after the site's content")
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/SiteNames.cmake
+  COMMENT "Naming the site's files after their content")
 add_custom_target(site ALL DEPENDS ${HANGMAN_SITE_DIR}/sw.js ${site_outputs})

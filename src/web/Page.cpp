@@ -262,8 +262,9 @@ EM_BOOL Page::OnTouch(int type, const EmscriptenTouchEvent* event, void* userDat
     } catch (const std::exception& error) {
         ReportFailure(error);
     }
-    // Taken: no scrolling, no zoom, and no mouse events made up from the touch.
-    return EM_TRUE;
+    // Taken: no scrolling, no zoom, and no mouse events made up from the touch. A cancel cannot be
+    // cancelled, and the browser says so on the console when asked to.
+    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL Page::OnMouse(int type, const EmscriptenMouseEvent* event, void* userData) {

@@ -3,9 +3,11 @@
 #include "runner/Numbers.hpp"
 #include "scenes/OptionRanges.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 namespace hangman::web {
 
@@ -31,13 +33,65 @@ void ReadDecimal(const QueryParameter& parameter, scenes::DecimalRange range, co
     }
 }
 
+constexpr std::array<std::string_view, 6> kNames{"seed",       "scene",   "mute",
+                                                 "ad-latency", "ad-fill", "ad-duration"};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+// The parameters that count: the last of each known name. Unknown names and the earlier values of a
+// repeated one are named in the problems.
+std::vector<QueryParameter> Counted(const std::vector<QueryParameter>& parameters,
+                                    std::vector<std::string>& problems) {
+    std::vector<QueryParameter> counted;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const QueryParameter& parameter = parameters[i];
+        if (parameter.name.empty() && parameter.value.empty()) {
+            continue; // a stray '&'
+        }
+        if (std::find(kNames.begin(), kNames.end(), parameter.name) == kNames.end()) {
+            std::string problem = Shown(parameter.name) + " is not a setting of the game; ignored";
+            const std::string lower = Lower(parameter.name);
+            if (std::find(kNames.begin(), kNames.end(), lower) != kNames.end()) {
+                problem += " (did you mean " + lower + "?)";
+            }
+            problems.push_back(problem);
+            continue;
+        }
+        std::size_t times = 1;
+        bool last = true;
+        for (std::size_t j = 0; j < parameters.size(); ++j) {
+            if (j != i && parameters[j].name == parameter.name) {
+                ++times;
+                last = last && j < i;
+            }
+        }
+        if (!last) {
+            continue;
+        }
+        if (times > 1) {
+            problems.push_back(parameter.name + " is given " + std::to_string(times) + " times; the last, " +
+                               parameter.name + "=" + Shown(parameter.value) + ", is the one read");
+        }
+        counted.push_back(parameter);
+    }
+    return counted;
+}
+
 } // namespace
 
-ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& parameters) {
+ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& given) {
     ParsedPageOptions parsed;
     PageOptions& options = parsed.options;
     std::vector<std::string>& problems = parsed.problems;
-    for (const QueryParameter& parameter : parameters) {
+    for (const QueryParameter& parameter : Counted(given, problems)) {
         const std::string& name = parameter.name;
         const std::string& value = parameter.value;
         if (name == "seed") {

@@ -23,14 +23,15 @@ struct QueryParameter {
     std::string value;
 };
 
-// The options, and one message for every parameter that was ignored because its value was bad.
+// The options, and one message for every parameter that was ignored: a bad value, an unknown name,
+// an earlier value of a repeated name.
 struct ParsedPageOptions {
     PageOptions options;
     std::vector<std::string> problems;
 };
 
-// Reads the parameters in order: a later one overrides an earlier one of the same name. A bad value
-// keeps that option's default and says why; parameters the game does not know are left alone.
+// Reads the last parameter of each name, and says that the earlier ones were not read. A bad value
+// keeps that option's default and says why; a parameter the game does not know is named as ignored.
 ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& parameters);
 
 } // namespace hangman::web

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace hangman::testing {
 namespace {
@@ -21,6 +23,8 @@ struct Fault {
     int status;
     std::string message; // all of standard error
     std::string fifo{};  // made as a FIFO without a writer before the run
+    // The FIFO has a reader for the whole run, one that never reads.
+    bool fifoReaderStalls = false;
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
@@ -48,7 +52,12 @@ TEST_P(Faults, EndWithTheirStatusAndMessage) {
         std::filesystem::remove(fault.fifo);
         ASSERT_EQ(mkfifo(fault.fifo.c_str(), 0600), 0) << fault.fifo;
     }
+    const int reader = fault.fifoReaderStalls ? open(fault.fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    ASSERT_EQ(reader < 0, !fault.fifoReaderStalls) << fault.fifo;
     const ProgramResult result = RunHangman(fault.run);
+    if (reader >= 0) {
+        close(reader);
+    }
     ASSERT_TRUE(result.exited) << result;
     EXPECT_EQ(result.status, fault.status) << result;
     EXPECT_EQ(result.err, fault.message);
@@ -122,42 +131,128 @@ INSTANTIATE_TEST_SUITE_P(
               128 + SIGTERM,
               "",
               FifoPath("script")},
+        // A screenshot of a round is larger than a pipe holds: its write waits on the reader.
+        Fault{"screenshot_stops_on_sigterm_while_its_fifo_reader_does_not_read",
+              {.arguments = {"--seed", "1", "--scene", "1", "--screenshot", FifoPath("shot-stalled.png")},
+               .environment = kDummyWindow,
+               .signal = SIGTERM,
+               .signalDelay = milliseconds(1000),
+               .timeout = kStopTimeout},
+              128 + SIGTERM,
+              "",
+              FifoPath("shot-stalled.png"),
+              true},
+        Fault{"screenshot_stops_on_sigint_while_its_fifo_waits_for_a_reader",
+              {.arguments = {"--seed", "1", "--screenshot", FifoPath("shot-unread.png")},
+               .environment = kDummyWindow,
+               .signal = SIGINT,
+               .signalDelay = milliseconds(500),
+               .timeout = kStopTimeout},
+              128 + SIGINT,
+              "",
+              FifoPath("shot-unread.png")},
+        Fault{"icon_stops_on_sigterm_while_its_fifo_waits_for_a_reader",
+              {.arguments = {"--write-icon", FifoPath("icon.png")},
+               .signal = SIGTERM,
+               .signalDelay = milliseconds(300),
+               .timeout = kStopTimeout},
+              128 + SIGTERM,
+              "",
+              FifoPath("icon.png")},
+        Fault{"dumps_stop_on_sigterm_while_standard_output_is_not_read",
+              {.arguments = {"--headless"},
+               .input = Repeated("dump\n", 2000),
+               .outputFile = FifoPath("stalled-output"),
+               .signal = SIGTERM,
+               .signalDelay = milliseconds(1000),
+               .timeout = kStopTimeout},
+              128 + SIGTERM,
+              "",
+              FifoPath("stalled-output"),
+              true},
         Fault{"a_fifo_is_no_usable_font",
               {.arguments = {"--font", FifoPath("font"), "--screenshot", "/dev/null"},
                .environment = kDummyWindow,
                .timeout = kStopTimeout},
               1,
-              "hangman: no usable font: cannot read '" + FifoPath("font") + "' as a font\n",
+              "hangman: no usable font: cannot read '" + FifoPath("font") +
+                  "' as a font: not a regular file\n",
               FifoPath("font")}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     WriteErrors, Faults,
-    ::testing::Values(Fault{"dumps_to_a_full_device",
-                            {.arguments = {"--headless"}, .input = "dump\ndump\n", .outputFile = "/dev/full"},
-                            1,
-                            "hangman: cannot write the output: No space left on device\n"},
-                      Fault{"help_to_a_full_device",
-                            {.arguments = {"--help"}, .outputFile = "/dev/full"},
-                            1,
-                            "hangman: cannot write the output: No space left on device\n"},
-                      // As `hangman --headless | head -c 1` from a parent that ignores SIGPIPE.
-                      Fault{"dumps_to_a_closed_pipe",
-                            {.arguments = {"--headless"},
-                             .input = Repeated("dump\n", 2000),
-                             .closeOutputAfter = 1,
-                             .ignoreBrokenPipe = true},
-                            1,
-                            "hangman: cannot write the output: Broken pipe\n"},
-                      Fault{"screenshot_to_a_full_device",
-                            {.arguments = {"--seed", "1", "--screenshot", "/dev/full"},
-                             .environment = kDummyWindow},
-                            1,
-                            "hangman: cannot write the screenshot '/dev/full': No space left on device\n"},
-                      Fault{"icon_to_a_full_device",
-                            {.arguments = {"--write-icon", "/dev/full"}},
-                            1,
-                            "hangman: cannot write the icon '/dev/full': No space left on device\n"}),
+    ::testing::Values(
+        Fault{"dumps_to_a_full_device",
+              {.arguments = {"--headless"}, .input = "dump\ndump\n", .outputFile = "/dev/full"},
+              1,
+              "hangman: cannot write the output: No space left on device\n"},
+        Fault{"help_to_a_full_device",
+              {.arguments = {"--help"}, .outputFile = "/dev/full"},
+              1,
+              "hangman: cannot write the output: No space left on device\n"},
+        // As `hangman --headless | head -c 1` from a parent that ignores SIGPIPE.
+        Fault{"dumps_to_a_closed_pipe",
+              {.arguments = {"--headless"},
+               .input = Repeated("dump\n", 2000),
+               .closeOutputAfter = 1,
+               .ignoreBrokenPipe = true},
+              1,
+              "hangman: cannot write the output: Broken pipe\n"},
+        // From a shell, where SIGPIPE would end the program without a word.
+        Fault{"dumps_to_a_pipe_closed_from_a_shell",
+              {.arguments = {"--headless"}, .input = Repeated("dump\n", 2000), .closeOutputAfter = 1},
+              1,
+              "hangman: cannot write the output: Broken pipe\n"},
+        Fault{"screenshot_to_a_full_device",
+              {.arguments = {"--seed", "1", "--screenshot", "/dev/full"}, .environment = kDummyWindow},
+              1,
+              "hangman: cannot write the screenshot '/dev/full': No space left on device\n"},
+        Fault{"icon_to_a_full_device",
+              {.arguments = {"--write-icon", "/dev/full"}},
+              1,
+              "hangman: cannot write the icon '/dev/full': No space left on device\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// A font that cannot be used says why.
+Fault FontFault(std::string name, const std::string& font, const std::string& reason) {
+    return {std::move(name),
+            {.arguments = {"--font", font, "--screenshot", "/dev/null"}, .environment = kDummyWindow},
+            1,
+            "hangman: no usable font: cannot read '" + font + "' as a font: " + reason + "\n"};
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, Faults,
+                         ::testing::Values(FontFault("missing", "/nonexistent/font.ttf",
+                                                     "No such file or directory"),
+                                           FontFault("a_folder", "/tmp", "not a regular file"),
+                                           FontFault("not_a_font", "/etc/os-release", "not a font")),
+                         [](const auto& info) { return info.param.name; });
+
+// No standard input at all: in a window, the display's connection would otherwise take descriptor 0
+// and the script reader would wait on it for good.
+const std::string kClosedInput = "hangman: cannot read script '-': standard input is closed\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosedInput, Faults,
+    ::testing::Values(Fault{"headless_without_standard_input",
+                            {.arguments = {"--headless"}, .closeInput = true, .timeout = kStopTimeout},
+                            2,
+                            kClosedInput},
+                      Fault{"window_script_without_standard_input",
+                            {.arguments = {"--seed", "1", "--script", "-"},
+                             .closeInput = true,
+                             .environment = kDummyWindow,
+                             .timeout = kStopTimeout},
+                            2,
+                            kClosedInput},
+                      Fault{"window_screenshot_script_without_standard_input",
+                            {.arguments = {"--seed", "1", "--script", "-", "--screenshot", "/dev/null"},
+                             .closeInput = true,
+                             .environment = kDummyWindow,
+                             .timeout = kStopTimeout},
+                            2,
+                            kClosedInput}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

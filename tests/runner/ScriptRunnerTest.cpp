@@ -113,7 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptError{"\npress GuessLabel\ndump\n", "hangman: script line 2: 'GuessLabel' has no button\n"},
         ScriptError{"press Key_A\ndump\n", "hangman: script line 1: 'Key_A' is not pressable now\n"},
         ScriptError{"frames ten\ndump\n",
-                    "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"}));
+                    "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"},
+        // Only the first line may start with a byte-order mark; elsewhere it is shown escaped, as it is
+        // invisible.
+        ScriptError{"# one\n\uFEFFdump\n", "hangman: script line 2: unknown command '\\xef\\xbb\\xbfdump'\n"},
+        ScriptError{"\uFEFF\uFEFFdump\n", "hangman: script line 1: unknown command '\\xef\\xbb\\xbfdump'\n"},
+        // A bidirectional override in a bad line is escaped, so it cannot turn the message around.
+        ScriptError{"press \u202eKey_a\n",
+                    "hangman: script line 1: no object named '\\xe2\\x80\\xaeKey_a' in scene 1\n"}));
+
+TEST_F(ScriptRunner, SkipsAByteOrderMarkAtTheStartOfTheScript) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    EXPECT_EQ(Run("\uFEFFdump\ndump\n"), 0) << err.str();
+    EXPECT_EQ(Lines().size(), 2U);
+}
 
 TEST_F(ScriptRunner, TakesLinesUpToTheLimitAndALastLineWithoutNewline) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});

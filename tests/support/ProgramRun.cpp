@@ -93,7 +93,11 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void StartChild(const std::string& program, char** argv, char** envp, const ProgramRun& run,
                              int input, int output, int error) {
-    dup2(input, STDIN_FILENO);
+    if (run.closeInput) {
+        close(STDIN_FILENO);
+    } else {
+        dup2(input, STDIN_FILENO);
+    }
     if (output >= 0) {
         dup2(output, STDOUT_FILENO);
     } else {

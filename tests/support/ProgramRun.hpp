@@ -14,6 +14,8 @@ struct ProgramRun {
     // Written to standard input, which is then closed, unless it is to stay open until the end.
     std::string input{};
     bool keepInputOpen = false;
+    // Starts the program with no standard input at all (descriptor 0 closed), as `<&-` does.
+    bool closeInput = false;
     // Changes to the test's own environment: "NAME=value" sets a variable, "-NAME" removes it.
     std::vector<std::string> environment{};
     // Where standard output goes instead of being captured, when set (a file or a device).

@@ -34,27 +34,71 @@ TEST_P(PageOptionsGoodTest, ReadsTheOptionsWithTheDesktopMeaning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PageOptionsGoodTest,
-    ::testing::Values(GoodQuery{"NothingGivesTheDesktopDefaults", {}, {}},
-                      GoodQuery{"UnknownParametersAreLeftAlone", {{"utm_source", "x"}, {"", ""}}, {}},
-                      GoodQuery{"EveryParameterAtItsBounds",
-                                {{"seed", "18446744073709551615"},
-                                 {"scene", "4"},
-                                 {"mute", ""},
-                                 {"ad-latency", "0"},
-                                 {"ad-fill", "0.25"},
-                                 {"ad-duration", "60"}},
-                                {.seed = 18446744073709551615U,
-                                 .scene = 4,
-                                 .muted = true,
-                                 .ads = {.latency = 0, .fill = 0.25, .rewardedDuration = 60}}},
-                      GoodQuery{
-                          "NumbersAsTheCommandLineWritesThem",
-                          {{"seed", "007"}, {"ad-latency", "+5"}, {"ad-duration", "1e1"}, {"ad-fill", ".5"}},
-                          {.seed = 7, .ads = {.latency = 5, .fill = 0.5, .rewardedDuration = 10}}},
-                      GoodQuery{"TheLastOfTwoWins",
-                                {{"scene", "1"}, {"scene", "3"}, {"mute", "true"}, {"mute", "0"}},
-                                {.scene = 3, .muted = false}}),
+    ::testing::Values(
+        GoodQuery{"NothingGivesTheDesktopDefaults", {}, {}},
+        GoodQuery{"AStrayAmpersandIsNothing", {{"", ""}, {"scene", "2"}, {"", ""}}, {.scene = 2}},
+        GoodQuery{"EveryParameterAtItsBounds",
+                  {{"seed", "18446744073709551615"},
+                   {"scene", "4"},
+                   {"mute", ""},
+                   {"ad-latency", "0"},
+                   {"ad-fill", "0.25"},
+                   {"ad-duration", "60"}},
+                  {.seed = 18446744073709551615U,
+                   .scene = 4,
+                   .muted = true,
+                   .ads = {.latency = 0, .fill = 0.25, .rewardedDuration = 60}}},
+        GoodQuery{"NumbersAsTheCommandLineWritesThem",
+                  {{"seed", "007"}, {"ad-latency", "+5"}, {"ad-duration", "1e1"}, {"ad-fill", ".5"}},
+                  {.seed = 7, .ads = {.latency = 5, .fill = 0.5, .rewardedDuration = 10}}}),
     [](const ::testing::TestParamInfo<GoodQuery>& info) { return std::string(info.param.name); });
+
+struct NotedQuery {
+    const char* name;
+    Parameters parameters;
+    PageOptions expected;
+    std::vector<std::string> problems;
+};
+
+class PageOptionsNotedTest : public ::testing::TestWithParam<NotedQuery> {};
+
+// What was read and what was not is said by name, and what was read is used.
+TEST_P(PageOptionsNotedTest, SayWhatWasIgnoredAndUseTheRest) {
+    const NotedQuery& noted = GetParam();
+    const ParsedPageOptions parsed = ParsePageOptions(noted.parameters);
+    EXPECT_EQ(parsed.problems, noted.problems);
+    EXPECT_EQ(parsed.options.seed, noted.expected.seed);
+    EXPECT_EQ(parsed.options.scene, noted.expected.scene);
+    EXPECT_EQ(parsed.options.muted, noted.expected.muted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PageOptionsNotedTest,
+    ::testing::Values(
+        NotedQuery{"TheLastOfTwoWins",
+                   {{"scene", "1"}, {"scene", "3"}, {"mute", "true"}, {"mute", "0"}},
+                   {.scene = 3, .muted = false},
+                   {"scene is given 2 times; the last, scene='3', is the one read",
+                    "mute is given 2 times; the last, mute='0', is the one read"}},
+        // Only the value read is judged: a bad earlier one does not make the notice say it was dropped.
+        NotedQuery{"ABadValueBeforeAGoodOne",
+                   {{"seed", "x"}, {"seed", "5"}, {"scene", "9"}, {"scene", "2"}},
+                   {.seed = 5, .scene = 2},
+                   {"seed is given 2 times; the last, seed='5', is the one read",
+                    "scene is given 2 times; the last, scene='2', is the one read"}},
+        NotedQuery{
+            "AGoodValueBeforeABadOne",
+            {{"seed", "5"}, {"seed", "x"}, {"seed", "x"}},
+            {},
+            {"seed is given 3 times; the last, seed='x', is the one read",
+             "seed='x' is not a whole number from 0 to 18446744073709551615; drawing words at random"}},
+        NotedQuery{"UnknownAndMisspelledNamesAreNamed",
+                   {{"Seed", "5"}, {"foo", "bar"}, {"utm_source", "x"}, {"scene", "1"}},
+                   {.scene = 1},
+                   {"'Seed' is not a setting of the game; ignored (did you mean seed?)",
+                    "'foo' is not a setting of the game; ignored",
+                    "'utm_source' is not a setting of the game; ignored"}}),
+    [](const ::testing::TestParamInfo<NotedQuery>& info) { return std::string(info.param.name); });
 
 struct BadQuery {
     const char* name;
@@ -67,10 +111,18 @@ class PageOptionsBadTest : public ::testing::TestWithParam<BadQuery> {};
 // Each bad value is named, keeps its default, and leaves the other parameters as they were given.
 TEST_P(PageOptionsBadTest, KeepsTheDefaultAndSaysWhy) {
     const BadQuery& bad = GetParam();
-    const ParsedPageOptions parsed = ParsePageOptions({{"seed", "4"}, bad.parameter, {"scene", "2"}});
+    // Around it, other settings (never its own name, which would make it an earlier value).
+    Parameters query{bad.parameter};
+    if (bad.parameter.name != "seed") {
+        query.insert(query.begin(), {"seed", "4"});
+    }
+    if (bad.parameter.name != "scene") {
+        query.push_back({"scene", "2"});
+    }
+    const ParsedPageOptions parsed = ParsePageOptions(query);
     ASSERT_EQ(parsed.problems.size(), 1U);
     EXPECT_EQ(parsed.problems.front(), bad.problem);
-    EXPECT_EQ(parsed.options.scene, 2);
+    EXPECT_EQ(parsed.options.scene, bad.parameter.name == "scene" ? 0 : 2);
     EXPECT_EQ(parsed.options.seed,
               bad.parameter.name == "seed" ? std::nullopt : std::optional<std::uint64_t>(4));
     EXPECT_FALSE(parsed.options.muted);

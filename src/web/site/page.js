@@ -6,8 +6,14 @@
   const notice = document.getElementById('notice');
   let noticeTimer = 0;
 
-  // Lines over the bottom of the game; a tap dismisses them, and with seconds they go by themselves.
-  function showNotice(lines, seconds) {
+  let noticeTap = null;
+
+  // Lines over the bottom of the game; a tap dismisses them (or does what `tap` offers), and with
+  // seconds they go by themselves.
+  function showNotice(lines, seconds, tap) {
+    if (notice.dataset.failed) {
+      return;
+    }
     notice.textContent = '';
     for (const line of lines) {
       const row = document.createElement('div');
@@ -15,15 +21,39 @@
       notice.appendChild(row);
     }
     const hint = document.createElement('small');
-    hint.textContent = 'Tap to dismiss';
+    hint.textContent = tap ? tap.label : 'Tap to dismiss';
     notice.appendChild(hint);
     notice.hidden = false;
+    noticeTap = tap ? tap.run : null;
     clearTimeout(noticeTimer);
     if (seconds) {
       noticeTimer = setTimeout(() => { notice.hidden = true; }, seconds * 1000);
     }
   }
-  notice.addEventListener('click', () => { notice.hidden = true; });
+  notice.addEventListener('click', () => {
+    notice.hidden = true;
+    if (noticeTap) {
+      noticeTap();
+    }
+  });
+  const reloadTap = { label: 'Tap to load the page again', run: () => location.reload() };
+
+  // The module is fetched and compiled from here while the runtime's script still loads, and a
+  // module that does not come is said at once.
+  const wasmFile = 'game.wasm';
+  const compiled = typeof WebAssembly !== 'object' ? null : fetch(wasmFile, { credentials: 'same-origin' })
+    .then((response) => {
+      if (!response.ok) {
+        throw new Error(`${wasmFile}: HTTP ${response.status}`);
+      }
+      if (WebAssembly.compileStreaming && response.headers.get('Content-Type') === 'application/wasm') {
+        return WebAssembly.compileStreaming(response);
+      }
+      return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    });
+  if (compiled) {
+    compiled.catch((error) => window.hangmanLoadFailed(error.message));
+  }
   document.getElementById('mirror').addEventListener('contextmenu', (event) => event.preventDefault());
 
   // The first frame is measured and drawn in the bundled font, so it waits for it, but not forever:
@@ -58,7 +88,7 @@
       return;
     }
     if (started.problems.length) {
-      showNotice(['Some settings in the address were ignored:'].concat(started.problems), 15);
+      showNotice(['Not everything in the address was read:'].concat(started.problems), 15);
     }
     window.hangman = {
       // One script command (press, key or dump); returns the lines it prints, or throws its error.
@@ -83,9 +113,26 @@
 
   // Once the game plays, the service worker copies the site for offline play: by then the browser
   // has every file at hand, and the copy costs the network next to nothing.
+  // Every visit online reads the deployed worker without any cache and registers it under its build's
+  // name: a new name is a new script to the browser, fetched whole, so that no cached copy and no "not
+  // modified" from a server comparing file dates keeps an old build. A build that takes over while the
+  // game is open is offered, never forced on a round in play.
   function keepOffline() {
-    if ('serviceWorker' in navigator && window.isSecureContext) {
-      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play: ' + error.message));
+    if (!('serviceWorker' in navigator) || !window.isSecureContext || navigator.onLine === false) {
+      return;
+    }
+    const returning = Boolean(navigator.serviceWorker.controller);
+    fetch('sw.js', { cache: 'no-store' })
+      .then((response) => (response.ok ? response.text() : Promise.reject(new Error(`sw.js: HTTP ${response.status}`))))
+      .then((text) => {
+        const build = /const CACHE = '([\w-]+)'/.exec(text);
+        return navigator.serviceWorker.register(build ? `sw.js?build=${build[1]}` : 'sw.js', { updateViaCache: 'none' });
+      })
+      .catch((error) => console.warn('No offline play: ' + error.message));
+    if (returning) {
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        showNotice(['A new version of the game is ready.'], 0, { label: 'Tap to update', run: () => location.reload() });
+      });
     }
   }
 
@@ -95,8 +142,13 @@
       fonts.then(start);
     },
     onNotice(line) { showNotice([line], 15); },
-    onGameError(message) { showNotice(['The game stopped: ' + message, 'Reload the page to play again.']); },
-    onAbort(what) { showNotice(['The game stopped: ' + what, 'Reload the page to play again.']); },
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => window.hangmanLoadFailed(error.message));
+      return {};
+    },
+    onGameError(message) { showNotice(['The game stopped: ' + message], 0, reloadTap); },
+    onAbort(what) { showNotice(['The game stopped: ' + what], 0, reloadTap); },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
@@ -104,10 +156,5 @@
   if (typeof WebAssembly !== 'object') {
     showNotice(['This browser cannot play the game: it has no WebAssembly.']);
   }
-  window.addEventListener('error', (event) => {
-    if (event.target && event.target.tagName === 'SCRIPT') {
-      showNotice(['The game could not be loaded. Check the connection and reload the page.']);
-    }
-  }, true);
 
 })();

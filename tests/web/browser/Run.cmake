@@ -15,7 +15,7 @@ if(missing)
   return()
 endif()
 execute_process(COMMAND "${NATIVE}" --build-id OUTPUT_VARIABLE build_id OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env HANGMAN_SITE=${SITE} HANGMAN_BUILD_ID=${build_id}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HANGMAN_SITE=${SITE} HANGMAN_BUILD_ID=${build_id} HANGMAN_CMAKE=${CMAKE_COMMAND}
                         "${NODE}" --test "${TEST}"
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -60,6 +60,36 @@ describeOnPhone('the page', (suite) => {
     await context.close();
   });
 
+  test('a repeated setting says which value was read, and unknown or misspelled ones are named', async () => {
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=x&seed=5&scene=9&scene=2&Seed=1&foo=bar`);
+    const text = await game.page.locator('#notice').innerText();
+    for (const part of ["seed is given 2 times; the last, seed='5'", "scene is given 2 times; the last, scene='2'",
+      "'Seed' is not a setting of the game; ignored (did you mean seed?)", "'foo' is not a setting of the game; ignored"]) {
+      assert.ok(text.includes(part), `the notice says ${part}: ${text}`);
+    }
+    assert.doesNotMatch(text, /drawing words at random|opening the menu/);
+    const stats = await game.stats();
+    assert.equal(stats.seed, '5');
+    assert.equal(stats.scene, 2);
+    game.assertNoFailures();
+    await context.close();
+  });
+
+  test('a cancelled touch lets go without an error on the console', async () => {
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
+    const session = await context.newCDPSession(game.page);
+    const at = await game.page.evaluate(() => window.hangman.toPage(180, 500));
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
+    await session.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+    await game.frameRan();
+    await game.tapAll(['Key_s', 'SubmitButton']);
+    assert.equal((await game.dump()).objects.HangmanLetter0.text, 'S');
+    game.assertNoFailures();
+    await context.close();
+  });
+
   test('bad settings in the address are named on the page and the defaults play; Quit says how to leave', async () => {
     const context = await suite.browser.newContext(phone);
     const game = await GamePage.open(context, `${suite.server.url}?seed=-4&scene=9&ad-fill=NaN&ad-latency=inf&mute=maybe`);

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const site = process.env.HANGMAN_SITE || path.join(root, 'build-web/site');
 export const chromiumPath = process.env.HANGMAN_CHROMIUM || '/usr/bin/chromium';
 export const shots = process.env.HANGMAN_SHOTS || '';
