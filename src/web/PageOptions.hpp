@@ -32,6 +32,6 @@ struct ParsedPageOptions {
 
 // Reads the last parameter of each name, and says that the earlier ones were not read. A bad value
 // keeps that option's default and says why; a parameter the game does not know is named as ignored.
-ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& parameters);
+ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& given);
 
 } // namespace hangman::web
