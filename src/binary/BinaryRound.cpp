@@ -167,13 +167,13 @@ void BinaryRound::DisplayWrongCharacter() {
 void BinaryRound::Update() {
     UpdateInput();
     ShowProgress();
-    board.Describe();
     if (board.GameLost()) {
         ShowResult(messages_.lost + board.Answer() + u"</color>", *board.loseMusic);
     }
     if (board.GameWon()) {
         ShowResult(messages_.won, *board.winMusic);
     }
+    board.Describe();
 }
 
 void BinaryRound::ShowResult(const platform::Text& message, platform::SceneObject& music) {

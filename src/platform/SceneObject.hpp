@@ -10,9 +10,9 @@ namespace hangman::platform {
 class TextLabel;
 class Button;
 
-// A mark the front end shows on an object besides its text: a letter found or missed, or a blank
-// that holds a capital.
-enum class Mark { None, Hit, Miss, Capital };
+// A mark the front end shows on an object besides its text: a letter found or missed, a blank that
+// holds a capital, or a letter shown only because the round was lost.
+enum class Mark { None, Hit, Miss, Capital, Revealed };
 
 // An object of the scene: shown while active, hidden while inactive, together with everything inside it.
 class SceneObject {

@@ -59,13 +59,13 @@ void LetterRound::WrongWord() {
 
 void LetterRound::Update() {
     WrongWord();
-    board.Describe();
     if (board.GameLost()) {
         board.ShowResult(messages_.lost + board.Answer(), *board.loseMusic);
     }
     if (board.GameWon()) {
         board.ShowResult(messages_.won, *board.winMusic);
     }
+    board.Describe();
 }
 
 } // namespace hangman::rounds

@@ -115,10 +115,23 @@ void RoundBoard::MarkCapitals() {
 
 void RoundBoard::MarkOutcome(Outcome outcome) {
     WinOrLosePanel->SetMark(outcome == Outcome::Won ? platform::Mark::Hit : platform::Mark::Miss);
+    if (outcome == Outcome::Lost) {
+        RevealRest();
+    }
     if (!finishedTold_) {
         finishedTold_ = true;
         if (finished) {
             finished(outcome, wrongAnswer_);
+        }
+    }
+}
+
+void RoundBoard::RevealRest() {
+    for (std::size_t i = 0; i < answer_.size() && i < hangmanWords_.size(); ++i) {
+        if (!revealed_[i] && hangmanWords_[i]->GetMark() != platform::Mark::Revealed) {
+            ++changes_;
+            SlotLabel(*hangmanWords_[i]).SetText(platform::Text(1, platform::ToUpper(answer_[i])));
+            hangmanWords_[i]->SetMark(platform::Mark::Revealed);
         }
     }
 }
@@ -131,6 +144,14 @@ void RoundBoard::ShowResult(const platform::Text& message, platform::SceneObject
     MarkOutcome(&music == winMusic ? Outcome::Won : Outcome::Lost);
 }
 
+std::array<bool, kLetterSlots> RoundBoard::ShownSlots() const {
+    std::array<bool, kLetterSlots> shown = revealed_;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i] = shown[i] || hangmanWords_[i]->GetMark() == platform::Mark::Revealed;
+    }
+    return shown;
+}
+
 std::int32_t RoundBoard::GuessesLeft() const {
     return std::max<std::int32_t>(0, static_cast<std::int32_t>(kFigureParts) - wrongAnswer_);
 }
@@ -141,7 +162,7 @@ void RoundBoard::Describe() {
     }
     described_ = changes_;
     if (wordReading != nullptr) {
-        wordReading->SetAccessibleName(WordReading(*speech, answer_, revealed_));
+        wordReading->SetAccessibleName(WordReading(*speech, answer_, ShownSlots()));
     }
     if (figureReading != nullptr) {
         const auto shown = std::count_if(hangman_.begin(), hangman_.end(),
@@ -161,7 +182,7 @@ void RoundBoard::AnnounceGuess(platform::TextView letterReading, bool hit) {
         return;
     }
     Describe();
-    host_.Announce(GuessAnnouncement(*speech, letterReading, hit, WordReading(*speech, answer_, revealed_),
+    host_.Announce(GuessAnnouncement(*speech, letterReading, hit, WordReading(*speech, answer_, ShownSlots()),
                                      GuessesLeft()));
 }
 

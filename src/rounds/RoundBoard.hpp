@@ -62,18 +62,22 @@ public:
     // Shows the result panel with the message, enables the result label and switches the music on.
     void ShowResult(const platform::Text& message, platform::SceneObject& music);
     // Marks the result panel as a win or a loss, for the front end's look; the first mark of a round
-    // tells finished, with the misses it took.
+    // tells finished, with the misses it took. A loss shows the letters that were not found in their
+    // slots, marked as revealed, without counting them as found.
     enum class Outcome { Won, Lost };
     void MarkOutcome(Outcome outcome);
     std::function<void(Outcome outcome, std::int32_t misses)> finished;
     // Marks the blanks whose letter is a capital, so that the player knows that shift is needed.
     void MarkCapitals();
+    void RevealRest();
 
     // Brings the readings of the word, the figure and the misses up to date.
     void Describe();
     // Tells a screen reader's user how a submitted letter went, read as letterReading.
     void AnnounceGuess(platform::TextView letterReading, bool hit);
     std::int32_t GuessesLeft() const;
+    // The slots that show their letter: found, or revealed by a loss.
+    std::array<bool, kLetterSlots> ShownSlots() const;
 
     std::int32_t CountWrongGuess() { return ++wrongAnswer_; }
     void MarkLost() { gameLost_ = true; }

@@ -20,6 +20,8 @@ const char* MarkName(platform::Mark mark) {
         return "miss";
     case platform::Mark::Capital:
         return "capital";
+    case platform::Mark::Revealed:
+        return "revealed";
     case platform::Mark::None:
         break;
     }

@@ -43,6 +43,8 @@ void Animations::Observe(const engine::Engine& engine) {
         seen_.clear();
         pops_.clear();
         drawIns_.clear();
+        held_.clear();
+        drawInsEnd_ = 0;
         confettiStart_.reset();
         until_ = 0;
     }
@@ -60,11 +62,17 @@ void Animations::Observe(const engine::Engine& engine) {
         }
         if (now_seen.visible && !before.visible && DrawsIn(*node)) {
             drawIns_[node->Name()] = now;
+            drawInsEnd_ = std::max(drawInsEnd_, now + kDrawInSeconds);
             until_ = std::max(until_, now + kDrawInSeconds);
         }
+        const bool waits = node->Look().modal && drawInsEnd_ > now;
+        if (now_seen.visible && !before.visible && waits) {
+            held_[node->Name()] = drawInsEnd_;
+        }
         if (now_seen.visible && !before.visible && Celebrates(*node)) {
-            confettiStart_ = now;
-            until_ = std::max(until_, now + kConfettiSeconds);
+            const double start = waits ? drawInsEnd_ : now;
+            confettiStart_ = start;
+            until_ = std::max(until_, start + kConfettiSeconds);
             // From the top of the card the panel holds, or the middle of the canvas.
             confettiOrigin_ = {engine::kCanvasWidth / 2, engine.CanvasHeight() / 2};
             for (const engine::ObjectNode* child : engine.Current().Objects()) {
@@ -78,6 +86,15 @@ void Animations::Observe(const engine::Engine& engine) {
 }
 
 bool Animations::Running(double now) const { return now < until_; }
+
+bool Animations::Held(const engine::ObjectNode& node, double now) const {
+    for (const engine::ObjectNode* at = &node; at != nullptr; at = at->Parent()) {
+        if (auto held = held_.find(at->Name()); held != held_.end() && now < held->second) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::optional<double> Animations::Progress(const std::map<std::string, double, std::less<>>& started,
                                            const engine::ObjectNode& node, double now,
@@ -105,7 +122,7 @@ float Animations::DrawnIn(const engine::ObjectNode& node, double now) const {
 }
 
 void Animations::DrawConfetti(double now, float scale, float offsetX, float offsetY, DrawList& out) const {
-    if (!confettiStart_ || now >= *confettiStart_ + kConfettiSeconds) {
+    if (!confettiStart_ || now < *confettiStart_ || now >= *confettiStart_ + kConfettiSeconds) {
         return;
     }
     static constexpr std::array<Color, 5> kColors{palette::kTeal, palette::kSand, palette::kRed,

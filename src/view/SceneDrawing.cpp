@@ -38,6 +38,7 @@ void ApplyButtonState(const SceneDrawing::Frame& frame, const engine::ObjectNode
             break;
         case platform::Mark::None:
         case platform::Mark::Capital:
+        case platform::Mark::Revealed:
             fill = button_states::kUsedFill;
             border = Color{0, 0, 0, 0};
             text = button_states::kUsedText;
@@ -150,7 +151,7 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
                                          .fill = palette::kPaper});
     for (const engine::Scene* layer : {&frame.engine.Current(), &frame.engine.Overlay()}) {
         for (const engine::ObjectNode* node : layer->Objects()) {
-            if (node->IsVisible()) {
+            if (node->IsVisible() && (frame.animations == nullptr || !frame.animations->Held(*node, frame.time))) {
                 DrawObject(frame, *node, out);
             }
         }
@@ -186,6 +187,9 @@ void SceneDrawing::DrawObject(const Frame& frame, const engine::ObjectNode& node
     if (pop > 1.0F && node.GetMark() == platform::Mark::Hit && !fill.Visible()) {
         // A letter just found flashes in the board's accent as it pops.
         text = text.Mix(marks::kFound, std::min(1.0F, (pop - 1.0F) / 0.35F));
+    }
+    if (node.GetMark() == platform::Mark::Revealed) {
+        text = marks::kRevealed;
     }
     const engine::Rect rect = Scaled(look.rect, pop);
     const bool bordered = border.Visible() && style.borderWidth > 0;

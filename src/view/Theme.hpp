@@ -65,12 +65,14 @@ inline constexpr float kHoverMix = 0.12F;
 } // namespace button_states
 
 // What marks add to the board: the arrow under a blank that holds a capital, the accent of the result
-// card, and the flash of a letter just found.
+// card, the flash of a letter just found, and the letters a loss reveals.
 namespace marks {
 inline constexpr Color kCapitalArrow = palette::kDeepTeal;
 inline constexpr Color kWin = palette::kGreen;
 inline constexpr Color kLoss = palette::kRed;
 inline constexpr Color kFound = palette::kDeepTeal;
+// A letter that was not found, shown in its slot once the round is lost.
+inline constexpr Color kRevealed = button_states::kMissText;
 } // namespace marks
 
 } // namespace hangman::view

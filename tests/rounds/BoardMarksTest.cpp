@@ -52,6 +52,22 @@ TEST_F(BoardMarks, TheResultPanelIsMarkedAsAWinOrALoss) {
     EXPECT_EQ(Mark("ResultPanel"), Mark::Miss);
 }
 
+TEST_F(BoardMarks, ALossShowsTheLettersNotFoundAsRevealedWithoutCountingThem) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    Guess("cbefghj");
+    EXPECT_EQ(Text("HangmanLetter0"), "_") << "nothing shows before the frame that sees the loss";
+    Frames(1);
+    EXPECT_TRUE(GameLost());
+    EXPECT_EQ(VisibleSlots(), (std::vector<std::string>{"A", "C", "I", "D"}));
+    EXPECT_EQ(Mark("HangmanLetter0"), Mark::Revealed);
+    EXPECT_EQ(Mark("HangmanLetter1"), Mark::Hit) << "the c was found";
+    EXPECT_EQ(GameWinner(), 1) << "revealed letters are not found ones";
+    EXPECT_EQ(platform::ToUtf8(Object("WordReading").AccessibleName()), "Word, 4 letters: a, c, i, d");
+    Press("ResultNewRoundButton");
+    EXPECT_EQ(Mark("HangmanLetter0"), Mark::None);
+    EXPECT_EQ(Text("HangmanLetter0"), "_");
+}
+
 TEST_F(BoardMarks, ABinaryRoundMarksNoCapitalsSinceItsCodesAreAllCapitals) {
     Open(SceneIndex::EnglishBinary, {english::kRiesling});
     EXPECT_EQ(Mark("HangmanLetter0"), Mark::None);

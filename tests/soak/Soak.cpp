@@ -103,11 +103,15 @@ public:
         }
         int slots = 0;
         int revealed = 0;
+        int blanks = 0;
         for (int i = 0; i < 11; ++i) {
             const ObjectNode& slot = Object("HangmanLetter" + std::to_string(i));
             if (slot.IsVisible()) {
                 ++slots;
-                revealed += slot.LabelPartOrNull()->GetText() != u"_" ? 1 : 0;
+                const bool shown = slot.LabelPartOrNull()->GetText() != u"_";
+                // A letter a loss showed was not found.
+                revealed += shown && slot.GetMark() != hangman::platform::Mark::Revealed ? 1 : 0;
+                blanks += shown ? 0 : 1;
             }
         }
         int parts = 0;
@@ -117,6 +121,7 @@ public:
         Expect(slots == static_cast<int>(answer.size()), "visible letter slots equal the word's length");
         Expect(revealed == found, "revealed slots equal gameWinner");
         Expect(parts == std::min(wrong, 6), "shown figure parts equal min(wrongAnswer, 6)");
+        Expect(!lost || !Object("ResultPanel").IsVisible() || blanks == 0, "a lost round shows the whole word");
         const bool over = lost || found == static_cast<std::int32_t>(answer.size());
         roundsOver += over ? 1 : 0;
         Expect(Object("ResultPanel").IsVisible() == over,

@@ -177,6 +177,27 @@ TEST_F(GameViewTest, AWinSetsOffConfettiThatEnds) {
     EXPECT_GT(withConfetti, gameView.Draw().commands.size() + 40);
 }
 
+bool Shows(const view::DrawList& drawing, std::string_view text) {
+    return std::any_of(drawing.commands.begin(), drawing.commands.end(), [text](const view::DrawCommand& command) {
+        const auto* run = std::get_if<view::TextCommand>(&command);
+        return run != nullptr && run->utf8.find(text) != std::string::npos;
+    });
+}
+
+TEST_F(GameViewTest, TheResultCardComesInOnceTheLastStrokeIsDrawn) {
+    for (const bool reduced : {false, true}) {
+        gameView.SetReducedMotion(reduced);
+        Show(SceneIndex::EnglishLetters, {english::kAcid});
+        Step(40);
+        Guess("befghj");
+        Step();
+        EXPECT_TRUE(Visible("ResultPanel")) << "the state is the round's at once";
+        EXPECT_EQ(Shows(gameView.Draw(), "thinking"), reduced) << "reduced motion " << reduced;
+        Step(static_cast<int>(view::Animations::kDrawInSeconds * 60) + 1);
+        EXPECT_TRUE(Shows(gameView.Draw(), "thinking"));
+    }
+}
+
 TEST_F(GameViewTest, WithReducedMotionAGuessOrAWinDrawsOnceAndTheLoopSleeps) {
     gameView.SetReducedMotion(true);
     Show(SceneIndex::EnglishLetters, {english::kAcid});
