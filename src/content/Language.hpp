@@ -38,6 +38,8 @@ struct BoardTexts {
     platform::Text shift;
     platform::Text codeHelp;
     platform::Text letterHelp;
+    // The help line for a moment after Submit with no letter picked.
+    platform::Text pickFirst;
     // The hint button while its ad loads, when none came, and when the ad was closed early; and the
     // button that shows an earned hint again.
     platform::Text hintLoading;
@@ -113,6 +115,7 @@ struct AccessibleTexts {
     platform::Text missed; // a used key whose letter was not
     platform::Text picked; // the guess box: "Letter picked: {}"
     platform::Text nothingPicked;
+    platform::Text clearGuess; // the guess box, which clears the picked letter
     platform::Text code; // the code typed so far, digit by digit: "Code: {}"
     platform::Text noCode;
     Counted digits;          // "{} of 8 digits"

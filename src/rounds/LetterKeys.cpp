@@ -5,6 +5,9 @@
 namespace hangman::rounds {
 
 void LetterKeys::Start() {
+    if (helpLine != nullptr) {
+        help_ = helpLine->GetText();
+    }
     Show(Layer::Small);
     ClearMarks();
     Update();
@@ -24,6 +27,9 @@ void LetterKeys::AfterLetter() {
 
 void LetterKeys::MarkSubmittedGuess() {
     const platform::Text& guess = guessLabel->GetText();
+    if (guess.empty() && guessBox != nullptr && helpLine != nullptr) {
+        Host().StartRoutine(PickFirst());
+    }
     auto key = keys.find(guess);
     if (key != keys.end()) {
         key->second->SetInteractable(false);
@@ -36,7 +42,27 @@ void LetterKeys::MarkSubmittedGuess() {
     }
 }
 
+platform::Routine LetterKeys::PickFirst() {
+    const std::uint64_t reminder = ++reminders_;
+    helpLine->SetText(pickFirst);
+    guessBox->SetMark(platform::Mark::Miss);
+    Host().Announce(pickFirst);
+    co_await platform::WaitSeconds{kPickFirstSeconds};
+    if (reminder == reminders_) { // a later reminder restores the help line itself
+        helpLine->SetText(help_);
+        guessBox->SetMark(platform::Mark::None);
+    }
+}
+
+void LetterKeys::ClearGuess() {
+    guessLabel->SetText(platform::Text{});
+    Update();
+}
+
 void LetterKeys::Update() {
+    if (clearButton != nullptr) {
+        clearButton->SetActive(!guessLabel->GetText().empty());
+    }
     if (speech != nullptr && described_ != guessLabel->GetText()) {
         const platform::Text& guess = guessLabel->GetText();
         described_ = guess;

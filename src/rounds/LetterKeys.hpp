@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Controller.hpp"
+#include "platform/Routine.hpp"
 #include "rounds/RoundBoard.hpp"
 
 #include <map>
@@ -21,6 +22,13 @@ public:
     // What a screen reader calls the keys and the picked letter; null, they keep their captions.
     const content::AccessibleTexts* speech = nullptr;
     std::map<platform::Text, platform::Button*> keys;
+    // Submit with no letter picked says so for a moment: the guess box flashes and the help line
+    // reads pickFirst. Without them it stays silent, as a submission of nothing changes nothing.
+    platform::SceneObject* guessBox = nullptr;
+    platform::TextLabel* helpLine = nullptr;
+    platform::Text pickFirst;
+    // Shown while a letter is picked: it clears it (a tap on the guess box, or Backspace).
+    platform::SceneObject* clearButton = nullptr;
 
     void Shift();
     void AfterLetter();
@@ -28,6 +36,9 @@ public:
     // submitted.
     void MarkSubmittedGuess();
     void ClearMarks();
+    void ClearGuess();
+
+    static constexpr double kPickFirstSeconds = 2.0;
 
 private:
     void Start() override;
@@ -36,6 +47,9 @@ private:
     void Show(Layer layer);
     // The guess the guess box's reading was last made for.
     std::optional<platform::Text> described_;
+    platform::Routine PickFirst();
+    std::uint64_t reminders_ = 0;
+    platform::Text help_; // what the help line says when it is not reminding
 };
 
 } // namespace hangman::rounds

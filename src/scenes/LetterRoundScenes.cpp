@@ -53,6 +53,13 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
          .parent = guessBox.name,
          .rect = {92, kInputAreaTop, 84, 48},
          .style = Style::Guess},
+        // The guess box itself clears the picked letter; it draws nothing of its own.
+        {.kind = Kind::Button,
+         .name = "ClearGuessButton",
+         .parent = guessBox.name,
+         .rect = {92, kInputAreaTop, 84, 48},
+         .active = false,
+         .accessibleName = language.access.clearGuess},
         {.kind = Kind::Button,
          .name = "SubmitButton",
          .rect = {184, kInputAreaTop, 112, 48},
@@ -133,6 +140,12 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     keys.capitalLetters = &builder.Object("CapitalLetterKeys");
     keys.board = &round.Board();
     keys.speech = &language.access;
+    keys.guessBox = &builder.Object(guessBox.name);
+    keys.helpLine = &builder.Label("HelpLabel");
+    keys.pickFirst = language.board.pickFirst;
+    keys.clearButton = &builder.Object("ClearGuessButton");
+    builder.OnPress("ClearGuessButton", [&keys] { keys.ClearGuess(); });
+    builder.GetScene().BindKey(platform::Key::Backspace, {"ClearGuessButton"});
 
     for (std::string_view row : language.keyboard) {
         for (char small : row) {

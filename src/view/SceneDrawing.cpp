@@ -151,7 +151,8 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
                                          .fill = palette::kPaper});
     for (const engine::Scene* layer : {&frame.engine.Current(), &frame.engine.Overlay()}) {
         for (const engine::ObjectNode* node : layer->Objects()) {
-            if (node->IsVisible() && (frame.animations == nullptr || !frame.animations->Held(*node, frame.time))) {
+            if (node->IsVisible() &&
+                (frame.animations == nullptr || !frame.animations->Held(*node, frame.time))) {
                 DrawObject(frame, *node, out);
             }
         }

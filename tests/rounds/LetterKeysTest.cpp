@@ -52,5 +52,36 @@ TEST_F(LetterKeys, PhysicalKeysTypeWithTheirCaseAndMissUsedKeys) {
     EXPECT_TRUE(engine.PressKey(platform::Key{'0'}) == false) << "no digit keys in a letter round";
 }
 
+TEST_F(LetterKeys, SubmitWithNoLetterSaysPickALetterFirstForAMoment) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    const std::string help = Text("HelpLabel");
+    Press("SubmitButton");
+    EXPECT_EQ(Text("HelpLabel"), "<color=red>Pick a letter first</color>");
+    EXPECT_EQ(Mark("GuessBox"), platform::Mark::Miss) << "the guess box flashes";
+    EXPECT_EQ(platform::ToUtf8(engine.Announcement()), "<color=red>Pick a letter first</color>");
+    EXPECT_EQ(WrongAnswer(), 0) << "a submission of nothing still changes nothing";
+    Frames(60);
+    Press("SubmitButton"); // a second reminder before the first has ended keeps the help line's text
+    Frames(80);
+    EXPECT_EQ(Text("HelpLabel"), "<color=red>Pick a letter first</color>");
+    Frames(45);
+    EXPECT_EQ(Text("HelpLabel"), help);
+    EXPECT_EQ(Mark("GuessBox"), platform::Mark::None);
+}
+
+TEST_F(LetterKeys, BackspaceOrATapOnTheGuessBoxClearsThePickedLetter) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    EXPECT_FALSE(Visible("ClearGuessButton"));
+    EXPECT_FALSE(engine.PressKey(platform::Key::Backspace)) << "nothing to clear";
+    Press("Key_e");
+    EXPECT_TRUE(Visible("ClearGuessButton"));
+    EXPECT_TRUE(engine.PressKey(platform::Key::Backspace));
+    EXPECT_EQ(Text("GuessLabel"), "");
+    EXPECT_FALSE(Visible("ClearGuessButton"));
+    Press("Key_x");
+    Press("ClearGuessButton");
+    EXPECT_EQ(Text("GuessLabel"), "");
+}
+
 } // namespace
 } // namespace hangman::testing

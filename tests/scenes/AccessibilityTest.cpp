@@ -264,7 +264,7 @@ TEST_F(Accessibility, TheDescriptionChangesOnlyWhereTheSceneDid) {
     for (const view::AccessibleNode* node : view::ChangedNodes(before, after)) {
         changed.push_back(node->key);
     }
-    EXPECT_EQ(changed, (std::vector<std::string>{"GuessLabel"}));
+    EXPECT_EQ(changed, (std::vector<std::string>{"GuessLabel", "ClearGuessButton"}));
 }
 
 TEST_F(Accessibility, TheWindowSaysTheFocusAndTheAnnouncementsInTheirLanguage) {

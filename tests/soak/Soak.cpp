@@ -121,7 +121,8 @@ public:
         Expect(slots == static_cast<int>(answer.size()), "visible letter slots equal the word's length");
         Expect(revealed == found, "revealed slots equal gameWinner");
         Expect(parts == std::min(wrong, 6), "shown figure parts equal min(wrongAnswer, 6)");
-        Expect(!lost || !Object("ResultPanel").IsVisible() || blanks == 0, "a lost round shows the whole word");
+        Expect(!lost || !Object("ResultPanel").IsVisible() || blanks == 0,
+               "a lost round shows the whole word");
         const bool over = lost || found == static_cast<std::int32_t>(answer.size());
         roundsOver += over ? 1 : 0;
         Expect(Object("ResultPanel").IsVisible() == over,

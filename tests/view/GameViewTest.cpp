@@ -178,10 +178,11 @@ TEST_F(GameViewTest, AWinSetsOffConfettiThatEnds) {
 }
 
 bool Shows(const view::DrawList& drawing, std::string_view text) {
-    return std::any_of(drawing.commands.begin(), drawing.commands.end(), [text](const view::DrawCommand& command) {
-        const auto* run = std::get_if<view::TextCommand>(&command);
-        return run != nullptr && run->utf8.find(text) != std::string::npos;
-    });
+    return std::any_of(drawing.commands.begin(), drawing.commands.end(),
+                       [text](const view::DrawCommand& command) {
+                           const auto* run = std::get_if<view::TextCommand>(&command);
+                           return run != nullptr && run->utf8.find(text) != std::string::npos;
+                       });
 }
 
 TEST_F(GameViewTest, TheResultCardComesInOnceTheLastStrokeIsDrawn) {

@@ -176,6 +176,7 @@ const Language& English() {
                     u"Type each letter as its code: capital A is 01000001, and the codes count up from there.",
                 .letterHelp =
                     u"Pick a letter, then Submit. A \u21E7 under a blank is a capital: press shift first.",
+                .pickFirst = u"<color=red>Pick a letter first</color>",
                 .hintLoading = u"Loading ad\u2026",
                 .hintNoAd = u"No ad right now. Tap to try again.",
                 .hintClosedEarly = u"Watch the whole ad for the hint \u25B6",
@@ -217,6 +218,7 @@ const Language& English() {
                    .missed = u"{}, missed",
                    .picked = u"Letter picked: {}",
                    .nothingPicked = u"No letter picked",
+                   .clearGuess = u"Clear the letter",
                    .code = u"Code: {}",
                    .noCode = u"Code: no digits yet",
                    .digits = {u"{} of 8 digits", u"{} of 8 digits", u"{} of 8 digits"},

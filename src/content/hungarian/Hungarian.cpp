@@ -232,6 +232,7 @@ const Language& Hungarian() {
                     u"Minden betűt a kódjával írj be: a nagy A kódja 01000001, a többi betűé innen egyesével nő.",
                 .letterHelp =
                     u"Válassz betűt, majd Küldés. A \u21E7 jel a hely alatt nagybetű: előbb a shift.",
+                .pickFirst = u"<color=red>Előbb válassz betűt</color>",
                 .hintLoading = u"Reklám betöltése\u2026",
                 .hintNoAd = u"Most nincs reklám. Koppints újra!",
                 .hintClosedEarly = u"A súgóhoz nézd végig a reklámot \u25B6",
@@ -273,6 +274,7 @@ const Language& Hungarian() {
                    .missed = u"{}, nincs benne",
                    .picked = u"Választott betű: {}",
                    .nothingPicked = u"Nincs választott betű",
+                   .clearGuess = u"Betű törlése",
                    .code = u"Kód: {}",
                    .noCode = u"Kód: még nincs számjegy",
                    .digits = {u"8 számjegyből még egy sincs meg", u"8 számjegyből {} megvan",
