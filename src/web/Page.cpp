@@ -410,6 +410,17 @@ void Page::FocusObject(const std::string& object) {
     }
 }
 
+bool Page::GoBack() {
+    // Back is Escape's step: a card or an ad closes, a round goes to the menu, the menu's panels close.
+    if (!engine_.HandlesKey(platform::Key::Escape)) {
+        return false;
+    }
+    audio_.Unlock();
+    view_.Key(platform::Key::Escape);
+    Wake();
+    return true;
+}
+
 void Page::PressObject(const std::string& object) {
     audio_.Unlock();
     mirror_.Press(view_, object);

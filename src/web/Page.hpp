@@ -53,6 +53,8 @@ public:
     // one (pressed as a tap on it would).
     void FocusObject(const std::string& object);
     void PressObject(const std::string& object);
+    // The phone's back gesture: true when the game took a step back, false when the page should go.
+    bool GoBack();
     // The page's prefers-reduced-motion.
     void SetReducedMotion(bool reduce);
 

@@ -70,6 +70,8 @@ void PressObject(const std::string& object) {
     }
 }
 
+bool GoBack() { return page && page->GoBack(); }
+
 void SetReducedMotion(bool reduce) {
     if (page) {
         page->SetReducedMotion(reduce);
@@ -85,5 +87,6 @@ EMSCRIPTEN_BINDINGS(hangman_page) {
     emscripten::function("toPage", &ToPage);
     emscripten::function("focusObject", &FocusObject);
     emscripten::function("pressObject", &PressObject);
+    emscripten::function("goBack", &GoBack);
     emscripten::function("setReducedMotion", &SetReducedMotion);
 }

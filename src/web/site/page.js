@@ -108,7 +108,25 @@
     Module.setReducedMotion(motion.matches);
     motion.addEventListener('change', (event) => Module.setReducedMotion(event.matches));
     window.dispatchEvent(new Event('hangmanready'));
+    keepBack();
     keepOffline();
+  }
+
+  // The phone's back gesture and the browser's back button step back through the game, as Escape
+  // does: a card or an ad closes, a round goes to the menu. One history entry of the page's own stays
+  // ahead of the one it was opened on; back from the menu with nothing to close leaves the page.
+  function keepBack() {
+    if (!(history.state && history.state.hangman === 'game')) {
+      history.replaceState({ hangman: 'page' }, '');
+      history.pushState({ hangman: 'game' }, '');
+    }
+    window.addEventListener('popstate', () => {
+      if (Module.goBack()) {
+        history.pushState({ hangman: 'game' }, '');
+      } else {
+        history.back();
+      }
+    });
   }
 
   // Once the game plays, the service worker copies the site for offline play: by then the browser

@@ -134,6 +134,32 @@ describeOnPhone('the page', (suite) => {
     await context.close();
   });
 
+  test('back closes the code card, then goes from a round to the menu, and the round is left as Menu leaves it', async () => {
+    const context = await suite.browser.newContext(phone);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=4`);
+    await game.command('press EnglishButton');
+    await game.command('press EnglishBinaryButton');
+    await game.command('press CodeCardButton');
+    assert.equal((await game.object('CodeCardPanel')).visible, true);
+    const back = async () => {
+      await game.page.evaluate(() => new Promise((done) => {
+        window.addEventListener('popstate', () => setTimeout(done, 0), { once: true });
+        history.back();
+      }));
+      await game.frameRan();
+    };
+    await back();
+    const card = await game.dump();
+    assert.equal(card.scene, 2, 'still in the round');
+    assert.equal(card.objects.CodeCardPanel.visible, false, 'the card closed');
+    await back();
+    assert.equal((await game.dump()).scene, 0, 'back in the menu');
+    assert.ok(await game.page.evaluate(() => history.state && history.state.hangman === 'game'),
+      'an entry of the page stays ahead, so the next back is the game\'s too');
+    game.assertNoFailures();
+    await context.close();
+  });
+
   test('the mouse presses on release and the keyboard types letters and Enter', async () => {
     const context = await suite.browser.newContext({ viewport: { width: 800, height: 900 } });
     const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
