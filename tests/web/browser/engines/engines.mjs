@@ -105,23 +105,38 @@ function freePort() {
   });
 }
 
-// A helper process in its own process group, so that what it starts goes with it.
+// A helper process in its own process group, so that what it starts goes with it, and that goes
+// with this process however it ends.
 function startProcess(file, args, options) {
   const child = spawn(file, args, { detached: true, ...options });
   const exited = new Promise((resolve) => child.on('exit', resolve));
+  const kill = () => {
+    try {
+      process.kill(-child.pid, 'SIGTERM');
+    } catch {
+      // Already gone.
+    }
+  };
+  process.on('exit', kill);
   return {
     child,
     async stop() {
+      process.off('exit', kill);
       if (child.exitCode === null && child.signalCode === null) {
-        try {
-          process.kill(-child.pid, 'SIGTERM');
-        } catch {
-          // Already gone.
-        }
+        kill();
         await exited;
       }
     },
   };
+}
+
+// A WebDriver command that does not answer fails by name instead of holding the suite.
+function bounded(what, promise, ms = 30000) {
+  let timer;
+  const timeout = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`WebKitWebDriver did not answer ${what} in ${ms / 1000} s`)), ms);
+  });
+  return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
 }
 
 // An X server on a display it picks itself, reported on its file descriptor 3 once it takes clients.
@@ -209,15 +224,15 @@ const webkit = {
       const sessions = new Set();
       return {
         async newPage() {
-          const driver = await new Builder().usingServer(server).withCapabilities({
+          const driver = await bounded('a new session', new Builder().usingServer(server).withCapabilities({
             browserName: 'MiniBrowser',
             'webkitgtk:browserOptions': { binary: browserBinary, args: ['--automation'] },
-          }).build();
+          }).build());
           sessions.add(driver);
           await driver.manage().setTimeouts({ script: 30000, pageLoad: 30000 });
           await driver.manage().window().setRect({ x: 0, y: 0, ...phoneSize });
           const evaluate = async (fn, arg) => {
-            const result = await driver.executeAsyncScript(asyncRunner, `(${fn})`, arg === undefined ? null : arg);
+            const result = await bounded('a script', driver.executeAsyncScript(asyncRunner, `(${fn})`, arg === undefined ? null : arg), 40000);
             if (result.error) {
               throw new Error(result.error);
             }
@@ -225,22 +240,22 @@ const webkit = {
           };
           const loaded = () => evaluate(recordFailures);
           return {
-            goto: async (url) => { await driver.get(url); await loaded(); },
-            reload: async () => { await driver.navigate().refresh(); await loaded(); },
+            goto: async (url) => { await bounded('a visit', driver.get(url)); await loaded(); },
+            reload: async () => { await bounded('a reload', driver.navigate().refresh()); await loaded(); },
             evaluate,
-            clickAt: (x, y) => driver.actions({ async: true })
-              .move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).press().release().perform(),
-            screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
+            clickAt: (x, y) => bounded(`a click at ${Math.round(x)}, ${Math.round(y)}`, driver.actions({ async: true })
+              .move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).press().release().perform()),
+            screenshot: async () => Buffer.from(await bounded('a screenshot', driver.takeScreenshot()), 'base64'),
             failures: () => evaluate(() => window.engineFailures || []),
             close: async () => {
               sessions.delete(driver);
-              await driver.quit();
+              await bounded('the end of a session', driver.quit());
             },
           };
         },
         async close() {
           for (const driver of sessions) {
-            await driver.quit().catch(() => {});
+            await bounded('the end of a session', driver.quit()).catch(() => {});
           }
           await driverProcess.stop();
           await xvfb.stop();
