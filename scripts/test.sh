@@ -12,9 +12,10 @@ say() { echo "hangman: $*" >&2; }
 
 say "building the web page"
 # The web page: its WebAssembly build (with the node build of the program that the desktop program is
-# compared with), Chromium and the pinned browser-driving package for its tests. The tests of the page
-# run in the default preset's ctest below, and fail there instead of skipping if any of it is missing.
-web_packages="chromium"
+# compared with), the browsers and the pinned browser-driving packages for its tests: Chromium, Firefox
+# ESR, and WebKitGTK's WebDriver with an X server to run under. The tests of the page run in the default
+# preset's ctest below, and fail there instead of skipping if any of it is missing.
+web_packages="chromium firefox-esr webkit2gtk-driver xvfb xauth"
 command -v node >/dev/null || web_packages+=" nodejs"
 command -v npm >/dev/null || web_packages+=" npm"
 EXTRA_PACKAGES="$web_packages" bash scripts/web.sh --build

@@ -146,7 +146,8 @@
         const build = /const CACHE = '([\w-]+)'/.exec(text);
         return navigator.serviceWorker.register(build ? `sw.js?build=${build[1]}` : 'sw.js', { updateViaCache: 'none' });
       })
-      .catch((error) => console.warn('No offline play: ' + error.message));
+      // Offline, a page already kept only misses the check for a new version.
+      .catch((error) => console.warn((returning ? 'No check for a new version: ' : 'No offline play: ') + error.message));
     if (returning) {
       navigator.serviceWorker.addEventListener('controllerchange', () => {
         showNotice(['A new version of the game is ready.'], 0, { label: 'Tap to update', run: () => location.reload() });

@@ -1,6 +1,7 @@
 # Runs one file of the page's browser tests with node's test runner.
 #   -DNODE=node -DTEST=file.test.mjs -DPACKAGES=tests/web/node_modules/playwright-core -DSITE=build-web/site
 #   -DNATIVE=path of the desktop program, whose build id the page must have
+#   -DENGINE=the browser engine, for the suite that runs in each (chromium, firefox or webkit)
 set(missing "")
 if(NOT EXISTS "${PACKAGES}")
   set(missing "${PACKAGES} (npm ci --prefix tests/web)")
@@ -16,6 +17,7 @@ if(missing)
 endif()
 execute_process(COMMAND "${NATIVE}" --build-id OUTPUT_VARIABLE build_id OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env HANGMAN_SITE=${SITE} HANGMAN_BUILD_ID=${build_id} HANGMAN_CMAKE=${CMAKE_COMMAND}
+                        HANGMAN_ENGINE=${ENGINE}
                         "${NODE}" --test "${TEST}"
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
