@@ -179,6 +179,10 @@ int RunWindow(const Options& options) {
                   << "' as a font: " << hangman::frontend::FontFileProblem(fonts->regular) << '\n';
         return kFailureStatus;
     }
+    // The system's word on motion, for a player who leaves it to the system, is --reduced-motion.
+    session.OnMotionChanged([&window, system = options.reducedMotion](hangman::save::Motion motion) {
+        window->SetReducedMotion(hangman::save::ReducesMotion(motion, system));
+    });
     engine.Open(options.scene);
     window->Refresh();
     int status = 0;
