@@ -187,6 +187,18 @@ describeOnPhone('what the page keeps of the player', (suite) => {
       assert.ok(langs.every((lang) => lang === column.lang), `${column.name} is read in its language: ${langs}`);
     }
     assert.equal(await game.page.evaluate(() => document.activeElement.textContent), kStatistics, 'the title has the focus');
+    // Tab goes through the card's controls and stays inside it.
+    const tabs = [];
+    for (let i = 0; i < 3; ++i) {
+      await game.page.keyboard.press('Tab');
+      await game.frameRan();
+      tabs.push([(await game.dump()).focus, await game.page.evaluate(() => document.activeElement.textContent)]);
+    }
+    assert.deepEqual(tabs, [
+      ['StatsMotionButton', 'Motion: as the system says · Mozgás: ahogy a rendszer'],
+      ['StatsCloseButton', 'Close · Bezárás'],
+      ['StatsMotionButton', 'Motion: as the system says · Mozgás: ahogy a rendszer'],
+    ]);
     await game.assertDrawn('statistics', ['StatsTitle', 'Stats_english-letters_Row0', 'Stats_hungarian-binary_Row3', 'StatsMotionButton']);
     await click(game, 'Close · Bezárás');
     await card.waitFor({ state: 'hidden' });
