@@ -2,6 +2,7 @@
 // a save of the player's state to a file (which must stay under a millisecond).
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
+#include "save/BackgroundStorage.hpp"
 #include "save/FileStorage.hpp"
 #include "save/Keeper.hpp"
 #include "scenes/GameSession.hpp"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -111,6 +113,9 @@ BENCHMARK(DescriptionOfAChangedFrame)->Unit(benchmark::kMicrosecond);
 
 // A finished round as the game saves it: the file read again, the round applied, written and synced
 // through a temporary file, renamed. In the folder a desktop keeps it, or HANGMAN_BENCH_STATE_DIR.
+// A finished round kept in a file, as the program keeps it: written by the caller itself (Synced), or
+// handed to the writing thread (Behind), the cost a frame sees.
+template <bool Behind>
 void ASaveOfTheState(benchmark::State& state) {
     const char* dir = std::getenv("HANGMAN_BENCH_STATE_DIR");
     const std::filesystem::path folder =
@@ -121,14 +126,21 @@ void ASaveOfTheState(benchmark::State& state) {
     std::filesystem::remove(path);
     const hangman::save::Catalogue catalogue =
         hangman::scenes::CatalogueOf(hangman::scenes::GameSceneRegistry());
-    hangman::save::Keeper keeper(std::make_unique<hangman::save::FileStorage>(path), catalogue, nullptr);
-    bool won = false;
-    for (auto _ : state) {
-        won = !won;
-        keeper.RecordRound("english-letters", won, 2);
+    std::unique_ptr<hangman::save::Storage> storage = std::make_unique<hangman::save::FileStorage>(path);
+    if constexpr (Behind) {
+        storage = std::make_unique<hangman::save::BackgroundStorage>(std::move(storage));
+    }
+    {
+        hangman::save::Keeper keeper(std::move(storage), catalogue, nullptr);
+        bool won = false;
+        for (auto _ : state) {
+            won = !won;
+            keeper.RecordRound("english-letters", won, 2);
+        }
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(ASaveOfTheState)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ASaveOfTheState<false>)->Name("ASaveOfTheState/Synced")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ASaveOfTheState<true>)->Name("ASaveOfTheState/Behind")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -12,6 +12,9 @@
 #include "runner/Printable.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
+#ifndef __EMSCRIPTEN__
+#include "save/BackgroundStorage.hpp"
+#endif
 #include "save/FileStorage.hpp"
 #include "scenes/AdProviderChoice.hpp"
 #include "scenes/GameSession.hpp"
@@ -73,7 +76,13 @@ hangman::runner::ScriptHooks Hooks(const Options& options) {
 hangman::scenes::GameSession::Options KeptIn(const std::string& path) {
     hangman::scenes::GameSession::Options session;
     if (!path.empty()) {
+#ifdef __EMSCRIPTEN__
         session.storage = std::make_unique<hangman::save::FileStorage>(path);
+#else
+        // The file's syncs cost a frame or more: a thread of its own does them.
+        session.storage = std::make_unique<hangman::save::BackgroundStorage>(
+            std::make_unique<hangman::save::FileStorage>(path));
+#endif
     }
     return session;
 }
@@ -179,6 +188,10 @@ int RunWindow(const Options& options) {
                   << "' as a font: " << hangman::frontend::FontFileProblem(fonts->regular) << '\n';
         return kFailureStatus;
     }
+    // The system's word on motion, for a player who leaves it to the system, is --reduced-motion.
+    session.OnMotionChanged([&window, system = options.reducedMotion](hangman::save::Motion motion) {
+        window->SetReducedMotion(hangman::save::ReducesMotion(motion, system));
+    });
     engine.Open(options.scene);
     window->Refresh();
     int status = 0;

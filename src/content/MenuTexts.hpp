@@ -12,6 +12,11 @@ struct MenuTexts {
     // The statistics card: its button, its title and its close button.
     platform::Text statistics;
     platform::Text close;
+    // The card's motion button, one caption for each choice (as the system says, shown, kept still),
+    // a line for each language.
+    platform::Text motionSystem;
+    platform::Text motionOn;
+    platform::Text motionOff;
 };
 
 const MenuTexts& GameMenuTexts();

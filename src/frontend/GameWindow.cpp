@@ -182,6 +182,13 @@ void GameWindow::Run(const std::function<bool()>& stopRequested) {
 
 void GameWindow::StepAndDraw() { Show(view_.StepFrame()); }
 
+void GameWindow::SetReducedMotion(bool reduced) {
+    if (reduced != view_.ReducedMotion()) {
+        view_.SetReducedMotion(reduced);
+        view_.Invalidate();
+    }
+}
+
 void GameWindow::Refresh() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -60,6 +60,9 @@ public:
     // Writes the canvas, at twice its size, as a PNG file; false, with the reason in error, when it cannot.
     bool SaveScreenshot(const std::string& path, std::string& error, const StopRequested& stopped = {});
 
+    // Plays the animations, or keeps the scenes still, from the next frame on.
+    void SetReducedMotion(bool reduced);
+
     // A frame's cost, for measuring: one engine frame and a draw when something changed.
     void StepAndDraw();
 

@@ -24,6 +24,16 @@ Keeper::Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice not
     }
 }
 
+Keeper::~Keeper() {
+    if (!storage_) {
+        return;
+    }
+    if (const std::optional<std::string> error = storage_->Finish()) {
+        Say(saidWriteTrouble_, "cannot save to " + storage_->Name() + " (" + *error + "): the last " +
+                                   "changes of this run were not kept");
+    }
+}
+
 void Keeper::Say(bool& said, const std::string& line) {
     if (!said && notice_) {
         notice_(line);

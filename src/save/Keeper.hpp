@@ -22,6 +22,10 @@ public:
 
     // Without a storage nothing is read or kept.
     Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice notice);
+    // Completes the storage's writes, and says if the last could not be made.
+    ~Keeper();
+    Keeper(const Keeper&) = delete;
+    Keeper& operator=(const Keeper&) = delete;
 
     const State& Current() const { return state_; }
     const Catalogue& Known() const { return catalogue_; }

@@ -28,6 +28,9 @@ public:
         std::string where; // moved: the new name; else the reason
     };
     virtual Aside SetAside() = 0;
+    // Completes every write handed over before the program ends; the reason the document last handed
+    // over could not be written, if it could not.
+    virtual std::optional<std::string> Finish() { return std::nullopt; }
     // How a message names it.
     virtual std::string Name() const = 0;
 

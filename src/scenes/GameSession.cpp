@@ -32,6 +32,13 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
                     options.quitButton ? std::function<void()>([this] { engine_.RequestQuit(); }) : nullptr,
                 .scenes = scenes_,
                 .keeper = keeper_,
+                .setMotion =
+                    [this](save::Motion motion) {
+                        keeper_.SetReducedMotion(motion);
+                        if (motionChanged_) {
+                            motionChanged_(motion);
+                        }
+                    },
                 .startLanguage = [this]() -> std::optional<std::string> {
                     if (std::exchange(menuShown_, true)) {
                         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "scenes/AdProvider.hpp"
 #include "scenes/SceneRegistry.hpp"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,11 +34,14 @@ public:
 
     engine::Engine& Engine() { return engine_; }
     save::Keeper& Keeper() { return keeper_; }
+    // Hears the player's choice of motion each time it changes, so that the front end applies it at once.
+    void OnMotionChanged(std::function<void(save::Motion)> changed) { motionChanged_ = std::move(changed); }
 
 private:
     SceneRegistry scenes_;
     save::Keeper keeper_;
     bool menuShown_ = false;
+    std::function<void(save::Motion)> motionChanged_;
     SceneServices services_;
     engine::Engine engine_;
     // The provider's hooks, connected to the engine; they go first, before the engine.

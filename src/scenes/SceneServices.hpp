@@ -24,6 +24,8 @@ struct SceneServices {
     const SceneRegistry& scenes;
     // The player's settings and statistics.
     save::Keeper& keeper;
+    // Keeps the player's choice of motion and has the front end apply it at once.
+    std::function<void(save::Motion)> setMotion;
     // The language whose panel the menu opens: the one last chosen, for the first menu of a run only.
     std::function<std::optional<std::string>()> startLanguage;
 };

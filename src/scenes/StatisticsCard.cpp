@@ -25,6 +25,40 @@ constexpr float kChartTop = 300;
 constexpr float kChartHeight = 84;
 constexpr float kBarGap = 3;
 
+// Motion::On reduces motion: the caption says what the player sees, "Motion: off".
+const platform::Text& MotionCaption(const content::MenuTexts& texts, save::Motion motion) {
+    switch (motion) {
+    case save::Motion::System:
+        break;
+    case save::Motion::On:
+        return texts.motionOff;
+    case save::Motion::Off:
+        return texts.motionOn;
+    }
+    return texts.motionSystem;
+}
+
+// The choices in the order the button steps through them, as their captions read.
+save::Motion NextMotion(save::Motion motion) {
+    switch (motion) {
+    case save::Motion::System:
+        return save::Motion::Off;
+    case save::Motion::Off:
+        return save::Motion::On;
+    case save::Motion::On:
+        break;
+    }
+    return save::Motion::System;
+}
+
+// A caption's lines read as one name.
+platform::Text Spoken(platform::Text caption) {
+    for (std::size_t at = caption.find(u'\n'); at != platform::Text::npos; at = caption.find(u'\n', at)) {
+        caption.replace(at, 1, u" \u00B7 ");
+    }
+    return caption;
+}
+
 platform::Text Number(std::int64_t n) { return platform::FromUtf8(std::to_string(n)); }
 
 platform::Text Row(const platform::Text& caption, std::int64_t n) { return caption + u" " + Number(n); }
@@ -124,7 +158,7 @@ std::vector<Widget> CardWidgets(const SceneServices& services) {
          .initialFocus = "StatsTitle"},
         {.name = "StatsCard",
          .parent = "StatsPanel",
-         .rect = {10, 90, 340, 420},
+         .rect = {10, 90, 340, 472},
          .style = Style::Card,
          .anchor = engine::Anchor::Middle},
         {.kind = Kind::Text,
@@ -166,10 +200,19 @@ std::vector<Widget> CardWidgets(const SceneServices& services) {
                            .role = platform::Role::None});
         first = end;
     }
+    // Its caption says the choice it stands at, and so does its name.
+    const platform::Text& motion = MotionCaption(texts, services.keeper.Current().settings.reducedMotion);
+    widgets.push_back({.kind = Kind::Button,
+                       .name = "StatsMotionButton",
+                       .parent = "StatsCard",
+                       .rect = {22, 440, 316, 52},
+                       .style = Style::Button,
+                       .text = motion,
+                       .accessibleName = Spoken(motion)});
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsCloseButton",
                        .parent = "StatsCard",
-                       .rect = {22, 444, 316, 52},
+                       .rect = {22, 500, 316, 52},
                        .style = Style::Button,
                        .text = texts.close});
     return widgets;
@@ -182,6 +225,19 @@ void AddStatisticsCard(engine::SceneBuilder& builder, const SceneServices& servi
     platform::SceneObject& panel = builder.Object("StatsPanel");
     builder.OnPress("StatsButton", [&panel] { panel.SetActive(true); });
     builder.OnPress("StatsCloseButton", [&panel] { panel.SetActive(false); });
+    platform::SceneObject& motion = builder.Object("StatsMotionButton");
+    builder.OnPress("StatsMotionButton", [&motion, &services, &host = builder.Host()] {
+        const save::Motion next = NextMotion(services.keeper.Current().settings.reducedMotion);
+        if (services.setMotion) {
+            services.setMotion(next);
+        } else {
+            services.keeper.SetReducedMotion(next);
+        }
+        const platform::Text& caption = MotionCaption(content::GameMenuTexts(), next);
+        motion.Label()->SetText(caption);
+        motion.SetAccessibleName(Spoken(caption));
+        host.Announce(motion.AccessibleName());
+    });
 }
 
 } // namespace hangman::scenes

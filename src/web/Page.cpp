@@ -58,7 +58,9 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
                     }}),
       engine_(session_.Engine()), mirror_(engine_), painter_(canvasSelector_), audio_(options.muted),
       view_(engine_, measure_, {.muted = options.muted, .focusRing = false}), pacer_(engine_.Time()),
-      scene_(options.scene), seed_(seed) {}
+      scene_(options.scene), seed_(seed) {
+    session_.OnMotionChanged([this](save::Motion) { SetReducedMotion(systemReducesMotion_); });
+}
 
 Page::~Page() {
     emscripten_cancel_main_loop();
@@ -428,6 +430,7 @@ void Page::PressObject(const std::string& object) {
 }
 
 void Page::SetReducedMotion(bool system) {
+    systemReducesMotion_ = system;
     // The player's own choice, once made, outweighs the system's.
     const bool reduce = save::ReducesMotion(session_.Keeper().Current().settings.reducedMotion, system);
     if (reduce != view_.ReducedMotion()) {

@@ -106,6 +106,8 @@ private:
     bool mouseDown_ = false;
     bool loopPaused_ = true;
     bool hidden_ = false;
+    // What the browser says of reduced motion (prefers-reduced-motion), for a player who leaves it to it.
+    bool systemReducesMotion_ = false;
     std::uint64_t framesRun_ = 0;
     double firstFrameAt_ = -1; // milliseconds since the page's navigation started
     double drawnFrameMs_ = 0;  // time spent in frames that drew, and in those that did not

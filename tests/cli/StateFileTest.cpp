@@ -196,6 +196,44 @@ TEST(StateFileTest, AStateFolderMadeOnTheWay) {
     fs::remove_all(folder);
 }
 
+// The card's motion button steps through the choices; each press is kept at once, and the caption
+// and the next run's card say the choice that was kept.
+TEST(StateFileTest, TheMotionButtonKeepsEachChoice) {
+    struct Step {
+        int presses;
+        std::string stored;
+        std::string caption;
+    };
+    const std::vector<Step> steps{{0, "system", "Motion: as the system says\nMozgás: ahogy a rendszer"},
+                                  {1, "off", "Motion: on\nMozgás: be"},
+                                  {2, "on", "Motion: off\nMozgás: ki"},
+                                  {3, "system", "Motion: as the system says\nMozgás: ahogy a rendszer"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.presses);
+        const fs::path folder = FreshFolder("motion");
+        const fs::path state = folder / "state.json";
+        std::string script = "press StatsButton\n";
+        for (int i = 0; i < step.presses; ++i) {
+            script += "press StatsMotionButton\n";
+        }
+        ProgramRun run{.arguments = {"--headless", "--state", state.string()}, .input = script + "dump\n"};
+        const ProgramResult result = RunHangman(run);
+        ASSERT_EQ(result.status, 0) << result;
+        const Json dump = LastDump(result.out);
+        EXPECT_EQ(dump["settings"]["reducedMotion"], step.stored);
+        EXPECT_EQ(dump["objects"]["StatsMotionButton"]["text"], step.caption);
+        if (step.presses > 0) {
+            EXPECT_EQ(Json::parse(ReadFile(state))["settings"]["reducedMotion"], step.stored);
+            EXPECT_EQ(dump["announcement"]["text"],
+                      std::regex_replace(step.caption, std::regex("\n"), " · "));
+        }
+        ProgramRun again{.arguments = {"--headless", "--state", state.string()},
+                         .input = "press StatsButton\ndump\n"};
+        EXPECT_EQ(LastDump(RunHangman(again).out)["objects"]["StatsMotionButton"]["text"], step.caption);
+        fs::remove_all(folder);
+    }
+}
+
 // Many rounds and sound switches, each of them a write: every letter and capital until the round ends,
 // whatever the word.
 std::string LongRun(int rounds) {

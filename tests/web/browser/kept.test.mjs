@@ -1,0 +1,263 @@
+// What the page keeps of the player in the browser's storage: the sound, the motion and the language
+// chosen, the statistics and the streak, across reloads; a storage that throws; the statistics card and
+// the result card's streak line as a screen reader gets them, in both languages.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { GamePage, describeOnPhone, phone, root } from './support.mjs';
+
+const kKey = 'hangman.state';
+// The state the docs' statistics card is drawn from: numbers in every column.
+const kShownState = readFileSync(path.join(root, 'docs/shots/statistics.state.json'), 'utf8');
+const kStatistics = 'Statistics · Statisztika';
+
+// Every line the page's notice is given, in order, from the page's first moment.
+function recordNotices() {
+  window.noticed = [];
+  new MutationObserver((changes) => {
+    for (const change of changes) {
+      if (change.target.id === 'notice') {
+        for (const added of change.addedNodes) {
+          if (added.tagName === 'DIV') {
+            window.noticed.push(added.textContent);
+          }
+        }
+      }
+    }
+  }).observe(document, { childList: true, subtree: true });
+}
+
+// Puts a state in the storage before the page's first load, and leaves it to the game afterwards.
+function seedState(text) {
+  if (!sessionStorage.getItem('seeded')) {
+    sessionStorage.setItem('seeded', '1');
+    localStorage.setItem('hangman.state', text);
+  }
+}
+
+describeOnPhone('what the page keeps of the player', (suite) => {
+  async function open(query, options = {}) {
+    const context = await suite.browser.newContext({ ...phone, ...options });
+    await context.addInitScript(recordNotices);
+    return { context, game: await GamePage.open(context, `${suite.server.url}?${query}`) };
+  }
+
+  async function reload(game) {
+    await game.page.reload();
+    await game.ready();
+  }
+
+  function button(game, name) {
+    return game.page.getByRole('button', { name, exact: true });
+  }
+
+  async function click(game, name) {
+    await button(game, name).click();
+    await game.frameRan();
+  }
+
+  // Wins the round on the screen by its letter buttons alone; the dump once the result shows.
+  async function winRound(game, submit = 'Submit', shift = 'Shift', capital = 'capital') {
+    const { answer } = (await game.dump()).round;
+    for (const letter of new Set(answer)) {
+      const names = letter === letter.toLowerCase() ? [letter] : [shift, `${capital} ${letter}`];
+      for (const name of [...names, submit]) {
+        await click(game, name);
+      }
+    }
+    return game.until((dump) => dump.objects.ResultLabel.visible, 'the result');
+  }
+
+  function stored(game) {
+    return game.page.evaluate((key) => JSON.parse(localStorage.getItem(key)), kKey);
+  }
+
+  test('a reload keeps the sound switched off, and the statistics and the streak of the rounds won', async () => {
+    const { context, game } = await open('seed=4&scene=1');
+    assert.equal((await game.dump()).settings.sound, true);
+    assert.equal(await button(game, 'Sound').getAttribute('aria-pressed'), 'true');
+    await click(game, 'Sound');
+    assert.equal((await stored(game)).settings.sound, false, 'kept at once');
+    let won = await winRound(game);
+    assert.equal(won.objects.StreakLabel.text, 'Streak 1 · best 1');
+
+    await reload(game);
+    let dump = await game.dump();
+    assert.equal(dump.settings.sound, false);
+    assert.equal(await button(game, 'Sound').getAttribute('aria-pressed'), 'false');
+    assert.equal((await game.stats()).muted, true, 'the page plays no sound');
+    assert.deepEqual(dump.stats['english-letters'], { played: 1, won: 1, streak: 1, bestStreak: 1, winsByMisses: [1, 0, 0, 0, 0, 0] });
+    assert.deepEqual(dump.stats['english-binary'], { played: 0, won: 0, streak: 0, bestStreak: 0, winsByMisses: [0, 0, 0, 0, 0, 0] });
+    won = await winRound(game);
+    assert.equal(won.objects.StreakLabel.text, 'Streak 2 · best 2');
+    await game.page.getByRole('dialog', { name: 'Result' }).getByText('Streak 2 · best 2', { exact: true }).waitFor();
+
+    await reload(game);
+    dump = await game.dump();
+    assert.equal(dump.stats['english-letters'].played, 2);
+    assert.equal(dump.stats['english-letters'].streak, 2);
+    game.assertNoFailures();
+    await context.close();
+  });
+
+  test('the language last chosen in the menu opens first after a reload, and nothing else changes', async () => {
+    const { context, game } = await open('seed=4');
+    const panels = (dump) => [dump.objects.EnglishPanel.visible, dump.objects.HungarianPanel.visible];
+    const first = await game.dump();
+    assert.equal(first.settings.language, null);
+    await click(game, 'Magyar');
+    assert.deepEqual(panels(await game.dump()), [false, true]);
+    assert.equal((await stored(game)).settings.language, 'hungarian');
+    await reload(game);
+    const again = await game.until((dump) => dump.objects.HungarianPanel.visible, 'the Hungarian panel');
+    assert.deepEqual(panels(again), [false, true]);
+    assert.equal(await button(game, 'Magyar').getAttribute('aria-expanded'), 'true');
+    assert.equal(again.settings.sound, true);
+    assert.deepEqual(again.stats, first.stats);
+    // Another choice is kept in its place.
+    await click(game, 'English');
+    await reload(game);
+    assert.deepEqual(panels(await game.until((dump) => dump.objects.EnglishPanel.visible, 'the English panel')), [true, false]);
+    game.assertNoFailures();
+    await context.close();
+  });
+
+  // Each way a browser may refuse its storage: the game plays the round, counts it in memory, and
+  // says once that it cannot keep statistics.
+  const refusals = [
+    {
+      what: 'a storage that cannot be reached at all',
+      script: () => {
+        Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+      },
+      notice: /^cannot read this browser's storage \(SecurityError\): playing on without keeping/,
+    },
+    {
+      what: 'a storage that reads but refuses every write',
+      script: () => {
+        Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      },
+      notice: /^cannot save to this browser's storage \(QuotaExceededError\): playing on without keeping/,
+    },
+  ];
+  for (const refusal of refusals) {
+    test(`${refusal.what}: a round still plays, and the notice says so once`, async () => {
+      const context = await suite.browser.newContext({ ...phone });
+      await context.addInitScript(refusal.script);
+      await context.addInitScript(recordNotices);
+      const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
+      await click(game, 'Sound');
+      const won = await winRound(game);
+      assert.equal(won.objects.StreakLabel.text, 'Streak 1 · best 1');
+      await game.page.getByRole('dialog', { name: 'Result' }).getByRole('button', { name: 'New word', exact: true }).click();
+      await game.frameRan();
+      await click(game, 'Sound');
+      const dump = await game.dump();
+      assert.equal(dump.stats['english-letters'].won, 1, 'counted in memory');
+      assert.equal(dump.settings.sound, true);
+      const noticed = await game.page.evaluate(() => window.noticed);
+      assert.equal(noticed.length, 1, `one notice: ${JSON.stringify(noticed)}`);
+      assert.match(noticed[0], refusal.notice);
+      assert.match(noticed[0], /statistics/);
+      game.assertNoFailures();
+      await context.close();
+    });
+  }
+
+  test('the statistics card: a dialog by its button, each round kind in its language, closed back to its button', async () => {
+    const context = await suite.browser.newContext({ ...phone });
+    await context.addInitScript(seedState, kShownState);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=11`);
+    await click(game, kStatistics);
+    const card = game.page.getByRole('dialog', { name: kStatistics });
+    await card.waitFor();
+    assert.equal(await card.getByRole('heading').innerText(), kStatistics);
+    const columns = [
+      { name: 'English, Letters', lang: 'en', rows: ['Played 23', 'Won 17', 'Streak 4', 'Best 7'], chart: 'Wins by misses: 0: 3, 1: 5, 2: 4, 3: 2, 4: 2, 5: 1' },
+      { name: 'English, Binary', lang: 'en', rows: ['Played 9', 'Won 5', 'Streak 1', 'Best 3'], chart: 'Wins by misses: 0: 0, 1: 1, 2: 2, 3: 1, 4: 1, 5: 0' },
+      { name: 'Magyar, Betűk', lang: 'hu', rows: ['Játszott 14', 'Nyert 10', 'Sorozat 2', 'Legjobb 5'], chart: 'Győzelmek tévesek szerint: 0: 2, 1: 3, 2: 3, 3: 1, 4: 1, 5: 0' },
+      { name: 'Magyar, Bináris', lang: 'hu', rows: ['Játszott 4', 'Nyert 1', 'Sorozat 0', 'Legjobb 1'], chart: 'Győzelmek tévesek szerint: 0: 0, 1: 0, 2: 1, 3: 0, 4: 0, 5: 0' },
+    ];
+    for (const column of columns) {
+      const group = card.getByRole('group', { name: column.name, exact: true });
+      const texts = await group.locator('p').allInnerTexts();
+      assert.deepEqual(texts, [...column.rows, column.chart], column.name);
+      const langs = await group.locator('p').evaluateAll((elements) => elements.map((e) => e.closest('[lang]')?.lang));
+      assert.ok(langs.every((lang) => lang === column.lang), `${column.name} is read in its language: ${langs}`);
+    }
+    assert.equal(await game.page.evaluate(() => document.activeElement.textContent), kStatistics, 'the title has the focus');
+    // Tab goes through the card's controls and stays inside it.
+    const tabs = [];
+    for (let i = 0; i < 3; ++i) {
+      await game.page.keyboard.press('Tab');
+      await game.frameRan();
+      tabs.push([(await game.dump()).focus, await game.page.evaluate(() => document.activeElement.textContent)]);
+    }
+    assert.deepEqual(tabs, [
+      ['StatsMotionButton', 'Motion: as the system says · Mozgás: ahogy a rendszer'],
+      ['StatsCloseButton', 'Close · Bezárás'],
+      ['StatsMotionButton', 'Motion: as the system says · Mozgás: ahogy a rendszer'],
+    ]);
+    await game.assertDrawn('statistics', ['StatsTitle', 'Stats_english-letters_Row0', 'Stats_hungarian-binary_Row3', 'StatsMotionButton']);
+    await click(game, 'Close · Bezárás');
+    await card.waitFor({ state: 'hidden' });
+    await game.page.waitForFunction((name) => document.activeElement.textContent === name, kStatistics);
+    assert.equal((await game.dump()).focus, 'StatsButton');
+    game.assertNoFailures();
+    await context.close();
+  });
+
+  // Each press steps to the next choice; the button's name says it, the page applies it at once over
+  // what the system says, and a reload keeps it.
+  const motions = [
+    { system: 'no-preference', presses: 1, name: 'Motion: on · Mozgás: be', stored: 'off', reduced: false },
+    { system: 'reduce', presses: 1, name: 'Motion: on · Mozgás: be', stored: 'off', reduced: false },
+    { system: 'no-preference', presses: 2, name: 'Motion: off · Mozgás: ki', stored: 'on', reduced: true },
+    { system: 'reduce', presses: 3, name: 'Motion: as the system says · Mozgás: ahogy a rendszer', stored: 'system', reduced: true },
+    { system: 'no-preference', presses: 3, name: 'Motion: as the system says · Mozgás: ahogy a rendszer', stored: 'system', reduced: false },
+  ];
+  for (const motion of motions) {
+    test(`motion pressed ${motion.presses} times with the system's ${motion.system}: ${motion.name}`, async () => {
+      const { context, game } = await open('seed=11', { reducedMotion: motion.system });
+      assert.equal((await game.stats()).reducedMotion, motion.system === 'reduce');
+      await click(game, kStatistics);
+      let name = 'Motion: as the system says · Mozgás: ahogy a rendszer';
+      const names = [
+        'Motion: on · Mozgás: be', 'Motion: off · Mozgás: ki', 'Motion: as the system says · Mozgás: ahogy a rendszer'];
+      for (let i = 0; i < motion.presses; ++i) {
+        await click(game, name);
+        name = names[i];
+      }
+      await button(game, motion.name).waitFor();
+      assert.equal((await game.stats()).reducedMotion, motion.reduced, 'applied at once');
+      assert.equal((await game.dump()).settings.reducedMotion, motion.stored);
+      assert.equal((await stored(game)).settings.reducedMotion, motion.stored);
+      await reload(game);
+      await game.page.waitForFunction((reduced) => window.hangman.stats().reducedMotion === reduced, motion.reduced);
+      await click(game, kStatistics);
+      await button(game, motion.name).waitFor();
+      game.assertNoFailures();
+      await context.close();
+    });
+  }
+
+  test('the streak line on the result card, in English and in Hungarian', async () => {
+    const rounds = [
+      { query: 'seed=4&scene=1', result: 'Result', line: 'Streak 1 · best 1', shot: 'streak-english',
+        buttons: ['Submit', 'Shift', 'capital'] },
+      { query: 'seed=6&scene=3', result: 'Eredmény', line: 'Sorozat 1 · legjobb 1', shot: 'streak-hungarian',
+        buttons: ['Küldés', 'Váltás', 'nagy'] },
+    ];
+    for (const round of rounds) {
+      const { context, game } = await open(round.query);
+      const won = await winRound(game, ...round.buttons);
+      assert.equal(won.objects.StreakLabel.text, round.line);
+      await game.page.getByRole('dialog', { name: round.result }).getByText(round.line, { exact: true }).waitFor();
+      await game.settled();
+      await game.assertDrawn(round.shot, ['StreakLabel']);
+      game.assertNoFailures();
+      await context.close();
+    }
+  });
+});
