@@ -121,6 +121,7 @@ std::uint64_t SceneDrawing::Signature(const Frame& frame) {
         for (const engine::ObjectNode* node : layer->Objects()) {
             Combine(seed, node->IsActive() ? 1 : 2);
             Combine(seed, static_cast<std::uint64_t>(node->GetMark()));
+            Combine(seed, node->LookRevision());
             if (const engine::LabelPart* label = node->LabelPartOrNull()) {
                 Combine(seed, label->Revision());
             }

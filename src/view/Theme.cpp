@@ -176,6 +176,10 @@ Style Make(StyleId id) {
         return {.fill = kTeal, .radius = 2};
     case StyleId::Figures:
         return {.text = kInk, .fontSize = 13, .padding = 2, .align = Align::Left};
+    case StyleId::AdTile:
+        return {.fill = kSand, .text = kNavy, .fontSize = 28, .radius = 12, .weight = FontWeight::Bold};
+    case StyleId::AdTrack:
+        return {.fill = Color{255, 255, 255, 60}, .radius = 3};
     }
     throw std::out_of_range("no such style");
 }
