@@ -77,10 +77,17 @@ struct RecordTexts {
     platform::Text chart;    // the chart for a screen reader: "{}" is the list of wins by misses
 };
 
-// One house ad: the game promoting one of its rounds or languages.
+// The kinds of round a language can be played in.
+enum class RoundKind { Letters, Binary };
+
+// One house ad: the game promoting one of its rounds or languages. A banner that advertises a round
+// leads there when tapped: the round of this kind in the language of this name; an empty name, the
+// card leads nowhere.
 struct HouseAdCard {
     platform::TextView banner;
     platform::TextView fullScreen;
+    std::string_view targetLanguage{};
+    RoundKind targetRound{};
 };
 
 // What the ad layer says. In the countdown, "{}" stands for the seconds left.
@@ -88,6 +95,7 @@ struct AdTexts {
     platform::Text countdown;
     platform::Text rewardEarned;
     platform::Text close;
+    platform::Text closeEarned; // the close button once the reward is earned
     std::span<const HouseAdCard> cards;
 };
 
@@ -138,9 +146,6 @@ platform::Text CountedText(const Counted& text, long long count);
 
 // The rows of the on-screen letter keys, top row first; the shift key opens the last row.
 using KeyboardRows = std::array<std::string_view, 3>;
-
-// The kinds of round a language can be played in.
-enum class RoundKind { Letters, Binary };
 
 inline constexpr std::array kLetterAndBinaryRounds{RoundKind::Letters, RoundKind::Binary};
 

@@ -45,7 +45,19 @@ void ObjectNode::MoveTo(float x) {
     }
 }
 
+void ObjectNode::Reshape(Rect rect, std::uint16_t style, Anchor anchor) {
+    designed_.rect = rect;
+    designed_.style = style;
+    designed_.anchor = anchor;
+    look_.style = style;
+    look_.anchor = anchor;
+    ++lookRevision_;
+    ++accessRevision_;
+    Place(extraHeight_);
+}
+
 void ObjectNode::Place(float extraHeight) {
+    extraHeight_ = extraHeight;
     look_.rect = designed_.rect;
     look_.shape.points = designed_.shape.points;
     switch (designed_.anchor) {

@@ -106,6 +106,9 @@ public:
     // A button that is switched on or off (the sound), for a screen reader; none for other objects.
     void SetPressed(std::optional<bool> pressed);
     std::optional<bool> Pressed() const { return pressed_; }
+    // The scene a press on this object leads to (a banner that advertises a round), for a script to read.
+    void SetTarget(std::optional<int> target) { target_ = target; }
+    std::optional<int> Target() const { return target_; }
     // Grows whenever what a screen reader is told of this object may have changed.
     std::uint64_t AccessRevision() const;
 
@@ -116,6 +119,11 @@ public:
     void Place(float extraHeight);
     // Moves the object sideways in its layout, to this left edge; it keeps its place in height.
     void MoveTo(float x);
+    // Gives the object another rectangle and style in its layout (an ad's bar as it fills, a button
+    // that grows); it keeps its anchor and is placed on the canvas as before.
+    void Reshape(Rect rect, std::uint16_t style, Anchor anchor);
+    // Grows whenever the rectangle or the style changes, so that a renderer can tell.
+    unsigned LookRevision() const { return lookRevision_; }
     // Active, and every parent active.
     bool IsVisible() const;
     bool IsInside(const ObjectNode& ancestor) const;
@@ -125,10 +133,13 @@ private:
     ObjectNode* parent_;
     ObjectLook designed_;
     ObjectLook look_;
+    float extraHeight_ = 0;
+    unsigned lookRevision_ = 0;
     bool active_ = true;
     platform::Mark mark_ = platform::Mark::None;
     Accessibility access_;
     std::optional<bool> pressed_;
+    std::optional<int> target_;
     std::uint64_t accessRevision_ = 0;
     std::unique_ptr<LabelPart> label_;
     std::unique_ptr<ButtonPart> button_;

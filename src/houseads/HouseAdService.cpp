@@ -137,14 +137,19 @@ std::size_t HouseAdService::NextCard() { return nextCard_++; }
 void HouseAdService::ShowCardTexts() {
     const std::size_t count = texts_.cards.size();
     if (bannerCard_ && count > 0) {
-        SetText(layer_.banner, texts_.cards[*bannerCard_ % count].banner);
+        const Card& card = texts_.cards[*bannerCard_ % count];
+        SetText(layer_.banner, card.banner);
+        if (layer_.bannerTarget) {
+            layer_.bannerTarget(card.target);
+        }
     }
     if (fullScreenCard_ && count > 0) {
         SetText(layer_.overlay, texts_.cards[*fullScreenCard_ % count].fullScreen);
     }
     if (layer_.close != nullptr) {
-        layer_.close->SetText(texts_.close);
-        layer_.close->Owner().SetAccessibleName(texts_.closeName);
+        // Once the reward is earned, the close button says where it leads, and its caption names it.
+        layer_.close->SetText(Earned() ? texts_.closeEarned : texts_.close);
+        layer_.close->Owner().SetAccessibleName(Earned() ? platform::Text{} : texts_.closeName);
     }
     if (layer_.overlay != nullptr) {
         layer_.overlay->SetAccessibleName(texts_.dialog);
@@ -170,7 +175,7 @@ bool HouseAdService::ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::
     if (fullScreen_) {
         return false; // one full-screen ad at a time; a second show of any ad is refused
     }
-    fullScreen_ = FullScreen{std::move(ad), rewarded, now_ + settings_.rewardedDuration, false};
+    fullScreen_ = FullScreen{std::move(ad), rewarded, now_, now_ + settings_.rewardedDuration, false};
     fullScreenCard_ = NextCard();
     ShowCardTexts();
     if (layer_.overlay != nullptr) {
@@ -198,10 +203,13 @@ void HouseAdService::UpdateCountdown() {
         shown.rewardGranted = true;
         ++counters_.rewards;
         layer_.countdown->SetText(texts_.rewardEarned);
+        ShowCardTexts();
+        ShowPlaying();
         Announce(texts_.earned);
         shown.rewarded->OnUserEarnedReward.Raise(*shown.rewarded, platform::Reward{"hint", 1});
         return;
     }
+    ShowPlaying();
     if (!shown.rewardGranted) {
         const int seconds = static_cast<int>(std::ceil(shown.rewardAt - now_ - 1e-9));
         layer_.countdown->SetText(
@@ -211,12 +219,29 @@ void HouseAdService::UpdateCountdown() {
     }
 }
 
+void HouseAdService::ShowPlaying() {
+    if (!layer_.playing) {
+        return;
+    }
+    if (!fullScreen_ || fullScreen_->rewarded == nullptr) {
+        layer_.playing(std::nullopt);
+        return;
+    }
+    const FullScreen& shown = *fullScreen_;
+    const double length = shown.rewardAt - shown.shownAt;
+    const double share =
+        shown.rewardGranted || length <= 0 ? 1.0 : std::clamp((now_ - shown.shownAt) / length, 0.0, 1.0);
+    layer_.playing(Playing{.share = share, .seconds = now_ - shown.shownAt, .earned = shown.rewardGranted});
+}
+
 void HouseAdService::CloseShownAd() {
     if (!fullScreen_) {
         return;
     }
     FullScreen shown = std::move(*fullScreen_);
     fullScreen_.reset();
+    ShowPlaying();
+    ShowCardTexts();
     if (layer_.overlay != nullptr) {
         layer_.overlay->SetActive(false);
     }

@@ -18,6 +18,14 @@ struct Settings {
     double rewardedDuration = 5.0; // seconds a rewarded ad plays before the reward
 };
 
+// How far the rewarded ad on screen has played, for its motion: the share of its length (0 to 1), the
+// seconds since it started, and whether its reward is earned.
+struct Playing {
+    double share = 0;
+    double seconds = 0;
+    bool earned = false;
+};
+
 // The objects the service shows its ads with: a banner at the top, and a full-screen overlay with a
 // countdown and a close button.
 struct AdLayer {
@@ -27,12 +35,19 @@ struct AdLayer {
     platform::TextLabel* close = nullptr;
     // Tells a screen reader's user that an ad plays and when its reward is earned.
     std::function<void(platform::TextView)> announce{};
+    // Shows the rewarded ad's motion at every tick while one is on screen; null after it (or for an
+    // interstitial).
+    std::function<void(const std::optional<Playing>&)> playing{};
+    // Makes the banner lead to the scene its card advertises, or to nothing.
+    std::function<void(std::optional<int>)> bannerTarget{};
 };
 
-// One house ad, in one language: the banner's line and the full-screen ad's text.
+// One house ad, in one language: the banner's line, the full-screen ad's text, and the scene the banner
+// leads to when tapped (none for a card that advertises nothing to play).
 struct Card {
     platform::Text banner;
     platform::Text fullScreen;
+    std::optional<int> target{};
 };
 
 // What the service says, in one language. In the countdown, "{}" stands for the seconds left.
@@ -41,6 +56,8 @@ struct Texts {
     platform::Text countdown = u"{} s";
     platform::Text rewardEarned = u"\u2713";
     platform::Text close = u"\u00D7";
+    // The close button once the reward is earned, and what a screen reader calls it then.
+    platform::Text closeEarned = u"\u00D7";
     // For a screen reader: the ad as a dialog, its close button, and what is said when a rewarded ad
     // starts ("{}" the seconds it plays; playingOne for one second) and when its reward is earned.
     platform::Text dialog = u"Ad";
@@ -99,6 +116,7 @@ private:
     struct FullScreen {
         std::shared_ptr<platform::Ad> ad;
         platform::RewardedAd* rewarded = nullptr; // null for an interstitial
+        double shownAt = 0;
         double rewardAt = 0;
         bool rewardGranted = false;
     };
@@ -112,6 +130,10 @@ private:
     void ShowBanner(const std::shared_ptr<Banner>& banner);
     bool ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::RewardedAd* rewarded);
     void UpdateCountdown();
+    void ShowPlaying();
+    bool Earned() const {
+        return fullScreen_ && fullScreen_->rewarded != nullptr && fullScreen_->rewardGranted;
+    }
 
     Settings settings_;
     AdLayer layer_;

@@ -45,6 +45,9 @@ Json ObjectState(const engine::Engine& engine, const engine::ObjectNode& node) {
     if (node.GetMark() != platform::Mark::None) {
         state["mark"] = MarkName(node.GetMark());
     }
+    if (std::optional<int> target = node.Target()) {
+        state["target"] = *target;
+    }
     return state;
 }
 

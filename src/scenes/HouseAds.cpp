@@ -1,20 +1,39 @@
 #include "scenes/HouseAds.hpp"
 
 #include "scenes/AdLayer.hpp"
+#include "scenes/SceneRegistry.hpp"
 
 namespace hangman::scenes {
+
+namespace {
+
+// The scene a card's banner leads to: the round it advertises, if the game has it.
+std::optional<int> TargetOf(const content::HouseAdCard& card) {
+    if (card.targetLanguage.empty()) {
+        return std::nullopt;
+    }
+    for (const SceneRow& row : GameSceneRegistry()) {
+        if (row.language->name == card.targetLanguage && row.round == card.targetRound) {
+            return row.index;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 houseads::Texts HouseAdTexts(const content::Language& language) {
     houseads::Texts texts{.countdown = language.ads.countdown,
                           .rewardEarned = language.ads.rewardEarned,
                           .close = language.ads.close,
+                          .closeEarned = language.ads.closeEarned,
                           .dialog = language.access.ad,
                           .closeName = language.access.closeAd,
                           .playing = language.access.adPlaying.other,
                           .playingOne = language.access.adPlaying.one,
                           .earned = language.access.rewardEarned};
     for (const content::HouseAdCard& card : language.ads.cards) {
-        texts.cards.push_back({platform::Text(card.banner), platform::Text(card.fullScreen)});
+        texts.cards.push_back({platform::Text(card.banner), platform::Text(card.fullScreen), TargetOf(card)});
     }
     return texts;
 }

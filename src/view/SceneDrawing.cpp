@@ -122,6 +122,7 @@ std::uint64_t SceneDrawing::Signature(const Frame& frame) {
         for (const engine::ObjectNode* node : layer->Objects()) {
             Combine(seed, node->IsActive() ? 1 : 2);
             Combine(seed, static_cast<std::uint64_t>(node->GetMark()));
+            Combine(seed, node->LookRevision());
             if (const engine::LabelPart* label = node->LabelPartOrNull()) {
                 Combine(seed, label->Revision());
             }
@@ -216,8 +217,9 @@ void SceneDrawing::DrawObject(const Frame& frame, const engine::ObjectNode& node
         DrawLabel(frame, rect, *label, style, text, pop, out);
     }
     if (node.GetMark() == platform::Mark::Capital) {
-        DrawCapitalArrow(t.ToPixels(engine::Point{rect.x + rect.w / 2, rect.y + rect.h + 1}), 9 * t.scale,
-                         out);
+        // Just under the letter, clear of the input below the word.
+        DrawCapitalArrow(t.ToPixels(engine::Point{rect.x + rect.w / 2, rect.y + rect.h}),
+                         marks::kCapitalArrowSize * t.scale, out);
     }
 }
 
@@ -297,6 +299,46 @@ void SceneDrawing::DrawLabel(const Frame& frame, const engine::Rect& rect, const
                                                   .weight = block.weight,
                                                   .color = piece.color,
                                                   .ascent = block.metrics.ascent});
+            if (style.distinctGlyphs) {
+                MarkAlikeGlyphs(piece.utf8, {lineX + piece.x, lineY + block.metrics.ascent}, block,
+                                piece.color, out);
+            }
+        }
+    }
+}
+
+void SceneDrawing::MarkAlikeGlyphs(const std::string& utf8, Vec baselineStart, const TextBlock& block,
+                                   Color color, DrawList& out) {
+    // DejaVu Sans draws a capital I as a plain bar, as tall as a small l, and a zero close to an O:
+    // the I gets a serif at its top and its foot, the zero a dot. Sizes are shares of the font's em.
+    constexpr float kCapHeight = 0.729F;
+    const bool bold = block.weight == FontWeight::Bold;
+    const float em = static_cast<float>(block.pixelSize);
+    const float serif = (bold ? 0.13F : 0.085F) * em;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const char glyph = utf8[at];
+        if (glyph != 'I' && glyph != '0') {
+            continue;
+        }
+        const float left =
+            baselineStart.x +
+            (at == 0 ? 0.0F : measure_.Width(utf8.substr(0, at), block.pixelSize, block.weight));
+        const float advance = measure_.Width(utf8.substr(at, 1), block.pixelSize, block.weight);
+        const float middle = left + advance / 2;
+        if (glyph == 'I') {
+            const float half = 0.2F * em;
+            const float top = baselineStart.y - kCapHeight * em;
+            out.commands.emplace_back(
+                BoxCommand{.rect = {middle - half, top, 2 * half, serif}, .fill = color});
+            out.commands.emplace_back(
+                BoxCommand{.rect = {middle - half, baselineStart.y - serif, 2 * half, serif}, .fill = color});
+        } else {
+            const float radius = (bold ? 0.075F : 0.06F) * em;
+            const float height = baselineStart.y - kCapHeight * em / 2;
+            out.commands.emplace_back(
+                BoxCommand{.rect = {middle - radius, height - radius, 2 * radius, 2 * radius},
+                           .radius = radius,
+                           .fill = color});
         }
     }
 }

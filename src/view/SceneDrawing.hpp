@@ -45,6 +45,9 @@ private:
     void DrawLabel(const Frame& frame, const engine::Rect& rect, const engine::LabelPart& label,
                    const Style& style, Color color, float scale, DrawList& out);
     const TextBlock& Layout(const TextRequest& request);
+    // Adds what tells alike glyphs apart to a piece of text whose baseline starts at this point.
+    void MarkAlikeGlyphs(const std::string& utf8, Vec baselineStart, const TextBlock& block, Color color,
+                         DrawList& out);
 
     TextMeasure& measure_;
     // Layouts used by the last draw and by this one; anything older is dropped.

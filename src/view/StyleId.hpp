@@ -41,9 +41,11 @@ enum class StyleId : std::uint16_t {
     CodeCardLetter,
     Bar,
     Figures,
+    AdTile,
+    AdTrack,
 };
 
-inline constexpr std::size_t kStyleCount = static_cast<std::size_t>(StyleId::Figures) + 1;
+inline constexpr std::size_t kStyleCount = static_cast<std::size_t>(StyleId::AdTrack) + 1;
 
 constexpr std::uint16_t StyleNumber(StyleId style) { return static_cast<std::uint16_t>(style); }
 

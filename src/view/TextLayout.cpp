@@ -10,6 +10,7 @@ namespace {
 
 struct Line {
     std::vector<TextPiece> pieces;
+    bool wrapped = false; // began where the line before it was too full, not at a line feed
 };
 
 std::string Joined(const Line& line) {
@@ -54,7 +55,7 @@ std::vector<Line> Wrap(TextMeasure& measure, const std::vector<TextRun>& runs, C
             }
             const bool lineHasText = !lines.back().pieces.empty();
             if (lineHasText && measure.Width(Joined(lines.back()) + trimmed, size, weight) > maxWidth) {
-                lines.emplace_back();
+                lines.push_back({.pieces = {}, .wrapped = true});
                 const std::size_t first = word.find_first_not_of(' ');
                 Append(lines.back(), first == std::string::npos ? std::string() : word.substr(first), color);
             } else {
@@ -64,6 +65,50 @@ std::vector<Line> Wrap(TextMeasure& measure, const std::vector<TextRun>& runs, C
         }
     }
     return lines;
+}
+
+// A wrapped line that holds a single word: the paragraph ends on a lone word.
+bool EndsOnALoneWord(const std::vector<Line>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool lastOfParagraph = i + 1 == lines.size() || !lines[i + 1].wrapped;
+        if (!lines[i].wrapped || !lastOfParagraph) {
+            continue;
+        }
+        std::string text = Joined(lines[i]);
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        if (text.find(' ') == std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Wraps as narrow as the text allows without taking more lines, when a paragraph would otherwise end
+// on a lone word: the lines come out balanced, and the last one shares the words with the one above.
+std::vector<Line> BalancedWrap(TextMeasure& measure, const std::vector<TextRun>& runs, Color base, int size,
+                               FontWeight weight, float maxWidth) {
+    std::vector<Line> lines = Wrap(measure, runs, base, size, weight, maxWidth);
+    if (!EndsOnALoneWord(lines)) {
+        return lines;
+    }
+    // Fewer lines never come from a narrower width, so the narrowest width with as many lines is found
+    // by halving.
+    float narrow = maxWidth / 2;
+    float wide = maxWidth;
+    std::vector<Line> best = lines;
+    for (int step = 0; step < 10 && wide - narrow > 1; ++step) {
+        const float width = (narrow + wide) / 2;
+        std::vector<Line> tried = Wrap(measure, runs, base, size, weight, width);
+        if (tried.size() <= lines.size()) {
+            wide = width;
+            best = std::move(tried);
+        } else {
+            narrow = width;
+        }
+    }
+    return best;
 }
 
 TextBlock Measure(TextMeasure& measure, std::vector<Line> lines, int size, FontWeight weight) {
@@ -97,8 +142,9 @@ TextBlock LayOutText(TextMeasure& measure, const TextRequest& request) {
     const int smallest = std::max(6, size / 2);
     const float maxWidth = std::max(request.maxWidth, 1.0F);
     while (true) {
-        TextBlock block = Measure(measure, Wrap(measure, runs, request.color, size, request.weight, maxWidth),
-                                  size, request.weight);
+        TextBlock block =
+            Measure(measure, BalancedWrap(measure, runs, request.color, size, request.weight, maxWidth), size,
+                    request.weight);
         if ((block.height <= request.maxHeight && block.width <= maxWidth) || size <= smallest) {
             return block;
         }

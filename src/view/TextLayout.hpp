@@ -40,7 +40,9 @@ struct TextRequest {
     float maxHeight = 0;
 };
 
-// Breaks at line feeds and wraps at spaces (a word longer than the width stands alone on its line).
+// Breaks at line feeds and wraps at spaces (a word longer than the width stands alone on its line). A
+// paragraph that would end on a lone word is wrapped narrower, as long as that takes no more lines, so
+// that its lines come out balanced.
 // When the text does not fit the box it is set again at smaller sizes, down to half the size asked for.
 TextBlock LayOutText(TextMeasure& measure, const TextRequest& request);
 

@@ -89,6 +89,7 @@ Style Make(StyleId id) {
         Style key = button;
         key.fontSize = 19;
         key.radius = 7;
+        key.distinctGlyphs = true;
         return key;
     }
     case StyleId::ShiftKey: {
@@ -103,6 +104,7 @@ Style Make(StyleId id) {
         Style digit = button;
         digit.fontSize = 38;
         digit.weight = FontWeight::Bold;
+        digit.distinctGlyphs = true;
         return digit;
     }
     case StyleId::WrongLetter:
@@ -112,13 +114,15 @@ Style Make(StyleId id) {
                 .fontSize = 22,
                 .radius = 10,
                 .borderWidth = 1.5F,
-                .weight = FontWeight::Bold};
+                .weight = FontWeight::Bold,
+                .distinctGlyphs = true};
     case StyleId::Slot:
-        return {.text = kInk, .fontSize = 25, .padding = 0, .weight = FontWeight::Bold};
+        return {
+            .text = kInk, .fontSize = 25, .padding = 0, .weight = FontWeight::Bold, .distinctGlyphs = true};
     case StyleId::GuessBox:
         return {.fill = kWhite, .border = kTeal, .radius = 12, .borderWidth = 2};
     case StyleId::Guess:
-        return {.text = kInk, .fontSize = 30, .weight = FontWeight::Bold};
+        return {.text = kInk, .fontSize = 30, .weight = FontWeight::Bold, .distinctGlyphs = true};
     case StyleId::Code:
         return {.fill = kWhite,
                 .border = kTeal,
@@ -126,7 +130,8 @@ Style Make(StyleId id) {
                 .fontSize = 28,
                 .radius = 12,
                 .borderWidth = 2,
-                .weight = FontWeight::Bold};
+                .weight = FontWeight::Bold,
+                .distinctGlyphs = true};
     case StyleId::Error:
         return {.text = kRed, .fontSize = 15, .weight = FontWeight::Bold};
     case StyleId::Hint:
@@ -144,7 +149,7 @@ Style Make(StyleId id) {
     case StyleId::Card:
         return {.fill = kWhite, .radius = 20};
     case StyleId::Result:
-        return {.text = kInk, .fontSize = 24, .weight = FontWeight::Bold};
+        return {.text = kInk, .fontSize = 24, .weight = FontWeight::Bold, .distinctGlyphs = true};
     case StyleId::Gallows:
         return {.stroke = kWood};
     case StyleId::Figure:
@@ -165,17 +170,22 @@ Style Make(StyleId id) {
                 .radius = 20,
                 .weight = FontWeight::Bold};
     case StyleId::CodeCard:
-        return {.text = kInk, .fontSize = 17, .padding = 4, .align = Align::Left};
+        return {.text = kInk, .fontSize = 17, .padding = 4, .align = Align::Left, .distinctGlyphs = true};
     case StyleId::CodeCardLetter:
         return {.text = kDeepTeal,
                 .fontSize = 17,
                 .padding = 4,
                 .align = Align::Left,
-                .weight = FontWeight::Bold};
+                .weight = FontWeight::Bold,
+                .distinctGlyphs = true};
     case StyleId::Bar:
         return {.fill = kTeal, .radius = 2};
     case StyleId::Figures:
         return {.text = kInk, .fontSize = 13, .padding = 2, .align = Align::Left};
+    case StyleId::AdTile:
+        return {.fill = kSand, .text = kNavy, .fontSize = 28, .radius = 12, .weight = FontWeight::Bold};
+    case StyleId::AdTrack:
+        return {.fill = Color{255, 255, 255, 60}, .radius = 3};
     }
     throw std::out_of_range("no such style");
 }

@@ -23,6 +23,9 @@ struct Style {
     Align align = Align::Center;
     FontWeight weight = FontWeight::Regular;
     bool pressable = false; // drawn with hover, pressed and used states
+    // Letters and digits that look alike in the font are told apart: a capital I gets serifs (unlike
+    // a small l), a zero a dot (unlike an O).
+    bool distinctGlyphs = false;
 };
 
 const Style& StyleFor(StyleId style);
@@ -73,6 +76,8 @@ inline constexpr Color kLoss = palette::kRed;
 inline constexpr Color kFound = palette::kDeepTeal;
 // A letter that was not found, shown in its slot once the round is lost.
 inline constexpr Color kRevealed = button_states::kMissText;
+// The arrow is at least this many canvas units tall, so that it reads at a glance.
+inline constexpr float kCapitalArrowSize = 14.0F;
 } // namespace marks
 
 } // namespace hangman::view

@@ -5,6 +5,9 @@
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 #include "view/FramePacer.hpp"
+#include "view/Theme.hpp"
+
+#include <algorithm>
 
 namespace hangman::testing {
 namespace {
@@ -231,6 +234,71 @@ TEST(FramePacer, RunsAtSixtyASecondAndSleepsOnceSettled) {
     pacer.FrameRan(9.0, false); // a long stall: no burst of missed frames
     EXPECT_EQ(pacer.Next(9.001).kind, Kind::Wait);
 }
+
+TEST_F(GameViewTest, TheCapitalMarkIsFourteenUnitsTallInTheAccent) {
+    Show(SceneIndex::EnglishLetters, {english::kRiesling});
+    ASSERT_EQ(Object("HangmanLetter0").GetMark(), platform::Mark::Capital);
+    float top = 1e9F;
+    float bottom = -1e9F;
+    for (const view::DrawCommand& command : gameView.Draw().commands) {
+        if (const auto* polygon = std::get_if<view::PolygonCommand>(&command);
+            polygon != nullptr && polygon->color == view::marks::kCapitalArrow) {
+            for (const view::Vec& point : polygon->points) {
+                top = std::min(top, point.y);
+                bottom = std::max(bottom, point.y);
+            }
+        }
+    }
+    EXPECT_GE(bottom - top, 14.0F - 0.01F) << "one output pixel a canvas unit";
+    const engine::Rect slot = Rect("HangmanLetter0");
+    EXPECT_GE(top, slot.y) << "under its own blank";
+    EXPECT_LE(bottom, Rect("GuessBox").y) << "clear of the guess below";
+}
+
+// The marks drawn over each glyph of a text in its colour, as boxes near it.
+int MarksOn(const view::DrawList& drawing, const std::string& text) {
+    for (std::size_t i = 0; i < drawing.commands.size(); ++i) {
+        const auto* glyph = std::get_if<view::TextCommand>(&drawing.commands[i]);
+        if (glyph == nullptr || glyph->utf8 != text) {
+            continue;
+        }
+        int marks = 0;
+        for (std::size_t j = i + 1; j < drawing.commands.size(); ++j) {
+            const auto* box = std::get_if<view::BoxCommand>(&drawing.commands[j]);
+            if (box == nullptr || box->fill != glyph->color) {
+                break;
+            }
+            ++marks;
+        }
+        return marks;
+    }
+    return -1;
+}
+
+struct Alike {
+    SceneIndex scene;
+    bool shifted;
+    const char* glyph;
+    int marks;
+};
+
+class AlikeGlyphs : public GameViewTest, public ::testing::WithParamInterface<Alike> {};
+
+TEST_P(AlikeGlyphs, LettersAndDigitsThatLookAlikeAreDrawnApart) {
+    Show(GetParam().scene, {english::kAcid});
+    if (GetParam().shifted) {
+        Press("ShiftButton");
+        Step();
+    }
+    EXPECT_EQ(MarksOn(gameView.Draw(), GetParam().glyph), GetParam().marks) << GetParam().glyph;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AlikeGlyphs,
+                         ::testing::Values(Alike{SceneIndex::EnglishLetters, true, "I", 2},
+                                           Alike{SceneIndex::EnglishLetters, false, "l", 0},
+                                           Alike{SceneIndex::EnglishLetters, true, "O", 0},
+                                           Alike{SceneIndex::EnglishBinary, false, "0", 1},
+                                           Alike{SceneIndex::EnglishBinary, false, "1", 0}));
 
 } // namespace
 } // namespace hangman::testing

@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         Wrap{"WrapsAtTheLastSpaceThatFits", "one two three", 40, {"one two ", "three"}},
         Wrap{"KeepsALongWordWholeAndShrinks", "a unbreakable b", 30, {"a ", "unbreakable ", "b"}, 6},
         Wrap{"BreaksAtLineFeeds", "one\ntwo", 100, {"one", "two"}},
-        Wrap{"DropsTheSpacesThatStartAWrappedLine", "aaaa   bbbb", 25, {"aaaa   ", "bbbb"}}),
+        Wrap{"DropsTheSpacesThatStartAWrappedLine", "aaaa   bbbb", 25, {"aaaa   ", "bbbb"}},
+        Wrap{"GivesALoneLastWordACompanion", "one two three four", 75, {"one two ", "three four"}},
+        Wrap{"BalancesEveryParagraphThatNeedsIt",
+             "one two three four\nfive",
+             75,
+             {"one two ", "three four", "five"}},
+        Wrap{"TakesNoMoreLinesToBalance", "one two three", 40, {"one two ", "three"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayout, ShrinksUntilItFitsButNotBelowHalfTheSize) {

@@ -137,12 +137,14 @@ const std::array<platform::Text, 62> englishHints = {
 
 constexpr std::array<HouseAdCard, 4> kEnglishHouseAds{{
     {u"Try the binary round: letters as 8-bit codes!",
-     u"BINARY ROUND\n\nGuess each letter as its eight-digit code.\nCapital A is 01000001."},
+     u"BINARY ROUND\n\nGuess each letter as its eight-digit code.\nCapital A is 01000001.", "English",
+     RoundKind::Binary},
     {u"Play in Hungarian too: 90 words are waiting!",
-     u"HUNGARIAN WORDS\n\n90 Hungarian words, each with a hint of its own."},
-    {u"Stuck on a word? Watch an ad for a hint.",
-     u"HINTS\n\nEvery word has a short definition.\nWatch an ad to reveal it."},
-    {u"Hangman: 62 English words to master.", u"ENGLISH WORDS\n\nFrom acid to stirrup: 62 words."},
+     u"HUNGARIAN WORDS\n\n90 Hungarian words, each with a hint of its own.", "Hungarian", RoundKind::Letters},
+    {u"Stuck on a word? Every one has a hint.",
+     u"HINTS\n\nEvery word has a short definition, ready when a word will not come."},
+    {u"Hangman: 62 English words to master.", u"ENGLISH WORDS\n\nFrom acid to stirrup: 62 words.", "English",
+     RoundKind::Letters},
 }};
 
 } // namespace
@@ -201,6 +203,7 @@ const Language& English() {
         .ads = {.countdown = u"Reward in {} s",
                 .rewardEarned = u"Reward earned \u2713",
                 .close = u"\u00D7 Close",
+                .closeEarned = u"Close and see the hint",
                 .cards = kEnglishHouseAds},
         .access = {.capital = u"capital {}",
                    .blank = u"blank",

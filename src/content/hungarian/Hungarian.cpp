@@ -193,11 +193,14 @@ const std::array<platform::Text, 90> hungarianHints = {
 
 constexpr std::array<HouseAdCard, 4> kHungarianHouseAds{{
     {u"Próbáld ki a bináris kört: betűk 8 bites kóddal!",
-     u"BINÁRIS KÖR\n\nMinden betűt a nyolcjegyű kódjával írj be.\nA nagy A kódja 01000001."},
-    {u"Játssz angolul is: 62 szó vár rád!", u"ANGOL SZAVAK\n\n62 angol szó, mindegyikhez súgóval."},
-    {u"Elakadtál egy szónál? Nézz meg egy reklámot!",
-     u"SÚGÓ\n\nMinden szóhoz jár egy rövid meghatározás.\nEgy reklám után megmutatjuk."},
-    {u"Akasztófa: 90 magyar szó vár rád.", u"MAGYAR SZAVAK\n\nA babtól a macskaszemig: 90 feladvány."},
+     u"BINÁRIS KÖR\n\nMinden betűt a nyolcjegyű kódjával írj be.\nA nagy A kódja 01000001.", "Hungarian",
+     RoundKind::Binary},
+    {u"Játssz angolul is: 62 szó vár rád!", u"ANGOL SZAVAK\n\n62 angol szó, mindegyikhez súgóval.", "English",
+     RoundKind::Letters},
+    {u"Elakadtál egy szónál? Mindegyikhez van súgó.",
+     u"SÚGÓ\n\nMinden szóhoz jár egy rövid meghatározás, ha épp nem jut eszedbe."},
+    {u"Akasztófa: 90 magyar szó vár rád.", u"MAGYAR SZAVAK\n\nA babtól a macskaszemig: 90 feladvány.",
+     "Hungarian", RoundKind::Letters},
 }};
 
 } // namespace
@@ -257,6 +260,7 @@ const Language& Hungarian() {
         .ads = {.countdown = u"Jutalom {} mp múlva",
                 .rewardEarned = u"Jutalom megszerezve \u2713",
                 .close = u"\u00D7 Bezárás",
+                .closeEarned = u"Bezárás, és jöhet a súgó",
                 .cards = kHungarianHouseAds},
         .access = {.capital = u"nagy {}",
                    .blank = u"üres",

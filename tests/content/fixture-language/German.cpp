@@ -59,6 +59,7 @@ const content::Language& German() {
         .ads = {.countdown = u"Belohnung in {} s",
                 .rewardEarned = u"Belohnung erhalten \u2713",
                 .close = u"\u00D7 Schlie\u00DFen",
+                .closeEarned = u"Schlie\u00DFen und Hinweis sehen",
                 .cards = kHouseAds},
         .access = {.capital = u"gro\u00DFes {}",
                    .blank = u"leer",

@@ -271,7 +271,8 @@ describeOnPhone('the page for screen readers and keyboards', (suite) => {
         if (close === 'after') {
           await waitForAnnouncement(game, expected[2]);
         }
-        await click(game, 'Close');
+        // Once the reward is earned, the close button is the large one that says where it leads.
+        await click(game, close === 'after' ? 'Close and see the hint' : 'Close');
       }
       await waitForAnnouncement(game, expected[expected.length - 1]);
       const said = await announcements(game);
