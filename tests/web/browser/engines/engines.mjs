@@ -205,7 +205,12 @@ const webkit = {
   binary: '/usr/bin/WebKitWebDriver',
   browserBinary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
   module: 'selenium-webdriver',
-  limits: {},
+  limits: {
+    // Seen in CI under load: on a fresh origin whose service worker installs, the automation browser
+    // at times never started the page. Offline play is tested in Chromium and Firefox.
+    'after one visit it reloads and plays with the server gone':
+      'WebKitGTK\'s automation browser does not start a fresh origin with a service worker reliably under load',
+  },
   async launch() {
     const { Builder, Origin } = await import('selenium-webdriver');
     const xvfb = await startXvfb();

@@ -144,8 +144,10 @@ for (const name of names) {
         return;
       }
       const own = await startServer();
-      const game = await Game.open(browser, `${own.url}?seed=4&scene=1`);
+      let game;
       try {
+        // Opened inside the try: a page that never starts must not leave the server keeping node alive.
+        game = await Game.open(browser, `${own.url}?seed=4&scene=1`);
         await game.page.evaluate(async () => {
           await navigator.serviceWorker.ready;
           // The first visit is not under the worker's control until it claims the page.
@@ -166,8 +168,8 @@ for (const name of names) {
         // Only the browser's own report of the check for a new version, which cannot reach the server.
         assert.deepEqual((await game.page.failures()).filter((failure) => !failure.includes('Failed to load resource')), []);
       } finally {
-        await game.close();
         own.stop();
+        await game?.close();
       }
     });
   });
