@@ -124,7 +124,7 @@ struct AccessibleTexts {
     platform::Text picked; // the guess box: "Letter picked: {}"
     platform::Text nothingPicked;
     platform::Text clearGuess; // the guess box, which clears the picked letter
-    platform::Text code; // the code typed so far, digit by digit: "Code: {}"
+    platform::Text code;       // the code typed so far, digit by digit: "Code: {}"
     platform::Text noCode;
     Counted digits;          // "{} of 8 digits"
     platform::Text noLetter; // eight digits that stand for no letter

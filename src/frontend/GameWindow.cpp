@@ -342,7 +342,8 @@ void GameWindow::Handle(const SDL_Event& event) {
             view_.Key(platform::Key::Backspace);
             break;
         case SDLK_TAB:
-            view_.Key((event.key.keysym.mod & KMOD_SHIFT) != 0 ? platform::Key::ShiftTab : platform::Key::Tab);
+            view_.Key((event.key.keysym.mod & KMOD_SHIFT) != 0 ? platform::Key::ShiftTab
+                                                               : platform::Key::Tab);
             break;
         case SDLK_SPACE:
             view_.Key(platform::Key::Space);

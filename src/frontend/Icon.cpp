@@ -79,8 +79,6 @@ int WriteFile(const std::string& path, const unsigned char* data, std::size_t si
     return reason;
 }
 
-
-
 void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
     auto& out = *static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
     out.insert(out.end(), data, data + length);

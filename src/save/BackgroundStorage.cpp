@@ -67,7 +67,7 @@ std::optional<std::string> BackgroundStorage::Write(std::string_view text) {
 
 Storage::Aside BackgroundStorage::SetAside() {
     Flush();
-    const Aside aside = storage_->SetAside();
+    Aside aside = storage_->SetAside();
     if (aside.moved) {
         const std::lock_guard lock(mutex_);
         unwritten_.reset();

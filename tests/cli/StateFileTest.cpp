@@ -43,8 +43,7 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 fs::path FreshFolder(const std::string& name) {
-    fs::path folder =
-        fs::temp_directory_path() / ("hangman-state-" + name + "-" + std::to_string(getpid()));
+    fs::path folder = fs::temp_directory_path() / ("hangman-state-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
