@@ -64,10 +64,7 @@ void BinaryRound::DescribeCode(bool announce) {
     if (speech == nullptr) {
         return;
     }
-    platform::Text digits;
-    for (char16_t digit : word) {
-        digits += digits.empty() ? platform::Text(1, digit) : platform::Text{u' ', digit};
-    }
+    const platform::Text digits = rounds::SpelledDigits(word);
     platform::Text progress = content::CountedText(speech->digits, count);
     if (count >= kMaxPresses) {
         auto decoded = characterDictionary.find(word);

@@ -178,8 +178,7 @@ bool Engine::HandleFocusKey(platform::Key key) {
         return true;
     }
     // Typing a letter or a digit is playing, not moving about: the ring goes, and Enter submits again.
-    const auto typed = static_cast<unsigned char>(key);
-    if ((typed >= '0' && typed <= '9') || (typed >= 'a' && typed <= 'z') || (typed >= 'A' && typed <= 'Z')) {
+    if (platform::KeyForCharacter(static_cast<char>(key))) {
         focus_.visible = false;
     }
     return false;

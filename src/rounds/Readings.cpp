@@ -13,6 +13,14 @@ void Join(platform::Text& out, platform::TextView part, platform::TextView separ
 
 } // namespace
 
+platform::Text SpelledDigits(platform::TextView digits) {
+    platform::Text spelled;
+    for (char16_t digit : digits) {
+        Join(spelled, platform::TextView(&digit, 1), u" ");
+    }
+    return spelled;
+}
+
 platform::Text LetterReading(const content::AccessibleTexts& texts, platform::TextView letter) {
     if (letter.size() == 1 && platform::IsCapital(letter[0])) {
         return platform::Filled(texts.capital, letter);

@@ -11,6 +11,8 @@ namespace hangman::rounds {
 // How a screen reader says what the board shows, from the round's own letters, never from the drawn
 // glyphs: a found capital is read as a capital although every found letter is drawn in capitals.
 
+// The digits of a code one by one, "0 1 0", so that it is not read as a number.
+platform::Text SpelledDigits(platform::TextView digits);
 // "e", or "capital E"; a guess of more than one letter as it is.
 platform::Text LetterReading(const content::AccessibleTexts& texts, platform::TextView letter);
 // "Word, 4 letters: capital blank, blank, e, blank"

@@ -5,6 +5,7 @@
 #include "binary/CodeTable.hpp"
 #include "content/Language.hpp"
 #include "menu/MainMenu.hpp"
+#include "rounds/Readings.hpp"
 #include "scenes/RoundBoardLayout.hpp"
 #include "scenes/RoundWiring.hpp"
 #include "scenes/Widgets.hpp"
@@ -86,10 +87,8 @@ platform::Text CodeReadings(std::size_t first, std::size_t count) {
         const binary::CodeEntry& entry = binary::kCapitalCodes[i];
         reading += reading.empty() ? u"" : u"; ";
         reading += entry.letter;
-        for (char16_t digit : platform::TextView(entry.code)) {
-            reading += u' ';
-            reading += digit;
-        }
+        reading += u' ';
+        reading += rounds::SpelledDigits(entry.code);
     }
     return reading;
 }

@@ -1,19 +1,14 @@
 #include "view/AccessibleDescription.hpp"
 
 #include "view/Markup.hpp"
+#include "view/Signature.hpp"
 
 #include <map>
 #include <tuple>
 
 namespace hangman::view {
 
-namespace {
-
-std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
-    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string PlainText(const platform::Text& text) {
     std::string plain;
@@ -107,20 +102,22 @@ AccessibleDescription Describe(const engine::Engine& engine) {
 }
 
 std::uint64_t DescriptionSignature(const engine::Engine& engine) {
-    std::uint64_t seed = Mix(engine.Current().Serial(), engine.AnnouncementCount());
-    seed = Mix(seed, reinterpret_cast<std::uintptr_t>(engine.Focused()));
-    seed = Mix(seed, engine.FocusVisible() ? 1 : 2);
-    seed = Mix(seed, static_cast<std::uint64_t>(engine.CanvasHeight() * 4));
+    std::uint64_t seed = engine.Current().Serial();
+    Combine(seed, engine.AnnouncementCount());
+    Combine(seed, reinterpret_cast<std::uintptr_t>(engine.Focused()));
+    Combine(seed, engine.FocusVisible() ? 1 : 2);
+    Combine(seed, static_cast<std::uint64_t>(engine.CanvasHeight() * 4));
     for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
         for (const engine::ObjectNode* node : layer->Objects()) {
             if (node->Access().role != platform::Role::None) {
-                seed = Mix(seed, node->AccessRevision());
-                seed = Mix(seed, node->IsVisible() ? 3 : 4);
+                Combine(seed, node->AccessRevision());
+                Combine(seed, node->IsVisible() ? 3 : 4);
             }
         }
     }
     // Whether a dialog covers the rest, which changes what is inert.
-    return Mix(seed, reinterpret_cast<std::uintptr_t>(engine.OpenDialog()));
+    Combine(seed, reinterpret_cast<std::uintptr_t>(engine.OpenDialog()));
+    return seed;
 }
 
 std::vector<const AccessibleNode*> ChangedNodes(const AccessibleDescription& before,

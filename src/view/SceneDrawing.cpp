@@ -1,5 +1,7 @@
 #include "view/SceneDrawing.hpp"
 
+#include "view/Signature.hpp"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -8,10 +10,6 @@
 namespace hangman::view {
 
 namespace {
-
-void Combine(std::uint64_t& seed, std::uint64_t value) {
-    seed ^= value + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2);
-}
 
 std::uint64_t Bits(float value) {
     std::uint32_t bits = 0;
