@@ -64,10 +64,36 @@ export function launchPersistent(profile, options = {}) {
   });
 }
 
-// One page of the game, with every console error and unhandled failure it reports.
-export class GamePage {
+// The page's test interface, on any page object whose evaluate(fn, arg) runs fn in the page.
+export class TestInterface {
   constructor(page) {
     this.page = page;
+  }
+
+  command(line) {
+    return this.page.evaluate((text) => window.hangman.command(text), line);
+  }
+
+  stats() {
+    return this.page.evaluate(() => window.hangman.stats());
+  }
+
+  async dump() {
+    const lines = await this.command('dump');
+    return JSON.parse(lines[lines.length - 1]);
+  }
+
+  async object(name) {
+    const found = (await this.dump()).objects[name];
+    assert.ok(found, `no object ${name}`);
+    return found;
+  }
+}
+
+// One page of the game, with every console error and unhandled failure it reports.
+export class GamePage extends TestInterface {
+  constructor(page) {
+    super(page);
     this.failures = [];
     page.on('console', (message) => {
       if (message.type() === 'error') {
@@ -94,25 +120,6 @@ export class GamePage {
     if (buildId && (await this.stats()).buildId !== buildId) {
       throw new Error('rebuild the web build: `bash scripts/web.sh --build`');
     }
-  }
-
-  command(line) {
-    return this.page.evaluate((text) => window.hangman.command(text), line);
-  }
-
-  stats() {
-    return this.page.evaluate(() => window.hangman.stats());
-  }
-
-  async dump() {
-    const lines = await this.command('dump');
-    return JSON.parse(lines[lines.length - 1]);
-  }
-
-  async object(name) {
-    const found = (await this.dump()).objects[name];
-    assert.ok(found, `no object ${name}`);
-    return found;
   }
 
   // A real tap at the middle of the object, once it can be pressed; returns when a frame has taken it.

@@ -22,6 +22,27 @@ function failureOf(type, text) {
   return type === 'error' ? `console error: ${text}` : null;
 }
 
+// A page of playwright-core or puppeteer-core, which share these calls, behind the suite's interface.
+function drivenPage(page, context) {
+  const failures = [];
+  page.on('console', (message) => {
+    const failure = failureOf(message.type(), message.text());
+    if (failure) {
+      failures.push(failure);
+    }
+  });
+  page.on('pageerror', (error) => failures.push(`page error: ${error.message}`));
+  return {
+    goto: async (url) => { await page.goto(url); },
+    reload: async () => { await page.reload(); },
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    clickAt: (x, y) => page.mouse.click(x, y),
+    screenshot: async () => Buffer.from(await page.screenshot()),
+    failures: async () => [...failures],
+    close: () => context.close(),
+  };
+}
+
 // Chromium, as the other suites drive it.
 const chromium = {
   binary: chromiumPath,
@@ -33,24 +54,7 @@ const chromium = {
     return {
       async newPage() {
         const context = await browser.newContext({ viewport: phoneSize, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-        const page = await context.newPage();
-        const failures = [];
-        page.on('console', (message) => {
-          const failure = failureOf(message.type(), message.text());
-          if (failure) {
-            failures.push(failure);
-          }
-        });
-        page.on('pageerror', (error) => failures.push(`page error: ${error.message}`));
-        return {
-          goto: async (url) => { await page.goto(url); },
-          reload: async () => { await page.reload(); },
-          evaluate: (fn, arg) => page.evaluate(fn, arg),
-          clickAt: (x, y) => page.mouse.click(x, y),
-          screenshot: () => page.screenshot(),
-          failures: async () => [...failures],
-          close: () => context.close(),
-        };
+        return drivenPage(await context.newPage(), context);
       },
       close: () => browser.close(),
     };
@@ -71,23 +75,7 @@ const firefox = {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.setViewport({ ...phoneSize, deviceScaleFactor: 3 });
-        const failures = [];
-        page.on('console', (message) => {
-          const failure = failureOf(message.type(), message.text());
-          if (failure) {
-            failures.push(failure);
-          }
-        });
-        page.on('pageerror', (error) => failures.push(`page error: ${error.message}`));
-        return {
-          goto: async (url) => { await page.goto(url); },
-          reload: async () => { await page.reload(); },
-          evaluate: (fn, arg) => page.evaluate(fn, arg),
-          clickAt: (x, y) => page.mouse.click(x, y),
-          screenshot: async () => Buffer.from(await page.screenshot()),
-          failures: async () => [...failures],
-          close: () => context.close(),
-        };
+        return drivenPage(page, context);
       },
       close: () => browser.close(),
     };

@@ -2,6 +2,7 @@
 // the game's objects and on the mirror's buttons, and the ink of the screen.
 import assert from 'node:assert/strict';
 import { inflateSync } from 'node:zlib';
+import { TestInterface } from '../support.mjs';
 
 const buildId = process.env.HANGMAN_BUILD_ID || '';
 
@@ -91,10 +92,7 @@ export function ink(image, x, y, w, h) {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export class Game {
-  constructor(page) {
-    this.page = page;
-  }
+export class Game extends TestInterface {
 
   static async open(browser, url) {
     const game = new Game(await browser.newPage());
@@ -137,25 +135,6 @@ export class Game {
       assert.ok(Date.now() <= end, `waited ${timeout} ms for ${what}`);
       await pause(50);
     }
-  }
-
-  command(line) {
-    return this.page.evaluate((text) => window.hangman.command(text), line);
-  }
-
-  stats() {
-    return this.page.evaluate(() => window.hangman.stats());
-  }
-
-  async dump() {
-    const lines = await this.command('dump');
-    return JSON.parse(lines[lines.length - 1]);
-  }
-
-  async object(name) {
-    const found = (await this.dump()).objects[name];
-    assert.ok(found, `no object ${name}`);
-    return found;
   }
 
   async until(check, what, timeout = 10000) {
