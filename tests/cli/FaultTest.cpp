@@ -41,7 +41,9 @@ std::string Repeated(const std::string& line, int times) {
 }
 
 std::string FifoPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("hangman-" + name + ".fifo")).string();
+    return (std::filesystem::temp_directory_path() /
+            ("hangman-" + name + "-" + std::to_string(getpid()) + ".fifo"))
+        .string();
 }
 
 class Faults : public ::testing::TestWithParam<Fault> {};

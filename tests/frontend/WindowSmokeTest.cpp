@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace hangman::testing {
 namespace {
 
@@ -114,7 +116,8 @@ protected:
 
 TEST_P(WindowSmoke, DrawsEveryVisibleTextAndControl) {
     const ScriptedShot& run = GetParam();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hangman-smoke";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("hangman-smoke-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path shot = dir / (run.name + ".png");
     std::filesystem::remove(shot);
@@ -187,7 +190,8 @@ int RingPixels(const Surface& shot, const std::array<double, 4>& rect, int scale
 
 TEST(WindowKeyboard, TabAndEnterAloneReachARoundAndTheFocusRingShows) {
     ASSERT_NE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, 0);
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "hangman-keyboard.png";
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("hangman-keyboard-" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(shot);
     const ProgramResult result = RunHangman(
         {.arguments = {"--seed", "4", "--script", "-", "--screenshot", shot.string()},
