@@ -41,6 +41,20 @@ SDL_Rect Around(const std::vector<view::Vec>& points, float reach) {
             static_cast<int>(std::ceil(bottom + reach)) - y};
 }
 
+// Whether the command is an opaque plain rectangle over all of the area, with a pixel to spare for how
+// the renderer rounds its edges.
+bool Covers(const view::DrawCommand& command, const SDL_Rect& area) {
+    const auto* box = std::get_if<view::BoxCommand>(&command);
+    if (box == nullptr || box->radius > 0 || (box->border.Visible() && box->borderWidth > 0) ||
+        box->fill.a != 255) {
+        return false;
+    }
+    const view::PixelRect& rect = box->rect;
+    return rect.x <= static_cast<float>(area.x - 1) && rect.y <= static_cast<float>(area.y - 1) &&
+           rect.x + rect.w >= static_cast<float>(area.x + area.w + 1) &&
+           rect.y + rect.h >= static_cast<float>(area.y + area.h + 1);
+}
+
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     if (SDL_RectEmpty(&a) == SDL_TRUE) {
         return b;
@@ -121,18 +135,28 @@ SDL_Rect Painter::Update(view::DrawList list) {
 
 void Painter::DrawPicture(const view::DrawList& list, const std::vector<Placed>& placed,
                           const SDL_Rect* area) {
-    const view::Color clear = list.clear;
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    // Everything under the last opaque rectangle that covers the area is painted over there.
+    std::optional<std::size_t> cover;
+    for (std::size_t i = list.commands.size(); area != nullptr && i-- > 0;) {
+        if (Covers(list.commands[i], *area)) {
+            cover = i;
+            break;
+        }
+    }
+    if (area != nullptr) {
+        SDL_RenderSetClipRect(renderer_, area);
+    }
+    SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
     if (area == nullptr) {
         SDL_RenderClear(renderer_);
-    } else {
+    } else if (!cover) {
         // A clear ignores the clip rectangle; a fill that replaces the pixels does what it would there.
-        SDL_RenderSetClipRect(renderer_, area);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, area);
     }
+    const std::size_t first = cover.value_or(0);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
         const Texture* texture = placed[i].texture;
         if (area == nullptr || SDL_HasIntersection(&placed[i].bounds, area) == SDL_TRUE) {
             std::visit([this, texture](const auto& c) { Draw(c, texture); }, list.commands[i]);

@@ -86,6 +86,7 @@ TEST_F(PartialRedraw, ShowsWhatAWholeRedrawShowsAfterEveryStep) {
         {"a digit typed", [this] { Press("Key_1"); }, 3},
         {"the code card opening", [this] { Press("CodeCardButton"); }, 4},
         {"the code card open", [] {}, 60},
+        {"a label changed under the card's dimming", [this] { SetText("SubmitButton", u"Send it"); }, 2},
         {"the code card closed", [this] { Press("CodeCardCloseButton"); }, 30},
         {"the window resized by full screen",
          [this] {
