@@ -126,9 +126,7 @@ GameWindow::GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer*
     SDL_StartTextInput();
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_RendererInfo info{};
-    // A hardware renderer's back buffer holds nothing certain after a present: it is drawn whole.
-    keepsPicture_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    presentsRects_ = keepsPicture_;
+    onWindowSurface_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Resized();
 }
 
@@ -217,7 +215,8 @@ bool GameWindow::Show(view::FrameOutput&& output) {
         return output.maySleep;
     }
     const bool first = view_.FramesDrawn() == 1;
-    if (!keepsPicture_) {
+    if (!onWindowSurface_) {
+        // A hardware renderer's back buffer holds nothing certain after a present: it is drawn whole.
         painter_.Forget();
     }
     const SDL_Rect changed = painter_.Update(std::move(*output.drawing));
@@ -237,8 +236,7 @@ void GameWindow::Present(const SDL_Rect& changed) {
     if (SDL_RectEmpty(&changed) == SDL_TRUE) {
         return;
     }
-    if (presentsRects_) {
-        // The software renderer draws on the window's surface: only the part that changed goes out.
+    if (onWindowSurface_) {
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     } else {

@@ -122,10 +122,9 @@ private:
     bool quit_ = false;
     bool reportedFirstFrame_ = false;
     Uint32 wakeEvent_ = 0;
-    // Whether the renderer's target keeps its pixels from one frame to the next, and whether a part of it
-    // can be shown alone.
-    bool keepsPicture_ = false;
-    bool presentsRects_ = false;
+    // The software renderer draws on the window's surface, which keeps its pixels from frame to frame
+    // and shows a part of itself alone.
+    bool onWindowSurface_ = false;
 };
 
 } // namespace hangman::frontend
