@@ -60,7 +60,8 @@ private:
     Placed Place(const view::DrawCommand& command);
     Placed Place(const view::BoxCommand& box);
     Placed Place(const view::TextCommand& text);
-    // Clears the area (all of the target without one) and draws the commands that reach into it.
+    // Clears the area (all of the target without one) and draws the commands that reach into it, from the
+    // last opaque rectangle over all of it on.
     void DrawPicture(const view::DrawList& list, const std::vector<Placed>& placed, const SDL_Rect* area);
     void Draw(const view::BoxCommand& box, const Texture* texture);
     void Draw(const view::StrokeCommand& stroke, const Texture* texture);
