@@ -67,4 +67,15 @@ printf 'CPU while a round waits for input, 10 s: %s%% of one core (target <= 1)\
 if [[ -x build/bench/bench_frame_cost ]]; then
   SDL_VIDEODRIVER=dummy ./build/bench/bench_frame_cost --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     2>/dev/null | grep -E 'median'
+  # Under Xvfb, in one run: a frame whose one label changed against a bare window of the same size
+  # showing the whole of itself.
+  frames=$(./build/bench/bench_frame_cost --benchmark_filter='FrameWithAChangedLabel|BareWholeWindow' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median')
+  echo "$frames"
+  echo "$frames" | awk '
+    /^FrameWithAChangedLabel_median/ {label = $2}
+    /^BareWholeWindow\/Present_median/ {present = $2}
+    /^BareWholeWindow\/ClearAndPresent_median/ {cleared = $2}
+    END {
+      printf "changed-label frame under Xvfb: %.1f us; bare whole-window present %.1f us (ratio %.2f), cleared and presented %.1f us (ratio %.2f); target <= 0.3\n", label, present, label / present, cleared, label / cleared }'
 fi

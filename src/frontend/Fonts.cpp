@@ -114,9 +114,16 @@ TTF_Font* FontCache::Get(int pixelSize, view::FontWeight weight) {
         regular_ = Open(view::FontWeight::Regular);
         bold_ = Open(view::FontWeight::Bold);
     }
-    TTF_Font* font = weight == view::FontWeight::Bold ? bold_ : regular_;
-    if (font != nullptr && TTF_SetFontSize(font, pixelSize) != 0) {
-        return nullptr;
+    const bool bold = weight == view::FontWeight::Bold;
+    TTF_Font* font = bold ? bold_ : regular_;
+    int& size = bold ? boldSize_ : regularSize_;
+    // Setting a size empties the face's glyph cache, even when the size stays.
+    if (font != nullptr && size != pixelSize) {
+        if (TTF_SetFontSize(font, pixelSize) != 0) {
+            size = 0;
+            return nullptr;
+        }
+        size = pixelSize;
     }
     return font;
 }

@@ -42,6 +42,8 @@ private:
 
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
+    int regularSize_ = 0; // the size each face is set to
+    int boldSize_ = 0;
     bool opened_ = false;
 };
 

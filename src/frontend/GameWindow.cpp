@@ -125,6 +125,8 @@ GameWindow::GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer*
       speech_(options.speak ? Speech::Open(err) : nullptr) {
     SDL_StartTextInput();
     wakeEvent_ = SDL_RegisterEvents(1);
+    SDL_RendererInfo info{};
+    onWindowSurface_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Resized();
 }
 
@@ -204,7 +206,7 @@ void GameWindow::Resized() {
     view_.Resize(width, height);
 }
 
-bool GameWindow::Show(const view::FrameOutput& output) {
+bool GameWindow::Show(view::FrameOutput&& output) {
     audio_.Play(output.sounds);
     if (speech_) {
         speech_->Say(output.speech);
@@ -213,8 +215,12 @@ bool GameWindow::Show(const view::FrameOutput& output) {
         return output.maySleep;
     }
     const bool first = view_.FramesDrawn() == 1;
-    painter_.Execute(*output.drawing);
-    SDL_RenderPresent(renderer_);
+    if (!onWindowSurface_) {
+        // A hardware renderer's back buffer holds nothing certain after a present: it is drawn whole.
+        painter_.Forget();
+    }
+    const SDL_Rect changed = painter_.Update(std::move(*output.drawing));
+    Present(changed);
     if (first && !reportedFirstFrame_ && SDL_getenv("HANGMAN_REPORT_FIRST_FRAME") != nullptr) {
         // For the start-up benchmark: the wall-clock time of the first presented frame.
         reportedFirstFrame_ = true;
@@ -224,6 +230,18 @@ bool GameWindow::Show(const view::FrameOutput& output) {
             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
     }
     return output.maySleep;
+}
+
+void GameWindow::Present(const SDL_Rect& changed) {
+    if (SDL_RectEmpty(&changed) == SDL_TRUE) {
+        return;
+    }
+    if (onWindowSurface_) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
 }
 
 bool GameWindow::SaveScreenshot(const std::string& path, std::string& error, const StopRequested& stopped) {
@@ -252,8 +270,20 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::string& error, con
     if (target != nullptr) {
         SDL_DestroyTexture(target);
     }
+    painter_.Forget();
     view_.Invalidate(); // the window's own picture is drawn again at its scale
     return saved;
+}
+
+WindowPixels GameWindow::Pixels() {
+    WindowPixels pixels;
+    SDL_GetRendererOutputSize(renderer_, &pixels.width, &pixels.height);
+    pixels.argb.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+    if (pixels.argb.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                    pixels.argb.data(), pixels.width * 4) != 0) {
+        return {};
+    }
+    return pixels;
 }
 
 view::Vec GameWindow::ToOutput(float windowX, float windowY) const {
@@ -272,6 +302,7 @@ void GameWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     Resized();
+    painter_.Forget();
     view_.Invalidate();
 }
 
@@ -286,8 +317,17 @@ void GameWindow::Handle(const SDL_Event& event) {
         }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            painter_.Forget();
             view_.Invalidate();
         }
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        painter_.DropTextures();
+        view_.Invalidate();
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        painter_.Forget();
+        view_.Invalidate();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -2,8 +2,9 @@
 
 // The SDL2 front end.
 // Implemented: the window (resizable, full screen on F11, high DPI), drawing of the view's draw list
-// with SDL's renderer and SDL_ttf, fonts through fontconfig, sound through SDL's audio, mouse, touch and
-// keyboard input, sleeping while nothing can change, PNG screenshots, the window icon.
+// with SDL's renderer and SDL_ttf, redrawing and showing only what changed, fonts through fontconfig,
+// sound through SDL's audio, mouse, touch and keyboard input, sleeping while nothing can change, PNG
+// screenshots, the window icon.
 // Not implemented: text input methods beyond single letters and digits, game controllers.
 #include "engine/Engine.hpp"
 #include "frontend/Audio.hpp"
@@ -20,8 +21,9 @@
 #include <memory>
 #include <optional>
 
-#include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hangman::frontend {
 
@@ -35,6 +37,13 @@ struct WindowOptions {
     bool interactive = true;
     // Fixed for scripted runs; otherwise the window's shape decides it.
     std::optional<float> canvasHeight{};
+};
+
+// What the window shows: rows of ARGB pixels.
+struct WindowPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb{};
 };
 
 // The desktop window: draws the engine's scenes through the view, plays their sounds, and turns mouse,
@@ -60,6 +69,9 @@ public:
     // Writes the canvas, at twice its size, as a PNG file; false, with the reason in error, when it cannot.
     bool SaveScreenshot(const std::string& path, std::string& error, const StopRequested& stopped = {});
 
+    // What the window shows now; empty when it cannot be read.
+    WindowPixels Pixels();
+
     // Plays the animations, or keeps the scenes still, from the next frame on.
     void SetReducedMotion(bool reduced);
 
@@ -76,7 +88,9 @@ private:
     view::Vec ToOutput(float windowX, float windowY) const;
     void Resized();
     // Plays the frame's sounds and presents its drawing; whether the loop may sleep.
-    bool Show(const view::FrameOutput& output);
+    bool Show(view::FrameOutput&& output);
+    // Shows the part of the output that changed.
+    void Present(const SDL_Rect& changed);
     void ToggleFullscreen();
 
     // Shuts SDL down last, after everything below is gone.
@@ -108,6 +122,9 @@ private:
     bool quit_ = false;
     bool reportedFirstFrame_ = false;
     Uint32 wakeEvent_ = 0;
+    // The software renderer draws on the window's surface, which keeps its pixels from frame to frame
+    // and shows a part of itself alone.
+    bool onWindowSurface_ = false;
 };
 
 } // namespace hangman::frontend

@@ -14,6 +14,8 @@ namespace hangman::view {
 struct Vec {
     float x = 0;
     float y = 0;
+
+    bool operator==(const Vec&) const = default;
 };
 
 struct PixelRect {
@@ -21,6 +23,8 @@ struct PixelRect {
     float y = 0;
     float w = 0;
     float h = 0;
+
+    bool operator==(const PixelRect&) const = default;
 };
 
 // A filled and bordered box with rounded corners; the border lies inside the rectangle.
@@ -30,6 +34,8 @@ struct BoxCommand {
     Color fill{0, 0, 0, 0};
     Color border{0, 0, 0, 0};
     float borderWidth = 0;
+
+    bool operator==(const BoxCommand&) const = default;
 };
 
 enum class PathEnds { Open, Closed };
@@ -40,6 +46,8 @@ struct StrokeCommand {
     float width = 1;
     Color color;
     PathEnds ends = PathEnds::Open;
+
+    bool operator==(const StrokeCommand&) const = default;
 };
 
 // The outline of a circle, or of part of it: from startAngle over sweep (radians, clockwise from
@@ -51,12 +59,16 @@ struct CircleCommand {
     Color color;
     float startAngle = 0;
     float sweep = 6.28318530718F;
+
+    bool operator==(const CircleCommand&) const = default;
 };
 
 // A filled convex polygon.
 struct PolygonCommand {
     std::vector<Vec> points{};
     Color color;
+
+    bool operator==(const PolygonCommand&) const = default;
 };
 
 // One run of text in one colour and face; (x, y) is the top left of its line, and the baseline lies
@@ -69,6 +81,8 @@ struct TextCommand {
     FontWeight weight = FontWeight::Regular;
     Color color;
     float ascent = 0;
+
+    bool operator==(const TextCommand&) const = default;
 };
 
 using DrawCommand = std::variant<BoxCommand, StrokeCommand, CircleCommand, PolygonCommand, TextCommand>;
