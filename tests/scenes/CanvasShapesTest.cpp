@@ -194,6 +194,22 @@ INSTANTIATE_TEST_SUITE_P(RoundsOnEveryCanvas, CanvasShapes,
                                     std::get<1>(info.param).name;
                          });
 
+class CanvasChanges : public GameFixture {};
+
+TEST_F(CanvasChanges, ReplaceOnlyWhenTheSizeChangesAndTheDumpGivesBothSides) {
+    Open(SceneIndex::EnglishLetters, {english::kSoap});
+    Frames(1);
+    const unsigned revision = Object("Key_a").LookRevision();
+    engine.SetCanvasSize({360, 640});
+    EXPECT_EQ(Object("Key_a").LookRevision(), revision) << "the same size draws nothing again";
+    engine.SetCanvasSize({844, 390});
+    EXPECT_NE(Object("Key_a").LookRevision(), revision);
+    EXPECT_EQ(nlohmann::json::parse(runner::DumpState(engine))["canvas"], (nlohmann::json{844, 360}));
+    // A button is pressed where it is drawn after the change.
+    const engine::Rect moved = Rect("Key_a");
+    EXPECT_EQ(engine.ButtonAt({moved.x + 4, moved.y + 4}), &Object("Key_a"));
+}
+
 class TallPhones : public GameFixture, public ::testing::WithParamInterface<float> {};
 
 // The extra height goes to the game: the figure's box and the slots grow, and the help line stays
