@@ -37,6 +37,7 @@ struct WindowOptions {
     bool interactive = true;
     // Fixed for scripted runs; otherwise the window's shape decides it.
     std::optional<float> canvasHeight{};
+    std::optional<float> canvasWidth{};
 };
 
 // What the window shows: rows of ARGB pixels.

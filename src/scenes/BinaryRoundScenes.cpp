@@ -10,6 +10,7 @@
 #include "scenes/RoundWiring.hpp"
 #include "scenes/Widgets.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace hangman::scenes {
@@ -23,58 +24,71 @@ using engine::Anchor;
 
 constexpr float kDigitKeysTop = kInputAreaTop + 108.0F;
 constexpr float kDigitKeyHeight = 96.0F;
+constexpr float kTallestDigitKey = 120.0F;
+constexpr float kDrawnLeft = 16.0F;
+constexpr float kDrawnWidth = 328.0F;
+constexpr float kMargin = 8.0F;
+constexpr float kWordButtonWidth = 88.0F;
 
 // The code being typed with its progress, the format-error line, the digit keys, delete and submit, and
-// the button of the code card.
-std::vector<Widget> BinaryInputWidgets(const content::Language& language) {
+// the button of the code card. Drawn for the upright canvas from x 16 to 344; in a wider or narrower
+// area the buttons with words keep their width and the code and the digit keys give or take the rest.
+std::vector<Widget> BinaryInputWidgets(const content::Language& language, engine::CanvasSize canvas) {
     const content::BoardTexts& texts = language.board;
+    const engine::Rect area = InputArea(canvas);
+    const float keyHeight =
+        canvas.Landscape() ? std::min(kTallestDigitKey, area.h - kMargin - (kDigitKeysTop - kInputAreaTop))
+                           : kDigitKeyHeight;
+    // In landscape, what the keys leave of the column's height goes above and below the input alike.
+    const float spare = area.h - kMargin - (kDigitKeysTop - kInputAreaTop) - keyHeight;
+    const float down = area.y - kInputAreaTop + (canvas.Landscape() ? spare / 2 : 0.0F);
+    const float left = canvas.Landscape() ? area.x + kMargin : kDrawnLeft;
+    const float room = canvas.Landscape() ? area.w - 2 * kMargin : kDrawnWidth;
+    const float right = left + room;
+    const float keysTop = kDigitKeysTop + down;
+    // 0, 1 and delete share what submit leaves, as 76 : 76 : 64 upright.
+    const float digits = (room - kWordButtonWidth - 3 * kMargin) / (76 + 76 + 64);
+    const float one = left + 76 * digits + kMargin;
+    const float del = one + 76 * digits + kMargin;
     return {
         {.kind = Kind::Text,
          .name = "GuessLabel",
-         .rect = {16, kInputAreaTop, 232, 48},
-         .style = Style::Code,
-         .anchor = Anchor::Bottom},
+         .rect = {left, kInputAreaTop + down, room - kWordButtonWidth - kMargin, 48},
+         .style = Style::Code},
         {.kind = Kind::Button,
          .name = "CodeCardButton",
-         .rect = {256, kInputAreaTop, 88, 48},
+         .rect = {right - kWordButtonWidth, kInputAreaTop + down, kWordButtonWidth, 48},
          .style = Style::BarButton,
-         .text = language.codeEntry.codes,
-         .anchor = Anchor::Bottom},
+         .text = language.codeEntry.codes},
         {.kind = Kind::Text,
          .name = "CodeProgressLabel",
-         .rect = {16, kInputAreaTop + 50, 232, 24},
-         .style = Style::Caption,
-         .anchor = Anchor::Bottom},
+         .rect = {left, kInputAreaTop + 50 + down, room - kWordButtonWidth - kMargin, 24},
+         .style = Style::Caption},
         {.kind = Kind::Text,
          .name = "IncorrectInputLabel",
-         .rect = {16, kInputAreaTop + 74, 328, 30},
-         .style = Style::Error,
-         .anchor = Anchor::Bottom},
+         .rect = {left, kInputAreaTop + 74 + down, room, 30},
+         .style = Style::Error},
         {.kind = Kind::Button,
          .name = "Key_0",
-         .rect = {16, kDigitKeysTop, 76, kDigitKeyHeight},
+         .rect = {left, keysTop, 76 * digits, keyHeight},
          .style = Style::DigitKey,
-         .text = u"0",
-         .anchor = Anchor::Bottom},
+         .text = u"0"},
         {.kind = Kind::Button,
          .name = "Key_1",
-         .rect = {100, kDigitKeysTop, 76, kDigitKeyHeight},
+         .rect = {one, keysTop, 76 * digits, keyHeight},
          .style = Style::DigitKey,
-         .text = u"1",
-         .anchor = Anchor::Bottom},
+         .text = u"1"},
         {.kind = Kind::Button,
          .name = "DeleteButton",
-         .rect = {184, kDigitKeysTop, 64, kDigitKeyHeight},
+         .rect = {del, keysTop, 64 * digits, keyHeight},
          .style = Style::Key,
          .text = language.codeEntry.deleteDigit,
-         .anchor = Anchor::Bottom,
          .accessibleName = language.access.deleteDigit},
         {.kind = Kind::Button,
          .name = "SubmitButton",
-         .rect = {256, kDigitKeysTop, 88, kDigitKeyHeight},
+         .rect = {right - kWordButtonWidth, keysTop, kWordButtonWidth, keyHeight},
          .style = Style::PrimaryButton,
-         .text = texts.submit,
-         .anchor = Anchor::Bottom},
+         .text = texts.submit},
         {.kind = Kind::Sound, .name = "GameMusic", .active = false, .sound = Cue::Music},
     };
 }
@@ -160,7 +174,8 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language) {
 void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services,
                       const content::Language& language, AddBinaryGame addRound) {
     AddRoundBoard(builder, language, language.board.codeHelp);
-    Place(builder, BinaryInputWidgets(language));
+    PlaceForCanvas(builder,
+                   [&language](engine::CanvasSize canvas) { return BinaryInputWidgets(language, canvas); });
     AddResultPanel(builder, language);
     Place(builder, CodeCardWidgets(language));
 
