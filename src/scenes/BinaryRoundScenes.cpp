@@ -110,29 +110,24 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language) {
     constexpr std::size_t kRows = 13;
     constexpr float kTop = 116;
     constexpr float kHeight = 272;
-    std::vector<Widget> widgets{
-        {.name = "CodeCardPanel",
-         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-         .style = Style::Dim,
-         .active = false,
-         .modal = true,
-         .anchor = Anchor::Fill,
-         .role = platform::Role::Dialog,
-         .accessibleName = language.codeEntry.cardTitle},
-        {.name = "CodeCard", .parent = "CodeCardPanel", .rect = {20, 64, 320, 456}, .style = Style::Card},
-        {.kind = Kind::Text,
-         .name = "CodeCardTitle",
-         .parent = "CodeCard",
-         .rect = {36, 76, 288, 36},
-         .style = Style::Title,
-         .text = language.codeEntry.cardTitle},
-        {.kind = Kind::Button,
-         .name = "CodeCardCloseButton",
-         .parent = "CodeCard",
-         .rect = {36, 456, 288, 48},
-         .style = Style::Button,
-         .text = language.codeEntry.close},
-    };
+    std::vector<Widget> widgets = DialogWidgets({.panel = "CodeCardPanel",
+                                                 .card = "CodeCard",
+                                                 .cardRect = {20, 64, 320, 456},
+                                                 .accessibleName = language.codeEntry.cardTitle},
+                                                {
+                                                    {.kind = Kind::Text,
+                                                     .name = "CodeCardTitle",
+                                                     .parent = "CodeCard",
+                                                     .rect = {36, 76, 288, 36},
+                                                     .style = Style::Title,
+                                                     .text = language.codeEntry.cardTitle},
+                                                    {.kind = Kind::Button,
+                                                     .name = "CodeCardCloseButton",
+                                                     .parent = "CodeCard",
+                                                     .rect = {36, 456, 288, 48},
+                                                     .style = Style::Button,
+                                                     .text = language.codeEntry.close},
+                                                });
     // Two columns of letters and their codes, A to M and N to Z.
     for (std::size_t column = 0; column < 2; ++column) {
         const float left = 44 + static_cast<float>(column) * 148;

@@ -146,29 +146,19 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
 
 std::vector<Widget> CardWidgets(const SceneServices& services) {
     const content::MenuTexts& texts = content::GameMenuTexts();
-    std::vector<Widget> widgets{
-        {.name = "StatsPanel",
-         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-         .style = Style::Dim,
-         .active = false,
-         .modal = true,
-         .anchor = engine::Anchor::Fill,
-         .role = platform::Role::Dialog,
-         .accessibleName = texts.statistics,
-         .initialFocus = "StatsTitle"},
-        {.name = "StatsCard",
-         .parent = "StatsPanel",
-         .rect = {10, 90, 340, 472},
-         .style = Style::Card,
-         .anchor = engine::Anchor::Middle},
-        {.kind = Kind::Text,
-         .name = "StatsTitle",
-         .parent = "StatsCard",
-         .rect = {22, 100, 316, 34},
-         .style = Style::Title,
-         .text = texts.statistics,
-         .role = platform::Role::Heading},
-    };
+    std::vector<Widget> widgets = DialogWidgets({.panel = "StatsPanel",
+                                                 .card = "StatsCard",
+                                                 .cardRect = {10, 90, 340, 472},
+                                                 .cardAnchor = engine::Anchor::Middle,
+                                                 .accessibleName = texts.statistics,
+                                                 .initialFocus = "StatsTitle"},
+                                                {{.kind = Kind::Text,
+                                                  .name = "StatsTitle",
+                                                  .parent = "StatsCard",
+                                                  .rect = {22, 100, 316, 34},
+                                                  .style = Style::Title,
+                                                  .text = texts.statistics,
+                                                  .role = platform::Role::Heading}});
     std::vector<const SceneRow*> rounds;
     for (const SceneRow& row : services.scenes) {
         if (row.round) {
