@@ -4,6 +4,7 @@
 #include "content/MenuTexts.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/MainMenuManager.hpp"
+#include "scenes/FigureDrawing.hpp"
 #include "scenes/PlayerRecord.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/StatisticsCard.hpp"
@@ -23,14 +24,19 @@ constexpr float kColumnsLeft = 20;
 constexpr float kColumnsWidth = 320;
 constexpr float kColumnGap = 8;
 
+// Where a language's panel opens, under its button.
+constexpr engine::Rect kPanelArea(float left, float width) { return {left, 228, width, 246}; }
+
 // Opens the panel of the language last chosen, once the manager has closed them all.
 class StartPanel final : public platform::Controller {
 public:
-    StartPanel(platform::SceneHost& host, platform::SceneObject& panel) : Controller(host), panel_(panel) {}
+    StartPanel(platform::SceneHost& host, menu::MainMenuManager& manager, platform::SceneObject& panel)
+        : Controller(host), manager_(manager), panel_(panel) {}
 
 private:
-    void Start() override { panel_.SetActive(true); }
+    void Start() override { manager_.ShowPanel(panel_); }
 
+    menu::MainMenuManager& manager_;
     platform::SceneObject& panel_;
 };
 
@@ -59,9 +65,12 @@ std::string RoundButtonName(const SceneRow& row) {
            (*row.round == content::RoundKind::Letters ? "LetterButton" : "BinaryButton");
 }
 
-// Each language has a column: its button, and under it the panel that the button opens.
+// Each language has a column: its button, and under it the panel that the button opens, with a button
+// and a line about it for each round.
 void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, float left, float width) {
     constexpr float kTop = 164;
+    constexpr float kRoundButtonHeight = 52;
+    constexpr float kAboutHeight = 24;
     const content::MenuPanelTexts& texts = column.language->menu;
     const std::string name(column.language->name);
     const std::string panel = name + "Panel";
@@ -75,7 +84,7 @@ void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, flo
                        .controls = panel,
                        .language = lang});
     widgets.push_back({.name = panel,
-                       .rect = {left, kTop + 64, width, 228},
+                       .rect = kPanelArea(left, width),
                        .style = Style::Panel,
                        .anchor = engine::Anchor::Middle,
                        .role = platform::Role::Group,
@@ -84,29 +93,53 @@ void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, flo
     widgets.push_back({.kind = Kind::Text,
                        .name = name + "PanelCaption",
                        .parent = panel,
-                       .rect = {left + 8, kTop + 72, width - 16, 28},
+                       .rect = {left + 8, kTop + 70, width - 16, 24},
                        .style = Style::Caption,
                        .text = texts.caption,
                        .role = platform::Role::None});
-    float top = kTop + 104;
+    float top = kTop + 96;
     for (const SceneRow* round : column.rounds) {
-        widgets.push_back(
-            {.kind = Kind::Button,
-             .name = RoundButtonName(*round),
-             .parent = panel,
-             .rect = {left + 8, top, width - 16, 56},
-             .style = Style::PrimaryButton,
-             .text = *round->round == content::RoundKind::Letters ? texts.letters : texts.binary,
-             .language = lang});
-        top += 64;
+        const bool letters = *round->round == content::RoundKind::Letters;
+        const std::string button = RoundButtonName(*round);
+        widgets.push_back({.kind = Kind::Button,
+                           .name = button,
+                           .parent = panel,
+                           .rect = {left + 8, top, width - 16, kRoundButtonHeight},
+                           .style = Style::PrimaryButton,
+                           .text = letters ? texts.letters : texts.binary,
+                           .language = lang});
+        widgets.push_back({.kind = Kind::Text,
+                           .name = button + "About",
+                           .parent = panel,
+                           .rect = {left, top + kRoundButtonHeight, width, kAboutHeight},
+                           .style = Style::Caption,
+                           .text = letters ? texts.lettersAbout : texts.binaryAbout,
+                           .language = lang});
+        top += kRoundButtonHeight + kAboutHeight + 2;
     }
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "BackButton",
                        .parent = panel,
-                       .rect = {left + 8, kTop + 236, width - 16, 48},
+                       .rect = {left + 8, kTop + 254, width - 16, 48},
                        .style = Style::Button,
                        .text = texts.back,
                        .language = lang});
+}
+
+// While no panel is open, the game's picture stands where they open.
+void AddPicture(std::vector<Widget>& widgets) {
+    const engine::Rect area = kPanelArea(kColumnsLeft, kColumnsWidth);
+    widgets.push_back({.name = "MenuPicture", .rect = area, .anchor = engine::Anchor::Middle});
+    constexpr float kScale = 1.25F;
+    const float width = kNaturalFigureArea.w * kScale;
+    const float height = kNaturalFigureArea.h * kScale;
+    for (Widget& stroke :
+         FigureWidgets({.prefix = "Menu",
+         .parent = "MenuPicture",
+         .area = {area.x + (area.w - width) / 2, area.y + (area.h - height) / 2, width, height},
+         .figureStyle = Style::Picture})) {
+        widgets.push_back(std::move(stroke));
+    }
 }
 
 std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns) {
@@ -128,6 +161,7 @@ std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns) {
          .style = Style::Caption,
          .text = texts.subtitle},
     };
+    AddPicture(widgets);
     const auto count = static_cast<float>(columns.size());
     const float width = (kColumnsWidth - (count - 1) * kColumnGap) / count;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -155,6 +189,7 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     Place(builder, MenuWidgets(columns));
     AddStatisticsCard(builder, services);
     auto& manager = builder.AddController<menu::MainMenuManager>();
+    manager.picture = &builder.Object("MenuPicture");
     auto& mainMenu = builder.AddController<menu::MainMenu>();
     builder.AddController<ads::AdManager>(services.ads, services.adUnits);
 
@@ -184,7 +219,7 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
         for (const LanguageColumn& column : columns) {
             if (LanguageKey(*column.language) == *start) {
                 builder.AddController<StartPanel>(
-                    builder.Object(std::string(column.language->name) + "Panel"));
+                    manager, builder.Object(std::string(column.language->name) + "Panel"));
             }
         }
     }

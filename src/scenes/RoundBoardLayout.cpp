@@ -1,5 +1,6 @@
 #include "scenes/RoundBoardLayout.hpp"
 
+#include "scenes/FigureDrawing.hpp"
 #include "scenes/Widgets.hpp"
 
 #include <string>
@@ -11,69 +12,8 @@ namespace {
 using Kind = Widget::Kind;
 using Style = view::StyleId;
 using Cue = view::SoundCue;
-using engine::Point;
-using engine::Shape;
 
-Shape Line(Point from, Point to, float width) { return Shape{Shape::Kind::Polyline, {from, to}, 0, width}; }
-
-constexpr float kGallowsWidth = 5.0F;
-constexpr float kFigureWidth = 4.0F;
-constexpr engine::Rect kFigureArea{16, 106, 168, 182};
-
-std::vector<Widget> FigureWidgets() {
-    const Point rope{135, 132};
-    const Point neck{135, 168};
-    const Point shoulders{135, 182};
-    const Point hips{135, 226};
-    std::vector<Widget> widgets{
-        {.kind = Kind::Stroke,
-         .name = "Gallows",
-         .rect = kFigureArea,
-         .style = Style::Gallows,
-         .shape = {Shape::Kind::Polyline, {{30, 280}, {170, 280}}, 0, kGallowsWidth}},
-        {.kind = Kind::Stroke,
-         .name = "GallowsPost",
-         .rect = kFigureArea,
-         .style = Style::Gallows,
-         .shape = {Shape::Kind::Polyline, {{60, 280}, {60, 112}, {135, 112}, {135, 132}}, 0, kGallowsWidth}},
-        {.kind = Kind::Stroke,
-         .name = "GallowsBrace",
-         .rect = kFigureArea,
-         .style = Style::Gallows,
-         .shape = Line({60, 142}, {90, 112}, kGallowsWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart0",
-         .rect = kFigureArea,
-         .style = Style::Figure,
-         .shape = {Shape::Kind::Circle, {{rope.x, rope.y + 18}}, 18, kFigureWidth}},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart1",
-         .rect = kFigureArea,
-         .style = Style::Figure,
-         .shape = Line(neck, hips, kFigureWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart2",
-         .rect = kFigureArea,
-         .style = Style::Figure,
-         .shape = Line(shoulders, {112, 210}, kFigureWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart3",
-         .rect = kFigureArea,
-         .style = Style::Figure,
-         .shape = Line(shoulders, {158, 210}, kFigureWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart4",
-         .rect = kFigureArea,
-         .style = Style::Figure,
-         .shape = Line(hips, {116, 266}, kFigureWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart5",
-         .rect = kFigureArea,
-         .style = Style::Figure,
-         .shape = Line(hips, {154, 266}, kFigureWidth)},
-    };
-    return widgets;
-}
+constexpr engine::Rect kFigureArea = kNaturalFigureArea;
 
 std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content::AccessibleTexts& access,
                                  const platform::Text& help) {
@@ -101,7 +41,7 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
         // The figure and the misses are read as a whole, as the board sets their names.
         {.name = "FigureFrame", .rect = kFigureArea, .style = Style::Panel, .role = platform::Role::Text},
     };
-    for (Widget& widget : FigureWidgets()) {
+    for (Widget& widget : FigureWidgets({.area = kFigureArea})) {
         widgets.push_back(std::move(widget));
     }
     widgets.push_back({.name = "WrongLettersPanel",
