@@ -1,11 +1,17 @@
-// The menu, its cards, the round's cards and the ads on every canvas a player may have: nothing
-// overlaps, nothing leaves the canvas, every control is large enough to tap, and the menu has no
-// empty band taller than a quarter of the canvas.
+// The menu, its statistics card, the round's cards and the ads on every canvas a player may have:
+// nothing overlaps, nothing leaves the canvas, every control is large enough to tap, no text is set in
+// more lines or smaller than on the default canvas, and the menu has no empty band taller than a
+// quarter of the canvas.
+#include "frontend/Fonts.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LayoutCheck.hpp"
 #include "support/Names.hpp"
 
+#include <SDL_ttf.h>
+
 #include <functional>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace hangman::testing {
@@ -21,95 +27,140 @@ struct Canvas {
     float width;
     float height;
 };
+constexpr Canvas kDefaultCanvas{"Default", 360, 640};
+
+// Each view goes on from where the one before left off; the menu's views are held to fill it.
+struct View {
+    std::string name;
+    std::function<void()> reach;
+    bool menu = false;
+};
+
+using SetTextsByView = std::map<std::string, std::map<std::string, SetText>>;
 
 class CanvasSizes : public GameFixture, public ::testing::WithParamInterface<Canvas> {
 protected:
-    engine::Rect CanvasRect() const { return {0, 0, GetParam().width, GetParam().height}; }
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+
+    void SetUp() override {
+        const std::optional<std::string> regular =
+            frontend::FindFontFile("DejaVu Sans", view::FontWeight::Regular);
+        const std::optional<std::string> bold = frontend::FindFontFile("DejaVu Sans", view::FontWeight::Bold);
+        ASSERT_TRUE(regular && bold) << "DejaVu Sans is not installed";
+        fonts_ = std::make_unique<frontend::FontCache>(frontend::FontFiles{*regular, *bold});
+        measure_ = std::make_unique<frontend::FontMeasure>(*fonts_);
+    }
 
     void OpenOnCanvas(SceneIndex scene, const std::vector<int>& draws) {
-        engine.SetCanvasHeight(GetParam().height);
+        engine.SetCanvasHeight(canvas_.height);
         Open(scene, draws);
     }
 
-    // The faults of what is shown now, named after the view.
-    void ExpectSound(const std::string& view) {
-        const ShownLayout shown = Shown(engine);
-        EXPECT_FALSE(shown.controls.empty()) << view;
-        for (const auto& faults : {OverlappingControls(shown), OutsideTheCanvas(shown, CanvasRect()),
-                                   ControlsShorterThan(shown, kSmallestControl)}) {
-            for (const std::string& fault : faults) {
-                ADD_FAILURE() << view << ": " << fault;
+    std::vector<View> Views() {
+        return {
+            {"menu", [this] { OpenOnCanvas(SceneIndex::Menu, {}); }, true},
+            {"English panel", [this] { Press("EnglishButton"); }, true},
+            {"both panels", [this] { Press("HungarianButton"); }, true},
+            {"statistics card", [this] { Press("StatsButton"); }},
+            {"code card",
+             [this] {
+                 OpenOnCanvas(SceneIndex::EnglishBinary, {english::kAcid});
+                 Press("CodeCardButton");
+             }},
+            {"result card",
+             [this] {
+                 OpenOnCanvas(SceneIndex::EnglishLetters, {english::kAcid});
+                 Guess("befghj");
+                 Frames(120);
+             }},
+            {"banner over a round",
+             [this] {
+                 OpenOnCanvas(SceneIndex::HungarianLetters, {hungarian::kBab});
+                 Frames(kAdLatencyFrames);
+                 EXPECT_TRUE(Visible("BannerAd"));
+             }},
+            {"rewarded ad",
+             [this] {
+                 Press("HintButton");
+                 Frames(kAdLatencyFrames + 60);
+                 EXPECT_TRUE(Visible("AdOverlay"));
+             }},
+            {"rewarded ad, earned",
+             [this] {
+                 Frames(kAdDurationFrames);
+                 EXPECT_GE(Rect("AdCloseButton").h, kLargeCloseButton);
+             }},
+        };
+    }
+
+    // Goes through the views on the canvas, checking each; gives how their texts were set.
+    SetTextsByView GoThrough(Canvas canvas) {
+        canvas_ = canvas;
+        const engine::Rect area{0, 0, canvas.width, canvas.height};
+        SetTextsByView texts;
+        for (const View& view : Views()) {
+            view.reach();
+            const std::string where = std::string(canvas.name) + ", " + view.name + ": ";
+            const ShownLayout shown = Shown(engine);
+            EXPECT_FALSE(shown.controls.empty()) << where;
+            for (const auto& faults : {OverlappingControls(shown), OutsideTheCanvas(shown, area),
+                                       ControlsShorterThan(shown, kSmallestControl)}) {
+                for (const std::string& fault : faults) {
+                    ADD_FAILURE() << where << fault;
+                }
+            }
+            if (view.menu) {
+                EXPECT_LE(LargestEmptyBand(shown, area), canvas.height / 4) << where << "an empty band";
+            }
+            texts[view.name] = SetTexts(shown, *measure_);
+            for (const auto& [name, set] : texts[view.name]) {
+                if (name.ends_with("About")) {
+                    EXPECT_TRUE(set.lines == 1 && !set.shrunk)
+                        << where << "the line under a round's button, " << name;
+                }
+            }
+        }
+        Press("AdCloseButton");
+        return texts;
+    }
+
+private:
+    Canvas canvas_ = kDefaultCanvas;
+    std::unique_ptr<frontend::FontCache> fonts_;
+    std::unique_ptr<frontend::FontMeasure> measure_;
+};
+
+TEST_P(CanvasSizes, EveryViewFitsAndWrapsNoTextThatTheDefaultCanvasSetsOnFewerLines) {
+    const SetTextsByView reference = GoThrough(kDefaultCanvas);
+    const SetTextsByView texts = GoThrough(GetParam());
+    for (const auto& [view, set] : texts) {
+        for (const auto& [name, text] : set) {
+            const auto found = reference.at(view).find(name);
+            if (found != reference.at(view).end()) {
+                EXPECT_LE(text.lines, found->second.lines) << GetParam().name << ", " << view << ": " << name;
+                EXPECT_GE(text.pixelSize, found->second.pixelSize)
+                    << GetParam().name << ", " << view << ": " << name;
             }
         }
     }
+}
 
-    void ExpectMenuFilled(const std::string& view) {
-        EXPECT_LE(LargestEmptyBand(Shown(engine), CanvasRect()), GetParam().height / 4) << view;
-    }
-};
-
-TEST_P(CanvasSizes, TheMenuFillsTheCanvasWithItsPanelsOpenOrClosed) {
-    OpenOnCanvas(SceneIndex::Menu, {});
-    Frames(1);
-    ExpectSound("menu");
-    ExpectMenuFilled("menu");
-    EXPECT_TRUE(Visible("MenuPicture")) << "the picture stands where the panels open";
+TEST_P(CanvasSizes, TheMenusPictureStandsWhereThePanelsOpenWhileNoneIs) {
+    engine.SetCanvasHeight(GetParam().height);
+    Open(SceneIndex::Menu, {});
+    EXPECT_TRUE(Visible("MenuPicture"));
     Press("EnglishButton");
     EXPECT_FALSE(Visible("MenuPicture"));
-    ExpectSound("English panel");
-    ExpectMenuFilled("English panel");
     Press("HungarianButton");
-    ExpectSound("both panels");
-    ExpectMenuFilled("both panels");
     Press("HungarianBackButton");
-    EXPECT_TRUE(Visible("MenuPicture")) << "back shows the picture again";
-    Press("StatsButton");
-    ExpectSound("statistics card");
+    EXPECT_TRUE(Visible("MenuPicture")) << "back closes every panel";
 }
 
-// Each step goes on from where the one before left off.
-TEST_P(CanvasSizes, EveryCardAndAdFits) {
-    const std::vector<std::pair<std::string, std::function<void()>>> steps{
-        {"code card",
-         [this] {
-             OpenOnCanvas(SceneIndex::EnglishBinary, {english::kAcid});
-             Press("CodeCardButton");
-         }},
-        {"result card",
-         [this] {
-             OpenOnCanvas(SceneIndex::EnglishLetters, {english::kAcid});
-             Guess("befghj");
-             Frames(120);
-         }},
-        {"banner over a round",
-         [this] {
-             OpenOnCanvas(SceneIndex::HungarianLetters, {hungarian::kBab});
-             Frames(kAdLatencyFrames);
-             EXPECT_TRUE(Visible("BannerAd"));
-         }},
-        {"rewarded ad",
-         [this] {
-             Press("HintButton");
-             Frames(kAdLatencyFrames + 60);
-             EXPECT_TRUE(Visible("AdOverlay"));
-         }},
-        {"rewarded ad, earned",
-         [this] {
-             Frames(kAdDurationFrames);
-             EXPECT_GE(Rect("AdCloseButton").h, kLargeCloseButton);
-         }},
-    };
-    for (const auto& [name, step] : steps) {
-        step();
-        ExpectSound(name);
-    }
-}
-
-const auto kCanvases =
-    ::testing::Values(Canvas{"Portrait360x640", 360, 640}, Canvas{"Portrait360x800", 360, 800});
-const auto kCanvasName = [](const auto& info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Phones, CanvasSizes, kCanvases, kCanvasName);
+INSTANTIATE_TEST_SUITE_P(Phones, CanvasSizes,
+                         ::testing::Values(Canvas{"Portrait360x640", 360, 640},
+                                           Canvas{"Portrait360x800", 360, 800}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hangman::testing

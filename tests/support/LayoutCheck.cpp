@@ -1,6 +1,10 @@
 #include "support/LayoutCheck.hpp"
 
+#include "view/TextLayout.hpp"
+#include "view/Theme.hpp"
+
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace hangman::testing {
@@ -91,6 +95,29 @@ float LargestEmptyBand(const ShownLayout& shown, engine::Rect canvas) {
         reached = std::max(reached, bottom);
     }
     return std::max(largest, canvas.y + canvas.h - reached);
+}
+
+std::map<std::string, SetText> SetTexts(const ShownLayout& shown, view::TextMeasure& measure) {
+    std::map<std::string, SetText> texts;
+    for (const engine::ObjectNode* node : shown.objects) {
+        const engine::LabelPart* label = node->LabelPartOrNull();
+        if (label == nullptr || label->GetText().empty()) {
+            continue;
+        }
+        const view::Style& style = view::StyleForNumber(node->Look().style);
+        const engine::Rect& r = node->Look().rect;
+        const std::string utf8 = platform::ToUtf8(label->GetText());
+        const int size = static_cast<int>(std::lround(style.fontSize));
+        const view::TextBlock block =
+            view::LayOutText(measure, {.utf8 = utf8,
+                                       .pixelSize = size,
+                                       .weight = style.weight,
+                                       .maxWidth = std::floor(r.w - 2 * style.padding - style.rightInset),
+                                       .maxHeight = std::floor(r.h - 2 * style.padding)});
+        texts[node->Name()] = {
+            .lines = block.lines.size(), .pixelSize = block.pixelSize, .shrunk = block.pixelSize < size};
+    }
+    return texts;
 }
 
 } // namespace hangman::testing

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "view/TextMeasure.hpp"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,5 +25,14 @@ std::vector<std::string> ControlsShorterThan(const ShownLayout& shown, float hei
 // The tallest stretch of the canvas's height that no shown object reaches into, leaving out those as
 // tall as the canvas (the background, a dialog's dimming).
 float LargestEmptyBand(const ShownLayout& shown, engine::Rect canvas);
+
+// How each shown text is set in its box, as the drawing sets it at scale 1: in how many lines, at what
+// size, and whether that is smaller than its style's size, to fit.
+struct SetText {
+    std::size_t lines = 0;
+    int pixelSize = 0;
+    bool shrunk = false;
+};
+std::map<std::string, SetText> SetTexts(const ShownLayout& shown, view::TextMeasure& measure);
 
 } // namespace hangman::testing
