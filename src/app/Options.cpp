@@ -82,6 +82,22 @@ int ConvertScene(const std::string& text) {
     return static_cast<int>(scene);
 }
 
+// The width's range has a gap: between the upright width and the narrowest landscape one.
+void CheckCanvasShape(const Options& options) {
+    if (!scenes::IsCanvasWidth(options.canvasWidth)) {
+        throw CLI::ValidationError("--canvas-width",
+                                   "Value " + Shown(options.canvasWidth) + " not in range " +
+                                       std::to_string(scenes::kCanvasWidthRange.min) + ", or " +
+                                       std::to_string(scenes::kLandscapeWidthRange.min) + " to " +
+                                       std::to_string(scenes::kLandscapeWidthRange.max));
+    }
+    if (options.canvasWidth > scenes::kCanvasWidthRange.min && options.canvasHeightGiven) {
+        throw CLI::ValidationError("--canvas-height", "a landscape canvas (--canvas-width above " +
+                                                          Shown(scenes::kCanvasWidthRange.min) + ") is " +
+                                                          Shown(engine::kLandscapeCanvasHeight) + " tall");
+    }
+}
+
 std::string RangeType(const char* type, double min, double max) {
     return std::string(type) + ":" + type + " in [" + Shown(min) + " - " + Shown(max) + "]";
 }
@@ -114,6 +130,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         {},
         scenes::kCanvasHeightRange,
         &options.canvasHeight};
+    Decimal canvasWidth{"--canvas-width",
+                        "Width of the canvas: 360 upright, or 560 to 900 for a landscape canvas 360 tall "
+                        "(scripted runs; a window otherwise follows its shape)",
+                        {},
+                        scenes::kCanvasWidthRange,
+                        &options.canvasWidth};
 
     CLI::Option* headless =
         app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
@@ -147,7 +169,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::Option* buildIdOption = app.add_flag(kBuildIdOption, options.buildId,
                                               "Print the id of the sources this program was built from");
     std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
-    for (Decimal* option : {&latency, &fill, &duration, &canvasHeight}) {
+    for (Decimal* option : {&latency, &fill, &duration, &canvasHeight, &canvasWidth}) {
         decimals.emplace_back(app.add_option(option->name, option->text, option->description)
                                   ->type_name(RangeType("FLOAT", option->range.min, option->range.max))
                                   ->default_str(Shown(*option->value)),
@@ -186,6 +208,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             }
         }
         options.canvasHeightGiven = app.get_option("--canvas-height")->count() > 0;
+        options.canvasWidthGiven = app.get_option("--canvas-width")->count() > 0;
+        CheckCanvasShape(options);
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error, out, err);
         result.status = status == 0 ? 0 : kUsageStatus;

@@ -28,6 +28,9 @@ struct Options {
     // The canvas height of a headless or scripted run, and of a window when it is given.
     double canvasHeight = 640;
     bool canvasHeightGiven = false;
+    // Above 360, a landscape canvas (360 tall); same rules as the height.
+    double canvasWidth = 360;
+    bool canvasWidthGiven = false;
 };
 
 // What a command line asks for: the options to run with, or else an exit status with what to print

@@ -102,7 +102,7 @@ int RunHeadless(const Options& options) {
     hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
                                          ads->Provider(), KeptIn(options.state));
     hangman::engine::Engine& engine = session.Engine();
-    engine.SetCanvasHeight(static_cast<float>(options.canvasHeight));
+    engine.SetCanvasSize({static_cast<float>(options.canvasWidth), static_cast<float>(options.canvasHeight)});
     if (options.mute) {
         engine.SetSoundOn(false);
     }
@@ -167,8 +167,10 @@ int RunWindow(const Options& options) {
     // A scripted run keeps the canvas height it was given, so that its positions mean the same on any
     // screen; a player's window takes the height its shape gives.
     std::optional<float> canvasHeight;
-    if (scripted || options.canvasHeightGiven) {
+    std::optional<float> canvasWidth;
+    if (scripted || options.canvasHeightGiven || options.canvasWidthGiven) {
         canvasHeight = static_cast<float>(options.canvasHeight);
+        canvasWidth = static_cast<float>(options.canvasWidth);
     }
     auto window = hangman::frontend::GameWindow::Open(
         engine,
@@ -178,7 +180,8 @@ int RunWindow(const Options& options) {
                                                        options.reducedMotion),
          .speak = options.speak,
          .interactive = !scripted,
-         .canvasHeight = canvasHeight},
+         .canvasHeight = canvasHeight,
+         .canvasWidth = canvasWidth},
         std::cerr);
     if (!window) {
         return kFailureStatus;

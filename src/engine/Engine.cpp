@@ -48,7 +48,7 @@ void Engine::Build(int buildIndex) {
     queued_.clear();
     // The old scene goes first, with its routines and controllers.
     current_.reset();
-    current_ = std::make_unique<Scene>(buildIndex, canvasHeight_, ++scenesBuilt_);
+    current_ = std::make_unique<Scene>(buildIndex, canvas_, ++scenesBuilt_);
     SceneBuilder builder(*current_, *this);
     scenes_.at(buildIndex)(builder);
     for (const auto& controller : current_->Controllers()) {
@@ -63,12 +63,11 @@ void Engine::Build(int buildIndex) {
     SettleFocus();
 }
 
-void Engine::SetCanvasHeight(float height) {
-    canvasHeight_ =
-        std::isnan(height) ? kCanvasHeight : std::clamp(height, kCanvasHeight, kTallestCanvasHeight);
-    overlay_.SetCanvasHeight(canvasHeight_);
+void Engine::SetCanvasSize(CanvasSize canvas) {
+    canvas_ = NearestCanvas(canvas);
+    overlay_.SetCanvasSize(canvas_);
     if (current_) {
-        current_->SetCanvasHeight(canvasHeight_);
+        current_->SetCanvasSize(canvas_);
     }
 }
 

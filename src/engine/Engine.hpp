@@ -94,8 +94,13 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
     // The canvas is 360 wide and 640 to 800 tall; a height outside that range is clamped to it.
-    void SetCanvasHeight(float height);
-    float CanvasHeight() const { return canvasHeight_; }
+    // A size that no canvas has is taken to the nearest one (engine::NearestCanvas).
+    void SetCanvasSize(CanvasSize canvas);
+    // A portrait canvas of this height.
+    void SetCanvasHeight(float height) { SetCanvasSize({kCanvasWidth, height}); }
+    CanvasSize Canvas() const { return canvas_; }
+    float CanvasHeight() const { return canvas_.height; }
+    float CanvasWidth() const { return canvas_.width; }
 
     // The keyboard and screen-reader focus: an object of the scene or the overlay, or none. A loaded
     // scene focuses its heading; a dialog that opens focuses its first control (or the object it
@@ -164,7 +169,7 @@ private:
     platform::Event<int> sceneStarted_;
     platform::HandlerList<platform::StateSection()> stateProviders_;
     platform::HandlerList<bool()> busyChecks_;
-    float canvasHeight_ = kCanvasHeight;
+    CanvasSize canvas_{};
     std::uint64_t scenesBuilt_ = 0;
     Scene overlay_{-1};
     std::unique_ptr<Scene> current_;

@@ -5,11 +5,27 @@
 
 namespace hangman::engine {
 
-// Positions are in the logical portrait canvas, origin top left. Layouts are drawn for 360 x 640; a
-// taller screen gives a taller canvas, up to 800, and the objects anchored at the bottom move down.
+// Positions are in logical canvas units, origin top left. Layouts are drawn for 360 x 640; a taller
+// screen gives a taller canvas, up to 800, and the objects anchored at the bottom move down. A screen
+// wider than tall gives a landscape canvas, 360 tall and 560 to 900 wide.
 inline constexpr float kCanvasWidth = 360.0F;
 inline constexpr float kCanvasHeight = 640.0F;
 inline constexpr float kTallestCanvasHeight = 800.0F;
+inline constexpr float kLandscapeCanvasHeight = 360.0F;
+inline constexpr float kNarrowestLandscapeWidth = 560.0F;
+inline constexpr float kWidestLandscapeWidth = 900.0F;
+
+struct CanvasSize {
+    float width = kCanvasWidth;
+    float height = kCanvasHeight;
+
+    bool Landscape() const { return width > height; }
+    bool operator==(const CanvasSize&) const = default;
+};
+
+// The nearest canvas there is to this size: wider than 360, a landscape canvas; otherwise a portrait
+// one of this height. NaN stands for the default.
+CanvasSize NearestCanvas(CanvasSize wanted);
 
 struct Point {
     float x = 0;

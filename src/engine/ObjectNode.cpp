@@ -28,11 +28,27 @@ void ButtonPart::Invoke() const {
 
 ObjectNode::ObjectNode(std::string name, ObjectNode* parent, ObjectLook look)
     : name_(std::move(name)), parent_(parent), designed_(look), look_(std::move(look)) {
-    if (designed_.anchor == Anchor::Parent) {
-        const Anchor inherited = parent_ != nullptr ? parent_->designed_.anchor : Anchor::Top;
-        designed_.anchor = inherited == Anchor::Fill ? Anchor::Top : inherited;
-        look_.anchor = designed_.anchor;
+    designed_.anchor = Resolved(designed_.anchor);
+    look_.anchor = designed_.anchor;
+}
+
+Anchor ObjectNode::Resolved(Anchor anchor) const {
+    if (anchor != Anchor::Parent) {
+        return anchor;
     }
+    const Anchor inherited = parent_ != nullptr ? parent_->designed_.anchor : Anchor::Top;
+    return inherited == Anchor::Fill ? Anchor::Top : inherited;
+}
+
+void ObjectNode::Relayout(Rect rect, Anchor anchor, const Shape& shape) {
+    designed_.rect = rect;
+    designed_.anchor = Resolved(anchor);
+    designed_.shape = shape;
+    look_.anchor = designed_.anchor;
+    look_.shape = shape;
+    ++lookRevision_;
+    ++accessRevision_;
+    Place(extraHeight_);
 }
 
 void ObjectNode::MoveTo(float x) {

@@ -122,6 +122,9 @@ public:
     // Gives the object another rectangle and style in its layout (an ad's bar as it fills, a button
     // that grows); it keeps its anchor and is placed on the canvas as before.
     void Reshape(Rect rect, std::uint16_t style, Anchor anchor);
+    // Gives the object its place in the layout of another canvas shape: rectangle, anchor and the
+    // points of its shape; it keeps its style and state.
+    void Relayout(Rect rect, Anchor anchor, const Shape& shape);
     // Grows whenever the rectangle or the style changes, so that a renderer can tell.
     unsigned LookRevision() const { return lookRevision_; }
     // Active, and every parent active.
@@ -129,6 +132,8 @@ public:
     bool IsInside(const ObjectNode& ancestor) const;
 
 private:
+    Anchor Resolved(Anchor anchor) const;
+
     std::string name_;
     ObjectNode* parent_;
     ObjectLook designed_;

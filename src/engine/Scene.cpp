@@ -15,6 +15,7 @@ Scene::~Scene() {
         controller.reset();
     }
     controllers_.clear();
+    layouts_.clear();
     order_.clear();
     byName_.clear();
     for (auto& object : objects_) {
@@ -40,7 +41,7 @@ ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLo
     }
     auto node = std::make_unique<ObjectNode>(name, parentNode, std::move(look));
     ObjectNode& added = *node;
-    added.Place(canvasHeight_ - kCanvasHeight);
+    added.Place(canvas_.height - kCanvasHeight);
     objects_.push_back(std::move(node));
     byName_.emplace(std::move(name), &added);
     // Keep children after their parent's other descendants, so the order is a depth-first walk.
@@ -55,10 +56,13 @@ ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLo
     return added;
 }
 
-void Scene::SetCanvasHeight(float height) {
-    canvasHeight_ = height;
+void Scene::SetCanvasSize(CanvasSize canvas) {
+    canvas_ = canvas;
     for (const auto& node : objects_) {
-        node->Place(height - kCanvasHeight);
+        node->Place(canvas.height - kCanvasHeight);
+    }
+    for (const CanvasLayout& layout : layouts_) {
+        layout(*this, canvas);
     }
 }
 

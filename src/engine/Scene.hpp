@@ -6,6 +6,7 @@
 #include "platform/Routine.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,8 +18,11 @@ namespace hangman::engine {
 // One loaded scene: its object tree, its controllers and its timed routines.
 class Scene {
 public:
-    explicit Scene(int buildIndex, float canvasHeight = kCanvasHeight, std::uint64_t serial = 0)
-        : buildIndex_(buildIndex), canvasHeight_(canvasHeight), serial_(serial) {}
+    // Re-places objects of the scene for a canvas of another size, by name, keeping their state.
+    using CanvasLayout = std::function<void(Scene&, CanvasSize)>;
+
+    explicit Scene(int buildIndex, CanvasSize canvas = {}, std::uint64_t serial = 0)
+        : buildIndex_(buildIndex), canvas_(canvas), serial_(serial) {}
     // Routines go first, then the controllers in the order they were made, then the objects, so that
     // nothing is left pointing at what is gone and every build tears a scene down the same way.
     ~Scene();
@@ -32,9 +36,14 @@ public:
     // The language the scene speaks, as a language tag ("en"); the overlay speaks its scene's.
     void SetLanguage(std::string tag) { language_ = std::move(tag); }
     const std::string& Language() const { return language_; }
-    // Moves every object to its place on a canvas of this height.
-    void SetCanvasHeight(float height);
-    float CanvasHeight() const { return canvasHeight_; }
+    // Moves every object to its place on a canvas of this size: by its anchor, then by the scene's
+    // canvas layouts.
+    void SetCanvasSize(CanvasSize canvas);
+    CanvasSize Canvas() const { return canvas_; }
+    float CanvasHeight() const { return canvas_.height; }
+    float CanvasWidth() const { return canvas_.width; }
+    // Kept for as long as the scene, and applied at every change of the canvas size.
+    void AddCanvasLayout(CanvasLayout layout) { layouts_.push_back(std::move(layout)); }
 
     // Adds an object under the named parent (empty: at the top). Names are unique in a scene.
     ObjectNode& AddObject(std::string name, std::string_view parent, ObjectLook look);
@@ -66,7 +75,7 @@ private:
     bool IsReachableByKey(const ObjectNode& node) const;
 
     int buildIndex_;
-    float canvasHeight_;
+    CanvasSize canvas_;
     std::uint64_t serial_;
     std::string language_ = "en";
     std::vector<std::unique_ptr<ObjectNode>> objects_;
@@ -74,6 +83,7 @@ private:
     std::map<std::string, ObjectNode*, std::less<>> byName_;
     std::map<platform::Key, std::vector<std::string>> keyBindings_;
     std::vector<std::unique_ptr<platform::Controller>> controllers_;
+    std::vector<CanvasLayout> layouts_;
     // Held by pointer: a routine may start another routine while it runs.
     std::vector<std::unique_ptr<WaitingRoutine>> routines_;
 };

@@ -121,7 +121,8 @@ GameWindow::GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer*
             {.muted = options.muted,
              .reducedMotion = options.reducedMotion,
              .speak = options.speak,
-             .canvasHeight = options.canvasHeight}),
+             .canvasHeight = options.canvasHeight,
+             .canvasWidth = options.canvasWidth}),
       speech_(options.speak ? Speech::Open(err) : nullptr) {
     SDL_StartTextInput();
     wakeEvent_ = SDL_RegisterEvents(1);

@@ -35,6 +35,7 @@ struct WindowOptions {
     bool interactive = true;
     // Fixed for scripted runs; otherwise the window's shape decides it.
     std::optional<float> canvasHeight{};
+    std::optional<float> canvasWidth{};
 };
 
 // The desktop window: draws the engine's scenes through the view, plays their sounds, and turns mouse,

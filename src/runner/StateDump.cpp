@@ -87,7 +87,7 @@ std::string DumpState(const engine::Engine& engine) {
     Json dump{{"frame", engine.FrameCount()},
               {"time", engine.Time()},
               {"scene", scene.BuildIndex()},
-              {"canvas", {engine::kCanvasWidth, engine.CanvasHeight()}},
+              {"canvas", {engine.CanvasWidth(), engine.CanvasHeight()}},
               {"focus", engine.Focused() != nullptr ? Json(engine.Focused()->Name()) : Json(nullptr)},
               {"announcement",
                {{"count", engine.AnnouncementCount()}, {"text", platform::ToUtf8(engine.Announcement())}}},

@@ -10,6 +10,7 @@
 #include "scenes/RoundWiring.hpp"
 #include "scenes/Widgets.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace hangman::scenes {
@@ -19,62 +20,72 @@ namespace {
 using Kind = Widget::Kind;
 using Style = view::StyleId;
 using Cue = view::SoundCue;
-using engine::Anchor;
 
 constexpr float kDigitKeysTop = kInputAreaTop + 108.0F;
 constexpr float kDigitKeyHeight = 96.0F;
+constexpr float kTallestDigitKey = 120.0F;
+constexpr float kDrawnLeft = 16.0F;
+constexpr float kDrawnWidth = 328.0F;
+constexpr float kMargin = 8.0F;
+constexpr float kWordButtonWidth = 88.0F;
 
 // The code being typed with its progress, the format-error line, the digit keys, delete and submit, and
-// the button of the code card.
-std::vector<Widget> BinaryInputWidgets(const content::Language& language) {
+// the button of the code card. Drawn for the upright canvas from x 16 to 344; in a wider or narrower
+// area the buttons with words keep their width and the code and the digit keys give or take the rest.
+std::vector<Widget> BinaryInputWidgets(const content::Language& language, engine::CanvasSize canvas) {
     const content::BoardTexts& texts = language.board;
+    const engine::Rect area = InputArea(canvas);
+    const float down = area.y - kInputAreaTop;
+    const float left = canvas.Landscape() ? area.x + kMargin : kDrawnLeft;
+    const float room = canvas.Landscape() ? area.w - 2 * kMargin : kDrawnWidth;
+    const float right = left + room;
+    const float keyHeight =
+        canvas.Landscape() ? std::min(kTallestDigitKey, area.y + area.h - kMargin - (kDigitKeysTop + down))
+                           : kDigitKeyHeight;
+    const float keysTop = kDigitKeysTop + down;
+    // 0, 1 and delete share what submit leaves, as 76 : 76 : 64 upright.
+    const float digits = (room - kWordButtonWidth - 3 * kMargin) / (76 + 76 + 64);
+    const float one = left + 76 * digits + kMargin;
+    const float del = one + 76 * digits + kMargin;
     return {
         {.kind = Kind::Text,
          .name = "GuessLabel",
-         .rect = {16, kInputAreaTop, 232, 48},
-         .style = Style::Code,
-         .anchor = Anchor::Bottom},
+         .rect = {left, kInputAreaTop + down, room - kWordButtonWidth - kMargin, 48},
+         .style = Style::Code},
         {.kind = Kind::Button,
          .name = "CodeCardButton",
-         .rect = {256, kInputAreaTop, 88, 48},
+         .rect = {right - kWordButtonWidth, kInputAreaTop + down, kWordButtonWidth, 48},
          .style = Style::BarButton,
-         .text = language.codeEntry.codes,
-         .anchor = Anchor::Bottom},
+         .text = language.codeEntry.codes},
         {.kind = Kind::Text,
          .name = "CodeProgressLabel",
-         .rect = {16, kInputAreaTop + 50, 232, 24},
-         .style = Style::Caption,
-         .anchor = Anchor::Bottom},
+         .rect = {left, kInputAreaTop + 50 + down, room - kWordButtonWidth - kMargin, 24},
+         .style = Style::Caption},
         {.kind = Kind::Text,
          .name = "IncorrectInputLabel",
-         .rect = {16, kInputAreaTop + 74, 328, 30},
-         .style = Style::Error,
-         .anchor = Anchor::Bottom},
+         .rect = {left, kInputAreaTop + 74 + down, room, 30},
+         .style = Style::Error},
         {.kind = Kind::Button,
          .name = "Key_0",
-         .rect = {16, kDigitKeysTop, 76, kDigitKeyHeight},
+         .rect = {left, keysTop, 76 * digits, keyHeight},
          .style = Style::DigitKey,
-         .text = u"0",
-         .anchor = Anchor::Bottom},
+         .text = u"0"},
         {.kind = Kind::Button,
          .name = "Key_1",
-         .rect = {100, kDigitKeysTop, 76, kDigitKeyHeight},
+         .rect = {one, keysTop, 76 * digits, keyHeight},
          .style = Style::DigitKey,
-         .text = u"1",
-         .anchor = Anchor::Bottom},
+         .text = u"1"},
         {.kind = Kind::Button,
          .name = "DeleteButton",
-         .rect = {184, kDigitKeysTop, 64, kDigitKeyHeight},
+         .rect = {del, keysTop, 64 * digits, keyHeight},
          .style = Style::Key,
          .text = language.codeEntry.deleteDigit,
-         .anchor = Anchor::Bottom,
          .accessibleName = language.access.deleteDigit},
         {.kind = Kind::Button,
          .name = "SubmitButton",
-         .rect = {256, kDigitKeysTop, 88, kDigitKeyHeight},
+         .rect = {right - kWordButtonWidth, keysTop, kWordButtonWidth, keyHeight},
          .style = Style::PrimaryButton,
-         .text = texts.submit,
-         .anchor = Anchor::Bottom},
+         .text = texts.submit},
         {.kind = Kind::Sound, .name = "GameMusic", .active = false, .sound = Cue::Music},
     };
 }
@@ -106,43 +117,67 @@ platform::Text CodeColumn(std::size_t first, std::size_t count, bool codes) {
     return column;
 }
 
-std::vector<Widget> CodeCardWidgets(const content::Language& language) {
+// Where the code card's parts go on a canvas: upright the title, the two columns and the close button
+// from top to bottom; in landscape the close button stands beside the columns, at the bottom.
+struct CodeCardPlaces {
+    engine::Rect card{20, 64, 320, 456};
+    engine::Rect title{36, 76, 288, 36};
+    engine::Rect close{36, 456, 288, 48};
+    float columnsLeft = 44;
+    float columnsTop = 116;
+};
+
+CodeCardPlaces CodeCardPlacesFor(engine::CanvasSize canvas) {
+    if (!canvas.Landscape()) {
+        return {};
+    }
+    constexpr float kWidth = 504;
+    const float x = (canvas.width - kWidth) / 2;
+    return {.card = {x, 4, kWidth, canvas.height - 8},
+            .title = {x + 16, 12, kWidth - 32, 36},
+            .close = {x + 320, canvas.height - 64, 168, 48},
+            .columnsLeft = x + 16,
+            .columnsTop = 50};
+}
+
+std::vector<Widget> CodeCardWidgets(const content::Language& language, engine::CanvasSize canvas) {
     constexpr std::size_t kRows = 13;
-    constexpr float kTop = 116;
     constexpr float kHeight = 272;
+    const CodeCardPlaces places = CodeCardPlacesFor(canvas);
     std::vector<Widget> widgets = DialogWidgets({.panel = "CodeCardPanel",
                                                  .card = "CodeCard",
-                                                 .cardRect = {20, 64, 320, 456},
-                                                 .accessibleName = language.codeEntry.cardTitle},
+                                                 .cardRect = places.card,
+                                                 .accessibleName = language.codeEntry.cardTitle,
+                                                 .canvasWidth = canvas.width},
                                                 {
                                                     {.kind = Kind::Text,
                                                      .name = "CodeCardTitle",
                                                      .parent = "CodeCard",
-                                                     .rect = {36, 76, 288, 36},
+                                                     .rect = places.title,
                                                      .style = Style::Title,
                                                      .text = language.codeEntry.cardTitle},
                                                     {.kind = Kind::Button,
                                                      .name = "CodeCardCloseButton",
                                                      .parent = "CodeCard",
-                                                     .rect = {36, 456, 288, 48},
+                                                     .rect = places.close,
                                                      .style = Style::Button,
                                                      .text = language.codeEntry.close},
                                                 });
     // Two columns of letters and their codes, A to M and N to Z.
     for (std::size_t column = 0; column < 2; ++column) {
-        const float left = 44 + static_cast<float>(column) * 148;
+        const float left = places.columnsLeft + static_cast<float>(column) * 148;
         const std::string side = column == 0 ? "Left" : "Right";
         widgets.push_back({.kind = Kind::Text,
                            .name = "CodeCardLetters" + side,
                            .parent = "CodeCard",
-                           .rect = {left, kTop, 28, kHeight},
+                           .rect = {left, places.columnsTop, 28, kHeight},
                            .style = Style::CodeCardLetter,
                            .text = CodeColumn(column * kRows, kRows, false),
                            .accessibleName = CodeReadings(column * kRows, kRows)});
         widgets.push_back({.kind = Kind::Text,
                            .name = "CodeCardCodes" + side,
                            .parent = "CodeCard",
-                           .rect = {left + 28, kTop, 112, kHeight},
+                           .rect = {left + 28, places.columnsTop, 112, kHeight},
                            .style = Style::CodeCard,
                            .text = CodeColumn(column * kRows, kRows, true),
                            .role = platform::Role::None});
@@ -155,9 +190,11 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language) {
 void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services,
                       const content::Language& language, AddBinaryGame addRound) {
     AddRoundBoard(builder, language, language.board.codeHelp);
-    Place(builder, BinaryInputWidgets(language));
+    PlaceForCanvas(builder,
+                   [&language](engine::CanvasSize canvas) { return BinaryInputWidgets(language, canvas); });
     AddResultPanel(builder, language);
-    Place(builder, CodeCardWidgets(language));
+    PlaceForCanvas(builder,
+                   [&language](engine::CanvasSize canvas) { return CodeCardWidgets(language, canvas); });
 
     auto& round = addRound(builder, services);
     auto& mainMenu = builder.AddController<menu::MainMenu>();

@@ -8,12 +8,12 @@
 
 namespace hangman::scenes {
 
-// The gallows and the figure's six parts (HangmanPart0 to 5, after their prefix), drawn to fill area;
-// at its natural size the drawing's box is 168 x 182.
+// The gallows and the figure's six parts (HangmanPart0 to 5), their names after the prefix, drawn into
+// box and standing on its bottom edge. At its natural size the drawing fills kNaturalFigureArea.
 struct FigureDrawing {
     std::string prefix{};
     std::string parent{};
-    engine::Rect area{};
+    engine::Rect box{};
     view::StyleId figureStyle = view::StyleId::Figure;
 };
 

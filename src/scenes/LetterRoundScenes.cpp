@@ -9,6 +9,7 @@
 #include "scenes/RoundWiring.hpp"
 #include "scenes/Widgets.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -27,6 +28,15 @@ constexpr float kRowGap = 4.0F;
 constexpr float kShiftWidth = 50.0F;
 constexpr float kKeysTop = kInputAreaTop + 56.0F;
 constexpr float kKeysHeight = 3 * kKeyHeight + 2 * kRowGap;
+// Landscape keys: at least 40 wide and 44 tall, as large as the right column allows.
+constexpr float kNarrowestKey = 40.0F;
+constexpr float kWidestKey = 48.0F;
+constexpr float kShortestKey = 44.0F;
+constexpr float kTallestKey = 52.0F;
+constexpr float kGuessRowHeight = 44.0F;
+constexpr float kGuessBoxWidth = 84.0F;
+constexpr float kSubmitWidth = 112.0F;
+constexpr float kMargin = 8.0F;
 
 std::string KeyName(char letter) { return std::string("Key_") + letter; }
 
@@ -38,63 +48,159 @@ struct GuessBox {
     bool shownAtLoad = true;
 };
 
-// The guess box with the guess label, the submit button, and the keyboard in two layers.
-std::vector<Widget> LetterInputWidgets(const content::Language& language, const GuessBox& guessBox) {
-    const content::BoardTexts& texts = language.board;
-    std::vector<Widget> widgets{
-        {.name = guessBox.name,
-         .rect = {92, kInputAreaTop, 84, 48},
-         .style = Style::GuessBox,
-         .active = guessBox.shownAtLoad,
-         .anchor = engine::Anchor::Bottom,
-         .role = platform::Role::None},
-        {.kind = Kind::Text,
-         .name = "GuessLabel",
-         .parent = guessBox.name,
-         .rect = {92, kInputAreaTop, 84, 48},
-         .style = Style::Guess},
-        // The guess box itself clears the picked letter; it draws nothing of its own.
-        {.kind = Kind::Button,
-         .name = "ClearGuessButton",
-         .parent = guessBox.name,
-         .rect = {92, kInputAreaTop, 84, 48},
-         .active = false,
-         .accessibleName = language.access.clearGuess},
-        {.kind = Kind::Button,
-         .name = "SubmitButton",
-         .rect = {184, kInputAreaTop, 112, 48},
-         .style = Style::PrimaryButton,
-         .text = texts.submit,
-         .anchor = engine::Anchor::Bottom},
-        {.name = "SmallLetterKeys",
-         .rect = {0, kKeysTop, engine::kCanvasWidth, kKeysHeight},
-         .keyboardLayer = true,
-         .anchor = engine::Anchor::Bottom},
-        {.name = "CapitalLetterKeys",
-         .rect = {0, kKeysTop, engine::kCanvasWidth, kKeysHeight},
-         .active = false,
-         .keyboardLayer = true,
-         .anchor = engine::Anchor::Bottom},
-    };
+// Where the guess box, the submit button and each key go.
+struct KeyRow {
+    std::string letters;
+    bool withShift = false;
+};
+
+struct InputPlaces {
+    engine::Rect guess{};
+    engine::Rect submit{};
+    engine::Rect keys{};
+    engine::Rect shift{};
+    std::vector<engine::Rect> letterKeys{}; // in keyboard order
+    std::size_t shiftBefore = 0; // the letter key that the shift key comes before, in reading order
+};
+
+// As the language's phone keyboard, upright.
+InputPlaces UprightPlaces(const content::Language& language, engine::Rect area) {
+    const float down = area.y - kInputAreaTop;
+    InputPlaces places{.guess = {92, kInputAreaTop + down, 84, 48},
+                       .submit = {184, kInputAreaTop + down, 112, 48},
+                       .keys = {0, kKeysTop + down, engine::kCanvasWidth, kKeysHeight}};
     for (std::size_t row = 0; row < language.keyboard.size(); ++row) {
         const std::string_view letters = language.keyboard[row];
         const bool withShift = row == language.keyboard.size() - 1;
         const float rowWidth = static_cast<float>(letters.size()) * (kKeyWidth + kKeyGap) - kKeyGap +
                                (withShift ? kShiftWidth + kKeyGap : 0.0F);
         float x = (engine::kCanvasWidth - rowWidth) / 2.0F;
-        const float y = kKeysTop + static_cast<float>(row) * (kKeyHeight + kRowGap);
+        const float y = kKeysTop + down + static_cast<float>(row) * (kKeyHeight + kRowGap);
         if (withShift) {
-            widgets.push_back({.kind = Kind::Button,
-                               .name = "ShiftButton",
-                               .rect = {x, y, kShiftWidth, kKeyHeight},
-                               .style = Style::ShiftKey,
-                               .text = texts.shift,
-                               .anchor = engine::Anchor::Bottom,
-                               .accessibleName = language.access.shift});
+            places.shift = {x, y, kShiftWidth, kKeyHeight};
+            places.shiftBefore = places.letterKeys.size();
             x += kShiftWidth + kKeyGap;
         }
-        for (char letter : letters) {
-            const engine::Rect rect{x, y, kKeyWidth, kKeyHeight};
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            places.letterKeys.push_back({x, y, kKeyWidth, kKeyHeight});
+            x += kKeyWidth + kKeyGap;
+        }
+    }
+    return places;
+}
+
+// The language's rows where the column has room for them; otherwise its letters in keyboard order, as
+// many a row as fit, with the shift key first in the last row.
+std::vector<KeyRow> LandscapeRows(const content::Language& language, std::size_t perRow) {
+    std::vector<KeyRow> rows;
+    std::size_t widest = 0;
+    std::string letters;
+    for (std::string_view row : language.keyboard) {
+        widest = std::max(widest, row.size());
+        letters += row;
+        rows.push_back({std::string(row)});
+    }
+    rows.back().withShift = true;
+    if (widest <= perRow && rows.back().letters.size() + 1 <= perRow) {
+        return rows;
+    }
+    rows.clear();
+    for (std::size_t first = 0; first < letters.size(); first += perRow) {
+        rows.push_back({letters.substr(first, perRow)});
+    }
+    if (rows.back().letters.size() + 1 > perRow) {
+        rows.push_back({});
+    }
+    rows.back().withShift = true;
+    return rows;
+}
+
+// Landscape: the guess box and the submit button in a row under the word, the keys below them.
+InputPlaces LandscapePlaces(const content::Language& language, engine::Rect area) {
+    const float room = area.w - 2 * kMargin;
+    const auto perRow = static_cast<std::size_t>((room + kKeyGap) / (kNarrowestKey + kKeyGap) + 0.001F);
+    const std::vector<KeyRow> rows = LandscapeRows(language, std::max<std::size_t>(perRow, 1));
+    std::size_t widest = 0;
+    for (const KeyRow& row : rows) {
+        widest = std::max(widest, row.letters.size() + (row.withShift ? 1 : 0));
+    }
+    const float columns = static_cast<float>(widest);
+    const float keyWidth = std::min(kWidestKey, (room + kKeyGap) / columns - kKeyGap);
+    const float keysTop = area.y + kGuessRowHeight + 6;
+    const float keysRoom = area.y + area.h - kMargin - keysTop;
+    const float rowCount = static_cast<float>(rows.size());
+    const float keyHeight =
+        std::clamp((keysRoom - (rowCount - 1) * kRowGap) / rowCount, kShortestKey, kTallestKey);
+    const float keysHeight = rowCount * keyHeight + (rowCount - 1) * kRowGap;
+    const float guessX = area.x + (area.w - kGuessBoxWidth - kMargin - kSubmitWidth) / 2;
+    InputPlaces places{.guess = {guessX, area.y, kGuessBoxWidth, kGuessRowHeight},
+                       .submit = {guessX + kGuessBoxWidth + kMargin, area.y, kSubmitWidth, kGuessRowHeight},
+                       .keys = {area.x, keysTop, area.w, keysHeight}};
+    // Keys go in the language's keyboard order, whatever the rows.
+    std::vector<engine::Rect> byRow;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const float count = static_cast<float>(rows[row].letters.size() + (rows[row].withShift ? 1 : 0));
+        float x = area.x + (area.w - (count * (keyWidth + kKeyGap) - kKeyGap)) / 2;
+        const float y = keysTop + static_cast<float>(row) * (keyHeight + kRowGap);
+        if (rows[row].withShift) {
+            places.shift = {x, y, keyWidth, keyHeight};
+            places.shiftBefore = places.letterKeys.size();
+            x += keyWidth + kKeyGap;
+        }
+        for (std::size_t i = 0; i < rows[row].letters.size(); ++i) {
+            places.letterKeys.push_back({x, y, keyWidth, keyHeight});
+            x += keyWidth + kKeyGap;
+        }
+    }
+    return places;
+}
+
+// The guess box with the guess label, the submit button, and the keyboard in two layers.
+std::vector<Widget> LetterInputWidgets(const content::Language& language, const GuessBox& guessBox,
+                                       engine::CanvasSize canvas) {
+    const content::BoardTexts& texts = language.board;
+    const engine::Rect area = InputArea(canvas);
+    const InputPlaces places =
+        canvas.Landscape() ? LandscapePlaces(language, area) : UprightPlaces(language, area);
+    std::vector<Widget> widgets{
+        {.name = guessBox.name,
+         .rect = places.guess,
+         .style = Style::GuessBox,
+         .active = guessBox.shownAtLoad,
+         .role = platform::Role::None},
+        {.kind = Kind::Text,
+         .name = "GuessLabel",
+         .parent = guessBox.name,
+         .rect = places.guess,
+         .style = Style::Guess},
+        // The guess box itself clears the picked letter; it draws nothing of its own.
+        {.kind = Kind::Button,
+         .name = "ClearGuessButton",
+         .parent = guessBox.name,
+         .rect = places.guess,
+         .active = false,
+         .accessibleName = language.access.clearGuess},
+        {.kind = Kind::Button,
+         .name = "SubmitButton",
+         .rect = places.submit,
+         .style = Style::PrimaryButton,
+         .text = texts.submit},
+        {.name = "SmallLetterKeys", .rect = places.keys, .keyboardLayer = true},
+        {.name = "CapitalLetterKeys", .rect = places.keys, .active = false, .keyboardLayer = true},
+    };
+    const Widget shift{.kind = Kind::Button,
+                       .name = "ShiftButton",
+                       .rect = places.shift,
+                       .style = Style::ShiftKey,
+                       .text = texts.shift,
+                       .accessibleName = language.access.shift};
+    std::size_t key = 0;
+    for (std::string_view row : language.keyboard) {
+        for (char letter : row) {
+            if (key == places.shiftBefore) {
+                widgets.push_back(shift);
+            }
+            const engine::Rect rect = places.letterKeys.at(key++);
             widgets.push_back({.kind = Kind::Button,
                                .name = KeyName(letter),
                                .parent = "SmallLetterKeys",
@@ -111,8 +217,10 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
                  .accessibleName = platform::Filled(
                      language.access.capital, platform::Text(1, static_cast<char16_t>(Capital(letter)))),
                  .accessKey = KeyName(letter)});
-            x += kKeyWidth + kKeyGap;
         }
+    }
+    if (key == places.shiftBefore) {
+        widgets.push_back(shift);
     }
     return widgets;
 }
@@ -126,7 +234,9 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
                                   ? GuessBox{.name = "GameAnswer", .shownAtLoad = false}
                                   : GuessBox{.name = "GuessBox"};
     AddRoundBoard(builder, language, language.board.letterHelp);
-    Place(builder, LetterInputWidgets(language, guessBox));
+    PlaceForCanvas(builder, [&language, guessBox](engine::CanvasSize canvas) {
+        return LetterInputWidgets(language, guessBox, canvas);
+    });
     AddResultPanel(builder, language);
 
     auto& round = addRound(builder, services);

@@ -24,5 +24,13 @@ inline constexpr DecimalRange kAdLatencyRange{0, 60};
 inline constexpr DecimalRange kAdFillRange{0, 1};
 inline constexpr DecimalRange kAdDurationRange{0, 60};
 inline constexpr DecimalRange kCanvasHeightRange{engine::kCanvasHeight, engine::kTallestCanvasHeight};
+// 360 is the upright canvas; above it, a landscape canvas from the narrowest landscape width on.
+inline constexpr DecimalRange kCanvasWidthRange{engine::kCanvasWidth, engine::kWidestLandscapeWidth};
+inline constexpr DecimalRange kLandscapeWidthRange{engine::kNarrowestLandscapeWidth,
+                                                   engine::kWidestLandscapeWidth};
+inline constexpr bool IsCanvasWidth(double width) {
+    return width == engine::kCanvasWidth ||
+           (width >= kLandscapeWidthRange.min && width <= kLandscapeWidthRange.max);
+}
 
 } // namespace hangman::scenes

@@ -44,7 +44,7 @@ void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& servi
     builder.OnPress("ShowHintButton", [&hintFlow] { hintFlow.ShowHint(); });
     builder.OnPress("SubmitButton", [&round] { round.GetAnswer(); });
     builder.OnPress("HideHintButton", [&round] { round.Description(); });
-    auto& centring = builder.AddController<WordCentring>();
+    auto& centring = builder.AddController<WordCentring>(builder.GetScene());
     for (std::size_t i = 0; i < centring.slots.size(); ++i) {
         centring.slots[i] = &builder.Object("HangmanLetter" + std::to_string(i));
     }

@@ -72,4 +72,16 @@ void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
     }
 }
 
+void PlaceForCanvas(engine::SceneBuilder& builder, CanvasWidgets layout) {
+    Place(builder, layout(builder.GetScene().Canvas()));
+    builder.GetScene().AddCanvasLayout(
+        [layout = std::move(layout)](engine::Scene& scene, engine::CanvasSize canvas) {
+            for (const Widget& widget : layout(canvas)) {
+                if (engine::ObjectNode* node = scene.FindObject(widget.name)) {
+                    node->Relayout(widget.rect, widget.anchor, widget.shape);
+                }
+            }
+        });
+}
+
 } // namespace hangman::scenes

@@ -5,6 +5,7 @@
 #include "view/SoundCue.hpp"
 #include "view/StyleId.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ struct Dialog {
     engine::Anchor cardAnchor = engine::Anchor::Parent;
     platform::Text accessibleName;
     std::string initialFocus{};
+    float canvasWidth = engine::kCanvasWidth;
 };
 
 // The panel, the card and then the content, whose widgets name the card (or one of its children) as
@@ -53,5 +55,12 @@ std::vector<Widget> DialogWidgets(const Dialog& dialog, const std::vector<Widget
 
 // Adds the widgets in order; a later widget draws above an earlier one.
 void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets);
+
+// Widgets placed for a canvas of the given size.
+using CanvasWidgets = std::function<std::vector<Widget>(engine::CanvasSize)>;
+// Adds the widgets as laid out for the scene's canvas, and keeps the layout: when the canvas changes
+// size, each of these objects takes its rectangle, anchor and shape from the layout for the new size,
+// by name, and keeps everything else.
+void PlaceForCanvas(engine::SceneBuilder& builder, CanvasWidgets layout);
 
 } // namespace hangman::scenes

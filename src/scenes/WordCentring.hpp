@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ObjectNode.hpp"
+#include "engine/Scene.hpp"
 #include "platform/Controller.hpp"
 #include "rounds/RoundBoard.hpp"
 #include "scenes/RoundBoardLayout.hpp"
@@ -9,10 +10,13 @@
 
 namespace hangman::scenes {
 
-// Keeps the letter slots of the word centred on the canvas, however long the word is.
+// Keeps the letter slots of the word centred, and as large as the canvas and the word's length allow.
 class WordCentring final : public platform::Controller {
 public:
-    using Controller::Controller;
+    WordCentring(platform::SceneHost& host, engine::Scene& scene) : Controller(host), scene_(scene) {
+        // The scene keeps the layout no longer than its controllers, and calls it only while they live.
+        scene_.AddCanvasLayout([this](engine::Scene&, engine::CanvasSize) { Centre(); });
+    }
 
     std::array<engine::ObjectNode*, rounds::kLetterSlots> slots{};
 
@@ -22,13 +26,19 @@ public:
             ++shown;
         }
         for (std::size_t i = 0; i < shown; ++i) {
-            slots[i]->MoveTo(SlotX(i, shown));
+            const engine::Rect place = SlotRect(i, shown, scene_.Canvas());
+            const engine::Rect& now = slots[i]->Look().rect;
+            if (place.x != now.x || place.y != now.y || place.w != now.w || place.h != now.h) {
+                slots[i]->Relayout(place, engine::Anchor::Top, slots[i]->Look().shape);
+            }
         }
     }
 
 private:
     void Start() override { Centre(); }
     void Update() override { Centre(); }
+
+    engine::Scene& scene_;
 };
 
 } // namespace hangman::scenes

@@ -107,6 +107,7 @@ std::uint64_t DescriptionSignature(const engine::Engine& engine) {
     Combine(seed, reinterpret_cast<std::uintptr_t>(engine.Focused()));
     Combine(seed, engine.FocusVisible() ? 1 : 2);
     Combine(seed, static_cast<std::uint64_t>(engine.CanvasHeight() * 4));
+    Combine(seed, static_cast<std::uint64_t>(engine.CanvasWidth() * 4));
     for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
         for (const engine::ObjectNode* node : layer->Objects()) {
             if (node->Access().role != platform::Role::None) {

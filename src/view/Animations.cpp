@@ -74,7 +74,7 @@ void Animations::Observe(const engine::Engine& engine) {
             confettiStart_ = start;
             until_ = std::max(until_, start + kConfettiSeconds);
             // From the top of the card the panel holds, or the middle of the canvas.
-            confettiOrigin_ = {engine::kCanvasWidth / 2, engine.CanvasHeight() / 2};
+            confettiOrigin_ = {engine.CanvasWidth() / 2, engine.CanvasHeight() / 2};
             for (const engine::ObjectNode* child : engine.Current().Objects()) {
                 if (child->Parent() == node) {
                     confettiOrigin_ = {child->Look().rect.x + child->Look().rect.w / 2, child->Look().rect.y};

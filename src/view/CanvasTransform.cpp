@@ -4,20 +4,24 @@
 
 namespace hangman::view {
 
-float CanvasHeightFor(int outputWidth, int outputHeight) {
+engine::CanvasSize CanvasFor(int outputWidth, int outputHeight) {
     if (outputWidth <= 0 || outputHeight <= 0) {
-        return engine::kCanvasHeight;
+        return {};
     }
-    const float height =
-        engine::kCanvasWidth * static_cast<float>(outputHeight) / static_cast<float>(outputWidth);
-    return std::clamp(height, engine::kCanvasHeight, engine::kTallestCanvasHeight);
+    const float width = static_cast<float>(outputWidth);
+    const float height = static_cast<float>(outputHeight);
+    if (width > height * kLandscapeAspect) {
+        return engine::NearestCanvas(
+            {engine::kLandscapeCanvasHeight * width / height, engine::kLandscapeCanvasHeight});
+    }
+    return engine::NearestCanvas({engine::kCanvasWidth, engine::kCanvasWidth * height / width});
 }
 
-CanvasTransform CanvasTransform::Fit(int outputWidth, int outputHeight, float canvasHeight) {
-    const float scale = std::min(static_cast<float>(outputWidth) / engine::kCanvasWidth,
-                                 static_cast<float>(outputHeight) / canvasHeight);
-    return {scale, (static_cast<float>(outputWidth) - engine::kCanvasWidth * scale) / 2.0F,
-            (static_cast<float>(outputHeight) - canvasHeight * scale) / 2.0F, canvasHeight};
+CanvasTransform CanvasTransform::Fit(int outputWidth, int outputHeight, engine::CanvasSize canvas) {
+    const float scale = std::min(static_cast<float>(outputWidth) / canvas.width,
+                                 static_cast<float>(outputHeight) / canvas.height);
+    return {scale, (static_cast<float>(outputWidth) - canvas.width * scale) / 2.0F,
+            (static_cast<float>(outputHeight) - canvas.height * scale) / 2.0F, canvas.height, canvas.width};
 }
 
 PixelRect CanvasTransform::ToPixels(const engine::Rect& rect) const {

@@ -5,7 +5,7 @@
 namespace hangman::view {
 
 GameView::GameView(engine::Engine& engine, TextMeasure& measure, Options options)
-    : engine_(engine), drawing_(measure), sounds_(options.muted), fixedCanvasHeight_(options.canvasHeight),
+    : engine_(engine), drawing_(measure), sounds_(options.muted), fixedCanvas_(FixedCanvas(options)),
       reducedMotion_(options.reducedMotion), focusRing_(options.focusRing) {
     if (options.speak) {
         speech_.emplace();
@@ -14,18 +14,26 @@ GameView::GameView(engine::Engine& engine, TextMeasure& measure, Options options
     if (options.muted) {
         engine_.SetSoundOn(false);
     }
-    if (fixedCanvasHeight_) {
-        engine_.SetCanvasHeight(*fixedCanvasHeight_);
+    if (fixedCanvas_) {
+        engine_.SetCanvasSize(*fixedCanvas_);
     }
+}
+
+std::optional<engine::CanvasSize> GameView::FixedCanvas(const Options& options) {
+    if (!options.canvasWidth && !options.canvasHeight) {
+        return std::nullopt;
+    }
+    return engine::CanvasSize{options.canvasWidth.value_or(engine::kCanvasWidth),
+                              options.canvasHeight.value_or(engine::kCanvasHeight)};
 }
 
 void GameView::Resize(int outputWidth, int outputHeight) {
     outputWidth_ = outputWidth;
     outputHeight_ = outputHeight;
-    if (!fixedCanvasHeight_) {
-        engine_.SetCanvasHeight(CanvasHeightFor(outputWidth, outputHeight));
+    if (!fixedCanvas_) {
+        engine_.SetCanvasSize(CanvasFor(outputWidth, outputHeight));
     }
-    transform_ = CanvasTransform::Fit(outputWidth, outputHeight, engine_.CanvasHeight());
+    transform_ = CanvasTransform::Fit(outputWidth, outputHeight, engine_.Canvas());
 }
 
 void GameView::ForgetOldScene() {
@@ -128,9 +136,9 @@ DrawList GameView::Draw() {
 }
 
 DrawList GameView::DrawCanvas(float scale) {
-    const CanvasTransform transform{scale, 0, 0, engine_.CanvasHeight()};
+    const CanvasTransform transform{scale, 0, 0, engine_.CanvasHeight(), engine_.CanvasWidth()};
     const PointerState nothing{};
-    const int width = static_cast<int>(std::lround(engine::kCanvasWidth * scale));
+    const int width = static_cast<int>(std::lround(engine_.CanvasWidth() * scale));
     const int height = static_cast<int>(std::lround(engine_.CanvasHeight() * scale));
     return drawing_.Draw(FrameFor(transform, nothing, width, height));
 }

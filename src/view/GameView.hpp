@@ -45,6 +45,8 @@ public:
         bool focusRing = true;
         // A canvas height fixed by the player (scripted runs); otherwise the output's shape decides it.
         std::optional<float> canvasHeight{};
+        // The same for the width: wider than 360, a landscape canvas (360 tall).
+        std::optional<float> canvasWidth{};
     };
 
     GameView(engine::Engine& engine, TextMeasure& measure, Options options);
@@ -103,7 +105,9 @@ private:
     std::optional<SpeechCues> speech_;
     Animations animations_;
     PointerInput pointer_;
-    std::optional<float> fixedCanvasHeight_;
+    static std::optional<engine::CanvasSize> FixedCanvas(const Options& options);
+
+    std::optional<engine::CanvasSize> fixedCanvas_;
     bool reducedMotion_;
     bool focusRing_;
     CanvasTransform transform_;

@@ -114,6 +114,7 @@ std::uint64_t SceneDrawing::Signature(const Frame& frame) {
     Combine(seed, Bits(frame.transform.offsetX));
     Combine(seed, Bits(frame.transform.offsetY));
     Combine(seed, Bits(frame.transform.canvasHeight));
+    Combine(seed, Bits(frame.transform.canvasWidth));
     Combine(seed, static_cast<std::uint64_t>(frame.outputWidth) << 32 |
                       static_cast<std::uint32_t>(frame.outputHeight));
     for (const engine::Scene* layer : {&frame.engine.Current(), &frame.engine.Overlay()}) {
@@ -146,8 +147,8 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
     previousLayouts_ = std::exchange(layouts_, {});
     DrawList out{.width = frame.outputWidth, .height = frame.outputHeight, .clear = palette::kLetterbox};
     const CanvasTransform& t = frame.transform;
-    out.commands.emplace_back(BoxCommand{.rect = t.ToPixels({0, 0, engine::kCanvasWidth, t.canvasHeight}),
-                                         .fill = palette::kPaper});
+    out.commands.emplace_back(
+        BoxCommand{.rect = t.ToPixels({0, 0, t.canvasWidth, t.canvasHeight}), .fill = palette::kPaper});
     for (const engine::Scene* layer : {&frame.engine.Current(), &frame.engine.Overlay()}) {
         for (const engine::ObjectNode* node : layer->Objects()) {
             if (node->IsVisible() &&
@@ -159,7 +160,8 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
             frame.animations->DrawConfetti(frame.time, t.scale, t.offsetX, t.offsetY, out);
         }
     }
-    DrawSpeaker(t, frame.muted, out);
+    const engine::ObjectNode* speaker = frame.engine.Overlay().FindObject(engine::kSoundButton);
+    DrawSpeaker(t, speaker != nullptr ? speaker->Look().rect : kSpeakerButton, frame.muted, out);
     if (const engine::ObjectNode* focused = frame.engine.Focused();
         frame.focusRing && focused != nullptr && frame.engine.FocusVisible() && focused->IsVisible()) {
         DrawFocusRing(t, focused->Look().rect, out);
@@ -357,9 +359,9 @@ void DrawFocusRing(const CanvasTransform& transform, const engine::Rect& rect, D
                                          .borderWidth = 1.5F * s});
 }
 
-void DrawSpeaker(const CanvasTransform& transform, bool muted, DrawList& out) {
+void DrawSpeaker(const CanvasTransform& transform, const engine::Rect& button, bool muted, DrawList& out) {
     const float s = transform.scale;
-    const PixelRect box = transform.ToPixels(kSpeakerButton);
+    const PixelRect box = transform.ToPixels(button);
     out.commands.emplace_back(BoxCommand{.rect = box,
                                          .radius = 10 * s,
                                          .fill = Color{255, 255, 255, 230},

@@ -60,6 +60,6 @@ private:
 void DrawFocusRing(const CanvasTransform& transform, const engine::Rect& rect, DrawList& out);
 
 // The speaker button, crossed out while muted.
-void DrawSpeaker(const CanvasTransform& transform, bool muted, DrawList& out);
+void DrawSpeaker(const CanvasTransform& transform, const engine::Rect& button, bool muted, DrawList& out);
 
 } // namespace hangman::view

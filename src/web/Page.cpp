@@ -385,6 +385,7 @@ val Page::Stats() const {
     stats.set("scene", engine_.Current().BuildIndex());
     stats.set("seed", std::to_string(seed_));
     stats.set("canvasHeight", engine_.CanvasHeight());
+    stats.set("canvasWidth", engine_.CanvasWidth());
     stats.set("pixelRatio", pixelRatio_);
     stats.set("backingWidth", backingWidth_);
     stats.set("backingHeight", backingHeight_);

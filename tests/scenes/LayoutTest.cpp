@@ -11,17 +11,20 @@ namespace {
 
 class Layout : public GameFixture {};
 
-TEST_F(Layout, ATallerCanvasMovesTheInputDownAndKeepsTheTopInPlace) {
+TEST_F(Layout, ATallerCanvasMovesTheInputDownAndGivesTheRestToTheFigureAndTheWord) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});
     const engine::Rect key = Rect("Key_a");
     const engine::Rect slot = Rect("HangmanLetter0");
     const engine::Rect hint = Rect("HintButton");
     engine.SetCanvasHeight(780);
     EXPECT_FLOAT_EQ(Rect("Key_a").y, key.y + 140);
-    EXPECT_FLOAT_EQ(Rect("HangmanLetter0").y, slot.y + 140);
+    EXPECT_FLOAT_EQ(Rect("HangmanLetter0").y + Rect("HangmanLetter0").h, slot.y + slot.h + 140)
+        << "the word stays just above the input";
+    EXPECT_FLOAT_EQ(Rect("HangmanLetter0").h, 56) << "the slots grow to their tallest";
     EXPECT_FLOAT_EQ(Rect("ResultCard").y, 436 + 140);
     EXPECT_FLOAT_EQ(Rect("HintButton").y, hint.y) << "the top stays";
-    EXPECT_FLOAT_EQ(Rect("HintLabel").y, 296 + 70) << "the hint's band stays halfway between";
+    EXPECT_FLOAT_EQ(Rect("FigureFrame").h, 182 + 140 - 12) << "the figure takes the rest";
+    EXPECT_FLOAT_EQ(Rect("HintLabel").y, 296 + 140 - 12) << "the hint's band follows the figure";
     EXPECT_FLOAT_EQ(Rect("Background").h, 780) << "the background fills the canvas";
     EXPECT_FLOAT_EQ(Rect("AdOverlay").h, 780);
     EXPECT_EQ(nlohmann::json::parse(runner::DumpState(engine))["canvas"], (nlohmann::json{360, 780}));

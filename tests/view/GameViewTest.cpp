@@ -144,8 +144,17 @@ TEST_F(GameViewTest, TheOutputShapeChoosesTheCanvasHeight) {
     EXPECT_NEAR(engine.CanvasHeight(), 360.0F * 2532 / 1170, 0.01);
     EXPECT_FLOAT_EQ(gameView.Transform().scale, 1170.0F / 360);
     EXPECT_FLOAT_EQ(gameView.Transform().offsetY, 0) << "no letterbox";
-    gameView.Resize(1000, 600); // wider than tall: the shortest canvas, letterboxed at the sides
+    gameView.Resize(1100, 1000); // a little wider than tall: the shortest canvas, letterboxed at the sides
     EXPECT_FLOAT_EQ(engine.CanvasHeight(), 640);
+    EXPECT_FLOAT_EQ(engine.CanvasWidth(), 360);
+    EXPECT_GT(gameView.Transform().offsetX, 0);
+    gameView.Resize(1000, 600); // wider than tall by more than 1.2: landscape, 360 tall, filled
+    EXPECT_FLOAT_EQ(engine.CanvasWidth(), 600);
+    EXPECT_FLOAT_EQ(engine.CanvasHeight(), 360);
+    EXPECT_FLOAT_EQ(gameView.Transform().offsetX, 0);
+    EXPECT_FLOAT_EQ(gameView.Transform().offsetY, 0);
+    gameView.Resize(3000, 600); // wider than the widest landscape canvas: letterboxed at the sides
+    EXPECT_FLOAT_EQ(engine.CanvasWidth(), 900);
     EXPECT_GT(gameView.Transform().offsetX, 0);
 }
 

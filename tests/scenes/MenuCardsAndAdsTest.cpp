@@ -21,6 +21,7 @@ constexpr float kSmallestControl = 44;
 constexpr float kLargeCloseButton = 48;
 constexpr int kAdLatencyFrames = 30;
 constexpr int kAdDurationFrames = 300;
+constexpr float kDefaultBannerWidth = 320;
 
 struct Canvas {
     const char* name;
@@ -29,16 +30,18 @@ struct Canvas {
 };
 constexpr Canvas kDefaultCanvas{"Default", 360, 640};
 
-// Each view goes on from where the one before left off; the menu's views are held to fill it.
+// Each view goes on from where the one before left off; the menu's views are held to fill it. Over a
+// round only the texts of the card or the ad are compared, inside the object named.
 struct View {
     std::string name;
     std::function<void()> reach;
     bool menu = false;
+    std::string textsIn{};
 };
 
 using SetTextsByView = std::map<std::string, std::map<std::string, SetText>>;
 
-class CanvasSizes : public GameFixture, public ::testing::WithParamInterface<Canvas> {
+class MenuCardsAndAds : public GameFixture, public ::testing::WithParamInterface<Canvas> {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
     static void TearDownTestSuite() { TTF_Quit(); }
@@ -53,7 +56,7 @@ protected:
     }
 
     void OpenOnCanvas(SceneIndex scene, const std::vector<int>& draws) {
-        engine.SetCanvasHeight(canvas_.height);
+        engine.SetCanvasSize({canvas_.width, canvas_.height});
         Open(scene, draws);
     }
 
@@ -67,30 +70,35 @@ protected:
              [this] {
                  OpenOnCanvas(SceneIndex::EnglishBinary, {english::kAcid});
                  Press("CodeCardButton");
-             }},
+             },
+             false, "CodeCardPanel"},
             {"result card",
              [this] {
                  OpenOnCanvas(SceneIndex::EnglishLetters, {english::kAcid});
                  Guess("befghj");
                  Frames(120);
-             }},
+             },
+             false, "ResultPanel"},
             {"banner over a round",
              [this] {
                  OpenOnCanvas(SceneIndex::HungarianLetters, {hungarian::kBab});
                  Frames(kAdLatencyFrames);
                  EXPECT_TRUE(Visible("BannerAd"));
-             }},
+             },
+             false, "BannerAd"},
             {"rewarded ad",
              [this] {
                  Press("HintButton");
                  Frames(kAdLatencyFrames + 60);
                  EXPECT_TRUE(Visible("AdOverlay"));
-             }},
+             },
+             false, "AdOverlay"},
             {"rewarded ad, earned",
              [this] {
                  Frames(kAdDurationFrames);
                  EXPECT_GE(Rect("AdCloseButton").h, kLargeCloseButton);
-             }},
+             },
+             false, "AdOverlay"},
         };
     }
 
@@ -113,7 +121,14 @@ protected:
             if (view.menu) {
                 EXPECT_LE(LargestEmptyBand(shown, area), canvas.height / 4) << where << "an empty band";
             }
-            texts[view.name] = SetTexts(shown, *measure_);
+            ShownLayout compared = shown;
+            if (!view.textsIn.empty()) {
+                const engine::ObjectNode& root = Object(view.textsIn);
+                std::erase_if(compared.objects, [&root](const engine::ObjectNode* node) {
+                    return node != &root && !node->IsInside(root);
+                });
+            }
+            texts[view.name] = SetTexts(compared, *measure_);
             for (const auto& [name, set] : texts[view.name]) {
                 if (name.ends_with("About")) {
                     EXPECT_TRUE(set.lines == 1 && !set.shrunk)
@@ -131,13 +146,16 @@ private:
     std::unique_ptr<frontend::FontMeasure> measure_;
 };
 
-TEST_P(CanvasSizes, EveryViewFitsAndWrapsNoTextThatTheDefaultCanvasSetsOnFewerLines) {
+TEST_P(MenuCardsAndAds, EveryViewFitsAndWrapsNoTextThatTheDefaultCanvasSetsOnFewerLines) {
     const SetTextsByView reference = GoThrough(kDefaultCanvas);
     const SetTextsByView texts = GoThrough(GetParam());
     for (const auto& [view, set] : texts) {
         for (const auto& [name, text] : set) {
             const auto found = reference.at(view).find(name);
-            if (found != reference.at(view).end()) {
+            // The banner takes the top of the round's left column, in the narrowest landscapes
+            // narrower than upright: there its line may take two.
+            const bool narrowerBanner = name == "BannerAd" && Rect("BannerAd").w < kDefaultBannerWidth;
+            if (found != reference.at(view).end() && !narrowerBanner) {
                 EXPECT_LE(text.lines, found->second.lines) << GetParam().name << ", " << view << ": " << name;
                 EXPECT_GE(text.pixelSize, found->second.pixelSize)
                     << GetParam().name << ", " << view << ": " << name;
@@ -146,8 +164,8 @@ TEST_P(CanvasSizes, EveryViewFitsAndWrapsNoTextThatTheDefaultCanvasSetsOnFewerLi
     }
 }
 
-TEST_P(CanvasSizes, TheMenusPictureStandsWhereThePanelsOpenWhileNoneIs) {
-    engine.SetCanvasHeight(GetParam().height);
+TEST_P(MenuCardsAndAds, TheMenusPictureStandsWhereThePanelsOpenWhileNoneIs) {
+    engine.SetCanvasSize({GetParam().width, GetParam().height});
     Open(SceneIndex::Menu, {});
     EXPECT_TRUE(Visible("MenuPicture"));
     Press("EnglishButton");
@@ -157,9 +175,11 @@ TEST_P(CanvasSizes, TheMenusPictureStandsWhereThePanelsOpenWhileNoneIs) {
     EXPECT_TRUE(Visible("MenuPicture")) << "back closes every panel";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, CanvasSizes,
+INSTANTIATE_TEST_SUITE_P(EveryCanvas, MenuCardsAndAds,
                          ::testing::Values(Canvas{"Portrait360x640", 360, 640},
-                                           Canvas{"Portrait360x800", 360, 800}),
+                                           Canvas{"Portrait360x800", 360, 800},
+                                           Canvas{"Landscape560x360", 560, 360},
+                                           Canvas{"Landscape900x360", 900, 360}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
