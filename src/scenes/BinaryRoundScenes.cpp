@@ -118,7 +118,7 @@ platform::Text CodeColumn(std::size_t first, std::size_t count, bool codes) {
 }
 
 // Where the code card's parts go on a canvas: upright the title, the two columns and the close button
-// from top to bottom; in landscape the close button stands beside the columns, at the bottom.
+// from top to bottom.
 struct CodeCardPlaces {
     engine::Rect card{20, 64, 320, 456};
     engine::Rect title{36, 76, 288, 36};
@@ -127,17 +127,19 @@ struct CodeCardPlaces {
     float columnsTop = 116;
 };
 
+// In landscape the card keeps clear of the banner's row and the close button stands beside the columns.
 CodeCardPlaces CodeCardPlacesFor(engine::CanvasSize canvas) {
     if (!canvas.Landscape()) {
         return {};
     }
     constexpr float kWidth = 504;
     const float x = (canvas.width - kWidth) / 2;
-    return {.card = {x, 4, kWidth, canvas.height - 8},
-            .title = {x + 16, 12, kWidth - 32, 36},
-            .close = {x + 320, canvas.height - 64, 168, 48},
+    const float top = kTitleRowTop - 4;
+    return {.card = {x, top, kWidth, canvas.height - top - 2},
+            .title = {x + 16, top + 2, kWidth - 32, 32},
+            .close = {x + 320, canvas.height - 58, 168, 48},
             .columnsLeft = x + 16,
-            .columnsTop = 50};
+            .columnsTop = top + 34};
 }
 
 std::vector<Widget> CodeCardWidgets(const content::Language& language, engine::CanvasSize canvas) {

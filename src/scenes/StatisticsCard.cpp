@@ -1,6 +1,7 @@
 #include "scenes/StatisticsCard.hpp"
 
 #include "content/MenuTexts.hpp"
+#include "scenes/CanvasColumns.hpp"
 #include "scenes/PlayerRecord.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/Widgets.hpp"
@@ -17,7 +18,6 @@ using Kind = Widget::Kind;
 using Style = view::StyleId;
 
 constexpr float kGap = 4;
-constexpr float kRowHeight = 24;
 constexpr float kBarGap = 3;
 
 // Where the card's parts go on a canvas: the card, its title, the columns of the rounds (their left
@@ -30,14 +30,18 @@ struct StatsPlaces {
     float left = 20;
     float width = 320;
     float top = 140;
+    float rowHeight = 24;
+    float chartGap = 10;
     float chartHeight = 84;
     engine::Rect motion{22, 440, 316, 52};
     engine::Rect close{22, 500, 316, 52};
 
     float RowsTop() const { return top + 54; }
-    float ChartTop() const { return top + 160; }
+    float ChartTop() const { return RowsTop() + 4 * rowHeight + chartGap; }
 };
 
+// In landscape the card keeps clear of the banner's row: its rows are closer, its charts lower and its
+// buttons share a row.
 StatsPlaces PlacesFor(engine::CanvasSize canvas) {
     if (!canvas.Landscape()) {
         return {};
@@ -45,15 +49,18 @@ StatsPlaces PlacesFor(engine::CanvasSize canvas) {
     const float width = std::min(canvas.width - 16, 560.0F);
     const float x = (canvas.width - width) / 2;
     const float button = (width - 32) / 2;
+    const float top = kTitleRowTop - 4;
     return {.anchor = engine::Anchor::Top,
-            .card = {x, 4, width, canvas.height - 8},
-            .title = {x + 12, 12, width - 24, 34},
+            .card = {x, top, width, canvas.height - top - 2},
+            .title = {x + 12, top + 2, width - 24, 34},
             .left = x + 12,
             .width = width - 24,
-            .top = 50,
-            .chartHeight = 44,
-            .motion = {x + 12, canvas.height - 56, button, 48},
-            .close = {x + 20 + button, canvas.height - 56, button, 48}};
+            .top = top + 34,
+            .rowHeight = 22,
+            .chartGap = 6,
+            .chartHeight = 28,
+            .motion = {x + 12, canvas.height - 52, button, 48},
+            .close = {x + 20 + button, canvas.height - 52, button, 48}};
 }
 
 // Motion::On reduces motion: the caption says what the player sees, "Motion: off".
@@ -119,7 +126,7 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
     const std::string lang(language.tag);
     widgets.push_back({.name = column,
                        .parent = "StatsCard",
-                       .rect = {left, places.top, width, 172 + chartHeight},
+                       .rect = {left, places.top, width, chartTop + chartHeight + 12 - places.top},
                        .role = platform::Role::Group,
                        .accessibleName = language.menu.button + u", " + kindCaption,
                        .language = lang});
@@ -140,14 +147,14 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
     const std::array rows{Row(texts.played, stats.played), Row(texts.won, stats.won),
                           Row(texts.streak, stats.streak), Row(texts.best, stats.bestStreak)};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        widgets.push_back(
-            {.kind = Kind::Text,
-             .name = column + "_Row" + std::to_string(i),
-             .parent = column,
-             .rect = {left, places.RowsTop() + static_cast<float>(i) * kRowHeight, width, kRowHeight},
-             .style = Style::Figures,
-             .text = rows[i],
-             .language = lang});
+        widgets.push_back({.kind = Kind::Text,
+                           .name = column + "_Row" + std::to_string(i),
+                           .parent = column,
+                           .rect = {left, places.RowsTop() + static_cast<float>(i) * places.rowHeight, width,
+                                    places.rowHeight},
+                           .style = Style::Figures,
+                           .text = rows[i],
+                           .language = lang});
     }
     // The chart is read as one text; its bars and digits are only drawn.
     widgets.push_back({.name = column + "_Chart",

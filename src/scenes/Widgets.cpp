@@ -22,7 +22,7 @@ platform::Role DefaultRole(Widget::Kind kind) {
 
 std::vector<Widget> DialogWidgets(const Dialog& dialog, const std::vector<Widget>& content) {
     std::vector<Widget> widgets{{.name = dialog.panel,
-                                 .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+                                 .rect = {0, 0, dialog.canvasWidth, engine::kCanvasHeight},
                                  .style = view::StyleId::Dim,
                                  .active = false,
                                  .modal = true,
