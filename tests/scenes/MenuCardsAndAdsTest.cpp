@@ -9,6 +9,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -140,6 +141,30 @@ protected:
         return texts;
     }
 
+    // Every object's place in each view: reached on the canvas, or reached on the default canvas and
+    // then turned to this one.
+    std::map<std::string, std::map<std::string, engine::Rect>> PlacesThrough(Canvas canvas, bool turned) {
+        canvas_ = turned ? kDefaultCanvas : canvas;
+        std::map<std::string, std::map<std::string, engine::Rect>> places;
+        for (const View& view : Views()) {
+            view.reach();
+            if (turned) {
+                engine.SetCanvasSize({canvas.width, canvas.height});
+            }
+            Frames(1);
+            for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
+                for (const engine::ObjectNode* node : layer->Objects()) {
+                    places[view.name][node->Name()] = node->Look().rect;
+                }
+            }
+            if (turned) {
+                engine.SetCanvasSize({kDefaultCanvas.width, kDefaultCanvas.height});
+            }
+        }
+        Press("AdCloseButton");
+        return places;
+    }
+
 private:
     Canvas canvas_ = kDefaultCanvas;
     std::unique_ptr<frontend::FontCache> fonts_;
@@ -160,6 +185,21 @@ TEST_P(MenuCardsAndAds, EveryViewFitsAndWrapsNoTextThatTheDefaultCanvasSetsOnFew
                 EXPECT_GE(text.pixelSize, found->second.pixelSize)
                     << GetParam().name << ", " << view << ": " << name;
             }
+        }
+    }
+}
+
+TEST_P(MenuCardsAndAds, AViewTurnedToAnotherCanvasIsPlacedAsOneReachedOnIt) {
+    const auto reached = PlacesThrough(GetParam(), false);
+    const auto turned = PlacesThrough(GetParam(), true);
+    for (const auto& [view, places] : reached) {
+        for (const auto& [name, rect] : places) {
+            const engine::Rect& moved = turned.at(view).at(name);
+            EXPECT_TRUE(std::abs(moved.x - rect.x) < 0.01F && std::abs(moved.y - rect.y) < 0.01F &&
+                        std::abs(moved.w - rect.w) < 0.01F && std::abs(moved.h - rect.h) < 0.01F)
+                << GetParam().name << ", " << view << ": " << name << " is at " << moved.x << "," << moved.y
+                << " " << moved.w << "x" << moved.h << " turned, at " << rect.x << "," << rect.y << " "
+                << rect.w << "x" << rect.h << " reached";
         }
     }
 }
