@@ -37,6 +37,7 @@ struct MenuPlaces {
     float buttonTop = 164;
     float buttonHeight = 56;
     float panelTop = 228;
+    float pictureHeight = 246;
     engine::Rect statistics{20, 504, 320, 52};
     engine::Rect quit{20, 568, 320, 52};
 };
@@ -49,7 +50,14 @@ constexpr float kLandscapeMargin = 8;
 
 MenuPlaces PlacesFor(engine::CanvasSize canvas) {
     if (!canvas.Landscape()) {
-        return {};
+        // A taller canvas: a quarter of the extra height above the languages, half to the picture.
+        const float extra = canvas.height - engine::kCanvasHeight;
+        MenuPlaces places;
+        places.middle = engine::Anchor::Top;
+        places.buttonTop += extra / 4;
+        places.panelTop += extra / 4;
+        places.pictureHeight += extra / 2;
+        return places;
     }
     const float columnsLeft = canvas.width - kLandscapeMargin - kLandscapeColumnsWidth;
     const float left = columnsLeft - kLandscapeMargin;
@@ -64,6 +72,7 @@ MenuPlaces PlacesFor(engine::CanvasSize canvas) {
             .buttonTop = kTitleRowTop,
             .buttonHeight = 48,
             .panelTop = kTitleRowTop + 54,
+            .pictureHeight = kPanelHeight,
             .statistics = {buttonLeft, canvas.height - 2 * kLandscapeMargin - 2 * 52 + 4, buttonWidth, 52},
             .quit = {buttonLeft, canvas.height - kLandscapeMargin - 52, buttonWidth, 52}};
 }
@@ -175,7 +184,7 @@ void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, con
 
 // While no panel is open, the game's picture stands where they open.
 void AddPicture(std::vector<Widget>& widgets, const MenuPlaces& places) {
-    const engine::Rect area = PanelArea(places, places.columnsLeft, places.columnsWidth);
+    const engine::Rect area{places.columnsLeft, places.panelTop, places.columnsWidth, places.pictureHeight};
     widgets.push_back({.name = "MenuPicture", .rect = area, .anchor = places.middle});
     for (Widget& stroke : FigureWidgets({.prefix = "Menu",
                           .parent = "MenuPicture",
