@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots with the program itself: each script in docs/shots drives the
 # window under SDL's dummy video driver, and --screenshot writes the canvas after it. A script may
-# name its seed ("# seed: N", else 11) and further options ("# args: ...") in its first lines; a
-# NAME.state.json beside it is the saved state it starts from (a copy, so that it stays as it is).
+# name its seed ("# seed: N", else 11) and further options ("# args: ...", such as the canvas's
+# shape: --canvas-width 779 for a phone held sideways, --canvas-height 780 for a tall one) in its
+# first lines; a NAME.state.json beside it is the saved state it starts from (a copy, so that it stays
+# as it is).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

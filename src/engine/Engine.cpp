@@ -64,7 +64,12 @@ void Engine::Build(int buildIndex) {
 }
 
 void Engine::SetCanvasSize(CanvasSize canvas) {
-    canvas_ = NearestCanvas(canvas);
+    const CanvasSize nearest = NearestCanvas(canvas);
+    // A window resized to the same shape changes nothing, and draws nothing again.
+    if (nearest == canvas_) {
+        return;
+    }
+    canvas_ = nearest;
     overlay_.SetCanvasSize(canvas_);
     if (current_) {
         current_->SetCanvasSize(canvas_);

@@ -35,13 +35,15 @@ constexpr float kWordButtonWidth = 88.0F;
 std::vector<Widget> BinaryInputWidgets(const content::Language& language, engine::CanvasSize canvas) {
     const content::BoardTexts& texts = language.board;
     const engine::Rect area = InputArea(canvas);
-    const float down = area.y - kInputAreaTop;
+    const float keyHeight =
+        canvas.Landscape() ? std::min(kTallestDigitKey, area.h - kMargin - (kDigitKeysTop - kInputAreaTop))
+                           : kDigitKeyHeight;
+    // In landscape, what the keys leave of the column's height goes above and below the input alike.
+    const float spare = area.h - kMargin - (kDigitKeysTop - kInputAreaTop) - keyHeight;
+    const float down = area.y - kInputAreaTop + (canvas.Landscape() ? spare / 2 : 0.0F);
     const float left = canvas.Landscape() ? area.x + kMargin : kDrawnLeft;
     const float room = canvas.Landscape() ? area.w - 2 * kMargin : kDrawnWidth;
     const float right = left + room;
-    const float keyHeight =
-        canvas.Landscape() ? std::min(kTallestDigitKey, area.y + area.h - kMargin - (kDigitKeysTop + down))
-                           : kDigitKeyHeight;
     const float keysTop = kDigitKeysTop + down;
     // 0, 1 and delete share what submit leaves, as 76 : 76 : 64 upright.
     const float digits = (room - kWordButtonWidth - 3 * kMargin) / (76 + 76 + 64);

@@ -32,8 +32,9 @@ constexpr float kKeysHeight = 3 * kKeyHeight + 2 * kRowGap;
 constexpr float kNarrowestKey = 40.0F;
 constexpr float kWidestKey = 48.0F;
 constexpr float kShortestKey = 44.0F;
-constexpr float kTallestKey = 52.0F;
+constexpr float kTallestKey = 60.0F;
 constexpr float kGuessRowHeight = 44.0F;
+constexpr float kGuessGap = 6.0F;
 constexpr float kGuessBoxWidth = 84.0F;
 constexpr float kSubmitWidth = 112.0F;
 constexpr float kMargin = 8.0F;
@@ -126,15 +127,17 @@ InputPlaces LandscapePlaces(const content::Language& language, engine::Rect area
     }
     const float columns = static_cast<float>(widest);
     const float keyWidth = std::min(kWidestKey, (room + kKeyGap) / columns - kKeyGap);
-    const float keysTop = area.y + kGuessRowHeight + 6;
-    const float keysRoom = area.y + area.h - kMargin - keysTop;
+    const float keysRoom = area.h - kMargin - kGuessRowHeight - kGuessGap;
     const float rowCount = static_cast<float>(rows.size());
     const float keyHeight =
         std::clamp((keysRoom - (rowCount - 1) * kRowGap) / rowCount, kShortestKey, kTallestKey);
     const float keysHeight = rowCount * keyHeight + (rowCount - 1) * kRowGap;
+    // What the keys leave of the column's height goes above and below the guess row and the keys alike.
+    const float top = area.y + std::max(0.0F, (keysRoom - keysHeight) / 2);
+    const float keysTop = top + kGuessRowHeight + kGuessGap;
     const float guessX = area.x + (area.w - kGuessBoxWidth - kMargin - kSubmitWidth) / 2;
-    InputPlaces places{.guess = {guessX, area.y, kGuessBoxWidth, kGuessRowHeight},
-                       .submit = {guessX + kGuessBoxWidth + kMargin, area.y, kSubmitWidth, kGuessRowHeight},
+    InputPlaces places{.guess = {guessX, top, kGuessBoxWidth, kGuessRowHeight},
+                       .submit = {guessX + kGuessBoxWidth + kMargin, top, kSubmitWidth, kGuessRowHeight},
                        .keys = {area.x, keysTop, area.w, keysHeight}};
     // Keys go in the language's keyboard order, whatever the rows.
     std::vector<engine::Rect> byRow;

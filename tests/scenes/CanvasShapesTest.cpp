@@ -197,6 +197,46 @@ INSTANTIATE_TEST_SUITE_P(RoundsOnEveryCanvas, CanvasShapes,
                                     std::get<1>(info.param).name;
                          });
 
+class CanvasChanges : public GameFixture {};
+
+TEST_F(CanvasChanges, ReplaceOnlyWhenTheSizeChangesAndTheDumpGivesBothSides) {
+    Open(SceneIndex::EnglishLetters, {english::kSoap});
+    Frames(1);
+    const unsigned revision = Object("Key_a").LookRevision();
+    engine.SetCanvasSize({360, 640});
+    EXPECT_EQ(Object("Key_a").LookRevision(), revision) << "the same size draws nothing again";
+    engine.SetCanvasSize({844, 390});
+    EXPECT_NE(Object("Key_a").LookRevision(), revision);
+    EXPECT_EQ(nlohmann::json::parse(runner::DumpState(engine))["canvas"], (nlohmann::json{844, 360}));
+    // A button is pressed where it is drawn after the change.
+    const engine::Rect moved = Rect("Key_a");
+    EXPECT_EQ(engine.ButtonAt({moved.x + 4, moved.y + 4}), &Object("Key_a"));
+}
+
+class TallPhones : public GameFixture, public ::testing::WithParamInterface<float> {};
+
+// The extra height goes to the game: the figure's box and the slots grow, and the help line stays
+// close above the word.
+TEST_P(TallPhones, GiveTheirExtraHeightToTheFigureAndTheWord) {
+    const float height = GetParam();
+    engine.SetCanvasHeight(height);
+    Open(SceneIndex::EnglishLetters, {english::kSoap});
+    Frames(1);
+    const float extra = height - engine::kCanvasHeight;
+    const engine::Rect slot = Rect("HangmanLetter0");
+    const engine::Rect help = Rect("HelpLabel");
+    EXPECT_LE(slot.y - (help.y + help.h), 40) << "the band between the help line and the word";
+    EXPECT_FLOAT_EQ(slot.h, 44 + std::min(extra, 12.0F));
+    EXPECT_FLOAT_EQ(slot.w, 28 + std::min(extra, 12.0F) * 8 / 12)
+        << "a four-letter word's slots widen with them";
+    EXPECT_FLOAT_EQ(Rect("FigureFrame").h, 182 + extra - std::min(extra, 12.0F));
+    EXPECT_LE(slot.y + slot.h, Rect("GuessBox").y) << "the word stays above the input";
+    EXPECT_FLOAT_EQ(height - (Rect("Key_m").y + Rect("Key_m").h), 4) << "the keys stay at the bottom";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromShortestToTallest, TallPhones,
+                         ::testing::Values(640.0F, 646.0F, 700.0F, 780.0F, 800.0F));
+
 TEST(CanvasSizes, ASizeNoCanvasHasGoesToTheNearestOne) {
     struct Case {
         engine::CanvasSize wanted;

@@ -141,8 +141,8 @@ protected:
         return texts;
     }
 
-    // Every object's place in each view: reached on the canvas, or reached on the default canvas and
-    // then turned to this one.
+    // Every shown object's place in each view: reached on the canvas, or reached on the default canvas
+    // and then turned to this one.
     std::map<std::string, std::map<std::string, engine::Rect>> PlacesThrough(Canvas canvas, bool turned) {
         canvas_ = turned ? kDefaultCanvas : canvas;
         std::map<std::string, std::map<std::string, engine::Rect>> places;
@@ -152,10 +152,8 @@ protected:
                 engine.SetCanvasSize({canvas.width, canvas.height});
             }
             Frames(1);
-            for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
-                for (const engine::ObjectNode* node : layer->Objects()) {
-                    places[view.name][node->Name()] = node->Look().rect;
-                }
+            for (const engine::ObjectNode* node : Shown(engine).objects) {
+                places[view.name][node->Name()] = node->Look().rect;
             }
             if (turned) {
                 engine.SetCanvasSize({kDefaultCanvas.width, kDefaultCanvas.height});

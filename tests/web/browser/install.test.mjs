@@ -39,7 +39,7 @@ describe('the installed app', { skip }, () => {
     const manifest = JSON.parse(data);
     assert.equal(manifest.name, 'Hangman');
     assert.equal(manifest.display, 'standalone');
-    assert.equal(manifest.orientation, 'portrait');
+    assert.equal(manifest.orientation, 'any', 'the game turns with the screen');
     const purposes = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`);
     assert.deepEqual(purposes, ['192x192 any', '512x512 any', '512x512 maskable']);
     // The icons are the program's drawings at the sizes they claim.
