@@ -27,7 +27,8 @@ Shape Fitted(Shape shape, const engine::Rect& box) {
     for (Point& point : shape.points) {
         point = {box.x + box.w / 2 + (point.x - centre) * across, box.y + box.h - (bottom - point.y) * down};
     }
-    shape.radius *= across;
+    // The head keeps touching the rope and the neck however the figure is stretched.
+    shape.radius *= down;
     return shape;
 }
 
