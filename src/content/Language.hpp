@@ -63,6 +63,9 @@ struct MenuPanelTexts {
     platform::Text letters;
     platform::Text binary;
     platform::Text back;
+    // A line under each round's button: what the round is like.
+    platform::Text lettersAbout;
+    platform::Text binaryAbout;
 };
 
 // The player's record of a round kind: the line on the result card ("{}" the current streak, then the

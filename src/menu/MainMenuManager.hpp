@@ -15,11 +15,21 @@ public:
     platform::SceneObject* panelHu = nullptr;
     // The panels of the languages after English and Hungarian.
     std::vector<platform::SceneObject*> morePanels;
+    // Shown while no panel is.
+    platform::SceneObject* picture = nullptr;
 
-    void Enpanel() { panel->SetActive(true); }
-    void Hupanel() { panelHu->SetActive(true); }
-    void ShowPanel(platform::SceneObject& languagePanel) { languagePanel.SetActive(true); }
+    void Enpanel() { ShowPanel(*panel); }
+    void Hupanel() { ShowPanel(*panelHu); }
+    void ShowPanel(platform::SceneObject& languagePanel) {
+        languagePanel.SetActive(true);
+        if (picture != nullptr) {
+            picture->SetActive(false);
+        }
+    }
     void ReturnMainmenu() {
+        if (picture != nullptr) {
+            picture->SetActive(true);
+        }
         for (platform::SceneObject* shown : {panel, panelHu}) {
             if (shown != nullptr) {
                 shown->SetActive(false);

@@ -1,7 +1,9 @@
 #include "scenes/AdLayer.hpp"
 
 #include "content/Languages.hpp"
+#include "scenes/CanvasColumns.hpp"
 #include "scenes/Widgets.hpp"
+#include "view/PointerInput.hpp"
 
 #include <cmath>
 
@@ -9,16 +11,38 @@ namespace hangman::scenes {
 
 namespace {
 
-// The close button while a rewarded ad plays (small, at the top), and once its reward is earned (a
-// large button at the bottom that leads on to the hint).
-constexpr engine::Rect kClosePlaying{8, 8, 128, 48};
-constexpr engine::Rect kCloseEarned{20, 572, 320, 56};
-// The progress bar's track; the bar fills it as the ad plays.
-constexpr engine::Rect kProgressTrack{40, 512, 280, 6};
-// The tile that slides to and fro while the ad plays: its rectangle at the left end, how far it goes
-// and how long one way takes.
-constexpr engine::Rect kTileStart{40, 92, 52, 52};
-constexpr float kTileTravel = 360 - 2 * 40 - 52;
+// Where the ad layer's parts go on a canvas. The close button while a rewarded ad plays is small, at
+// the top; once its reward is earned it is a large button at the bottom that leads on to the hint. The
+// tile slides to and fro while the ad plays, from its place at the left over the travel. Upright, the
+// parts under the ad's text stay with the bottom of a taller canvas; in landscape the banner takes the
+// top of the left column, beside the sound button.
+struct AdPlaces {
+    engine::Anchor bottom = engine::Anchor::Bottom;
+    engine::Rect banner{0, 0, 320, 50};
+    float width = engine::kCanvasWidth;
+    engine::Rect closePlaying{8, 8, 128, 48};
+    engine::Rect closeEarned{20, 572, 320, 56};
+    engine::Rect progressTrack{40, 512, 280, 6};
+    engine::Rect countdown{20, 524, 320, 40};
+    engine::Rect tileStart{40, 92, 52, 52};
+    float tileTravel = engine::kCanvasWidth - 2 * 40 - 52;
+};
+
+AdPlaces PlacesFor(engine::CanvasSize canvas) {
+    if (!canvas.Landscape()) {
+        return {};
+    }
+    const float middle = canvas.width / 2;
+    return {.bottom = engine::Anchor::Top,
+            .banner = {0, 0, ColumnsFor(canvas).leftWidth - view::kSpeakerButton.w, 50},
+            .width = canvas.width,
+            .closeEarned = {middle - 160, canvas.height - 8 - 56, 320, 56},
+            .progressTrack = {middle - 140, canvas.height - 118, 280, 6},
+            .countdown = {middle - 160, canvas.height - 108, 320, 40},
+            .tileStart = {40, 60, 52, 52},
+            .tileTravel = canvas.width - 2 * 40 - 52};
+}
+
 constexpr double kTileSeconds = 1.6;
 
 // 0 to 1 and back, once every two periods.
@@ -32,56 +56,63 @@ float ToAndFro(double seconds, double period) {
 void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) {
     using Kind = Widget::Kind;
     using Style = view::StyleId;
-    Place(builder, {
-                       {.kind = Kind::Button,
-                        .name = "BannerAd",
-                        .rect = {0, 0, 320, 50},
-                        .style = Style::Banner,
-                        .active = false,
-                        .role = platform::Role::Text},
-                       {.kind = Kind::Text,
-                        .name = "AdOverlay",
-                        .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-                        .style = Style::Ad,
-                        .active = false,
-                        .modal = true,
-                        .anchor = engine::Anchor::Fill,
-                        .role = platform::Role::Dialog,
-                        .initialFocus = "AdCloseButton"},
-                       {.kind = Kind::Text,
-                        .name = "AdTile",
-                        .parent = "AdOverlay",
-                        .rect = kTileStart,
-                        .style = Style::AdTile,
-                        .text = u"A",
-                        .active = false,
-                        .role = platform::Role::None},
-                       {.kind = Kind::Box,
-                        .name = "AdProgressTrack",
-                        .parent = "AdOverlay",
-                        .rect = kProgressTrack,
-                        .style = Style::AdTrack,
-                        .active = false,
-                        .anchor = engine::Anchor::Bottom},
-                       {.kind = Kind::Box,
-                        .name = "AdProgressBar",
-                        .parent = "AdProgressTrack",
-                        .rect = {kProgressTrack.x, kProgressTrack.y, 0, kProgressTrack.h},
-                        .style = Style::Bar,
-                        .anchor = engine::Anchor::Bottom},
-                       {.kind = Kind::Text,
-                        .name = "AdCountdownLabel",
-                        .parent = "AdOverlay",
-                        .rect = {20, 524, 320, 40},
-                        .style = Style::Countdown,
-                        .anchor = engine::Anchor::Bottom},
-                       {.kind = Kind::Button,
-                        .name = "AdCloseButton",
-                        .parent = "AdOverlay",
-                        .rect = kClosePlaying,
-                        .style = Style::Button,
-                        .text = content::English().ads.close},
-                   });
+    PlaceForCanvas(builder, [&scene = builder.GetScene()](engine::CanvasSize canvas) {
+        const AdPlaces places = PlacesFor(canvas);
+        const engine::ObjectNode* close = scene.FindObject("AdCloseButton");
+        const bool earned =
+            close != nullptr && close->Look().style == view::StyleNumber(view::StyleId::PrimaryButton);
+        return std::vector<Widget>{
+            {.kind = Kind::Button,
+             .name = "BannerAd",
+             .rect = places.banner,
+             .style = Style::Banner,
+             .active = false,
+             .role = platform::Role::Text},
+            {.kind = Kind::Text,
+             .name = "AdOverlay",
+             .rect = {0, 0, places.width, engine::kCanvasHeight},
+             .style = Style::Ad,
+             .active = false,
+             .modal = true,
+             .anchor = engine::Anchor::Fill,
+             .role = platform::Role::Dialog,
+             .initialFocus = "AdCloseButton"},
+            {.kind = Kind::Text,
+             .name = "AdTile",
+             .parent = "AdOverlay",
+             .rect = places.tileStart,
+             .style = Style::AdTile,
+             .text = u"A",
+             .active = false,
+             .role = platform::Role::None},
+            {.kind = Kind::Box,
+             .name = "AdProgressTrack",
+             .parent = "AdOverlay",
+             .rect = places.progressTrack,
+             .style = Style::AdTrack,
+             .active = false,
+             .anchor = places.bottom},
+            {.kind = Kind::Box,
+             .name = "AdProgressBar",
+             .parent = "AdProgressTrack",
+             .rect = {places.progressTrack.x, places.progressTrack.y, 0, places.progressTrack.h},
+             .style = Style::Bar,
+             .anchor = places.bottom},
+            {.kind = Kind::Text,
+             .name = "AdCountdownLabel",
+             .parent = "AdOverlay",
+             .rect = places.countdown,
+             .style = Style::Countdown,
+             .anchor = places.bottom},
+            {.kind = Kind::Button,
+             .name = "AdCloseButton",
+             .parent = "AdOverlay",
+             .rect = earned ? places.closeEarned : places.closePlaying,
+             .style = Style::Button,
+             .text = content::English().ads.close,
+             .anchor = earned ? places.bottom : engine::Anchor::Top},
+        };
+    });
     engine::ObjectNode& banner = builder.Object("BannerAd");
     engine::ObjectNode& tile = builder.Object("AdTile");
     engine::ObjectNode& track = builder.Object("AdProgressTrack");
@@ -95,25 +126,28 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
          .close = &builder.Label("AdCloseButton"),
          .announce = [&host = builder.Host()](platform::TextView message) { host.Announce(message); },
          .playing =
-             [&tile, &track, &bar, &close](const std::optional<houseads::Playing>& playing) {
+             [&scene = builder.GetScene(), &tile, &track, &bar,
+              &close](const std::optional<houseads::Playing>& playing) {
+                 const AdPlaces places = PlacesFor(scene.Canvas());
                  tile.SetActive(playing.has_value());
                  track.SetActive(playing.has_value());
                  const bool earned = playing && playing->earned;
                  if (playing) {
                      const float share = static_cast<float>(playing->share);
-                     bar.Reshape(
-                         {kProgressTrack.x, kProgressTrack.y, kProgressTrack.w * share, kProgressTrack.h},
-                         view::StyleNumber(view::StyleId::Bar), engine::Anchor::Bottom);
-                     const float x =
-                         earned ? kTileStart.x + kTileTravel / 2
-                                : kTileStart.x + kTileTravel * ToAndFro(playing->seconds, kTileSeconds);
+                     const engine::Rect& trackRect = places.progressTrack;
+                     bar.Reshape({trackRect.x, trackRect.y, trackRect.w * share, trackRect.h},
+                                 view::StyleNumber(view::StyleId::Bar), places.bottom);
+                     const float x = earned
+                                         ? places.tileStart.x + places.tileTravel / 2
+                                         : places.tileStart.x +
+                                               places.tileTravel * ToAndFro(playing->seconds, kTileSeconds);
                      tile.MoveTo(x);
                  }
                  if (earned != (close.Look().style == view::StyleNumber(view::StyleId::PrimaryButton))) {
                      close.Reshape(
-                         earned ? kCloseEarned : kClosePlaying,
+                         earned ? places.closeEarned : places.closePlaying,
                          view::StyleNumber(earned ? view::StyleId::PrimaryButton : view::StyleId::Button),
-                         earned ? engine::Anchor::Bottom : engine::Anchor::Top);
+                         earned ? places.bottom : engine::Anchor::Top);
                  }
              },
          .bannerTarget =

@@ -20,7 +20,6 @@ namespace {
 using Kind = Widget::Kind;
 using Style = view::StyleId;
 using Cue = view::SoundCue;
-using engine::Anchor;
 
 constexpr float kDigitKeysTop = kInputAreaTop + 108.0F;
 constexpr float kDigitKeyHeight = 96.0F;
@@ -120,48 +119,69 @@ platform::Text CodeColumn(std::size_t first, std::size_t count, bool codes) {
     return column;
 }
 
-std::vector<Widget> CodeCardWidgets(const content::Language& language) {
+// Where the code card's parts go on a canvas: upright the title, the two columns and the close button
+// from top to bottom.
+struct CodeCardPlaces {
+    engine::Rect card{20, 64, 320, 456};
+    engine::Rect title{36, 76, 288, 36};
+    engine::Rect close{36, 456, 288, 48};
+    float columnsLeft = 44;
+    float columnsTop = 116;
+};
+
+// In landscape the card keeps clear of the banner's row and the close button stands beside the columns.
+CodeCardPlaces CodeCardPlacesFor(engine::CanvasSize canvas) {
+    if (!canvas.Landscape()) {
+        return {};
+    }
+    constexpr float kWidth = 504;
+    const float x = (canvas.width - kWidth) / 2;
+    const float top = kTitleRowTop - 4;
+    return {.card = {x, top, kWidth, canvas.height - top - 2},
+            .title = {x + 16, top + 2, kWidth - 32, 32},
+            .close = {x + 320, canvas.height - 58, 168, 48},
+            .columnsLeft = x + 16,
+            .columnsTop = top + 34};
+}
+
+std::vector<Widget> CodeCardWidgets(const content::Language& language, engine::CanvasSize canvas) {
     constexpr std::size_t kRows = 13;
-    constexpr float kTop = 116;
     constexpr float kHeight = 272;
-    std::vector<Widget> widgets{
-        {.name = "CodeCardPanel",
-         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-         .style = Style::Dim,
-         .active = false,
-         .modal = true,
-         .anchor = Anchor::Fill,
-         .role = platform::Role::Dialog,
-         .accessibleName = language.codeEntry.cardTitle},
-        {.name = "CodeCard", .parent = "CodeCardPanel", .rect = {20, 64, 320, 456}, .style = Style::Card},
-        {.kind = Kind::Text,
-         .name = "CodeCardTitle",
-         .parent = "CodeCard",
-         .rect = {36, 76, 288, 36},
-         .style = Style::Title,
-         .text = language.codeEntry.cardTitle},
-        {.kind = Kind::Button,
-         .name = "CodeCardCloseButton",
-         .parent = "CodeCard",
-         .rect = {36, 456, 288, 48},
-         .style = Style::Button,
-         .text = language.codeEntry.close},
-    };
+    const CodeCardPlaces places = CodeCardPlacesFor(canvas);
+    std::vector<Widget> widgets = DialogWidgets({.panel = "CodeCardPanel",
+                                                 .card = "CodeCard",
+                                                 .cardRect = places.card,
+                                                 .accessibleName = language.codeEntry.cardTitle,
+                                                 .canvasWidth = canvas.width},
+                                                {
+                                                    {.kind = Kind::Text,
+                                                     .name = "CodeCardTitle",
+                                                     .parent = "CodeCard",
+                                                     .rect = places.title,
+                                                     .style = Style::Title,
+                                                     .text = language.codeEntry.cardTitle},
+                                                    {.kind = Kind::Button,
+                                                     .name = "CodeCardCloseButton",
+                                                     .parent = "CodeCard",
+                                                     .rect = places.close,
+                                                     .style = Style::Button,
+                                                     .text = language.codeEntry.close},
+                                                });
     // Two columns of letters and their codes, A to M and N to Z.
     for (std::size_t column = 0; column < 2; ++column) {
-        const float left = 44 + static_cast<float>(column) * 148;
+        const float left = places.columnsLeft + static_cast<float>(column) * 148;
         const std::string side = column == 0 ? "Left" : "Right";
         widgets.push_back({.kind = Kind::Text,
                            .name = "CodeCardLetters" + side,
                            .parent = "CodeCard",
-                           .rect = {left, kTop, 28, kHeight},
+                           .rect = {left, places.columnsTop, 28, kHeight},
                            .style = Style::CodeCardLetter,
                            .text = CodeColumn(column * kRows, kRows, false),
                            .accessibleName = CodeReadings(column * kRows, kRows)});
         widgets.push_back({.kind = Kind::Text,
                            .name = "CodeCardCodes" + side,
                            .parent = "CodeCard",
-                           .rect = {left + 28, kTop, 112, kHeight},
+                           .rect = {left + 28, places.columnsTop, 112, kHeight},
                            .style = Style::CodeCard,
                            .text = CodeColumn(column * kRows, kRows, true),
                            .role = platform::Role::None});
@@ -177,7 +197,8 @@ void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& servic
     PlaceForCanvas(builder,
                    [&language](engine::CanvasSize canvas) { return BinaryInputWidgets(language, canvas); });
     AddResultPanel(builder, language);
-    Place(builder, CodeCardWidgets(language));
+    PlaceForCanvas(builder,
+                   [&language](engine::CanvasSize canvas) { return CodeCardWidgets(language, canvas); });
 
     auto& round = addRound(builder, services);
     auto& mainMenu = builder.AddController<menu::MainMenu>();

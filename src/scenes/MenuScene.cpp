@@ -4,11 +4,14 @@
 #include "content/MenuTexts.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/MainMenuManager.hpp"
+#include "scenes/CanvasColumns.hpp"
+#include "scenes/FigureDrawing.hpp"
 #include "scenes/PlayerRecord.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/StatisticsCard.hpp"
 #include "scenes/Widgets.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,18 +22,76 @@ namespace {
 using Kind = Widget::Kind;
 using Style = view::StyleId;
 
-constexpr float kColumnsLeft = 20;
-constexpr float kColumnsWidth = 320;
+// Where the menu's parts go on a canvas. Upright, from top to bottom: the title, the language
+// buttons with their panels under them (the picture in their place while none is open), statistics
+// and quit. In landscape the title, statistics and quit take the left part, under the banner, and the
+// languages the right part, from the title row down.
+struct MenuPlaces {
+    engine::Anchor middle = engine::Anchor::Middle;
+    engine::Anchor bottom = engine::Anchor::Bottom;
+    engine::Rect title{20, 64, 320, 56};
+    engine::Rect subtitle{20, 120, 320, 28};
+    // The columns of the languages: their left edge and width, and of each its button and panel.
+    float columnsLeft = 20;
+    float columnsWidth = 320;
+    float buttonTop = 164;
+    float buttonHeight = 56;
+    float panelTop = 228;
+    float pictureHeight = 246;
+    engine::Rect statistics{20, 504, 320, 52};
+    engine::Rect quit{20, 568, 320, 52};
+};
+
 constexpr float kColumnGap = 8;
+constexpr float kPanelHeight = 246;
+// The languages' part of a landscape menu: two columns wide enough for the lines under the buttons.
+constexpr float kLandscapeColumnsWidth = 2 * 148 + kColumnGap;
+constexpr float kLandscapeMargin = 8;
+
+MenuPlaces PlacesFor(engine::CanvasSize canvas) {
+    if (!canvas.Landscape()) {
+        // A taller canvas: a quarter of the extra height above the languages, half to the picture.
+        const float extra = canvas.height - engine::kCanvasHeight;
+        MenuPlaces places;
+        places.middle = engine::Anchor::Top;
+        places.buttonTop += extra / 4;
+        places.panelTop += extra / 4;
+        places.pictureHeight += extra / 2;
+        return places;
+    }
+    const float columnsLeft = canvas.width - kLandscapeMargin - kLandscapeColumnsWidth;
+    const float left = columnsLeft - kLandscapeMargin;
+    const float buttonWidth = std::min(left - 4 * kLandscapeMargin, engine::kCanvasWidth - 40);
+    const float buttonLeft = (left - buttonWidth) / 2;
+    return {.middle = engine::Anchor::Top,
+            .bottom = engine::Anchor::Top,
+            .title = {kLandscapeMargin, kTitleRowTop + 4, left - 2 * kLandscapeMargin, 56},
+            .subtitle = {kLandscapeMargin, kTitleRowTop + 60, left - 2 * kLandscapeMargin, 28},
+            .columnsLeft = columnsLeft,
+            .columnsWidth = kLandscapeColumnsWidth,
+            .buttonTop = kTitleRowTop,
+            .buttonHeight = 48,
+            .panelTop = kTitleRowTop + 54,
+            .pictureHeight = kPanelHeight,
+            .statistics = {buttonLeft, canvas.height - 2 * kLandscapeMargin - 2 * 52 + 4, buttonWidth, 52},
+            .quit = {buttonLeft, canvas.height - kLandscapeMargin - 52, buttonWidth, 52}};
+}
+
+// Where a language's panel opens, under its button.
+engine::Rect PanelArea(const MenuPlaces& places, float left, float width) {
+    return {left, places.panelTop, width, kPanelHeight};
+}
 
 // Opens the panel of the language last chosen, once the manager has closed them all.
 class StartPanel final : public platform::Controller {
 public:
-    StartPanel(platform::SceneHost& host, platform::SceneObject& panel) : Controller(host), panel_(panel) {}
+    StartPanel(platform::SceneHost& host, menu::MainMenuManager& manager, platform::SceneObject& panel)
+        : Controller(host), manager_(manager), panel_(panel) {}
 
 private:
-    void Start() override { panel_.SetActive(true); }
+    void Start() override { manager_.ShowPanel(panel_); }
 
+    menu::MainMenuManager& manager_;
     platform::SceneObject& panel_;
 };
 
@@ -59,92 +120,119 @@ std::string RoundButtonName(const SceneRow& row) {
            (*row.round == content::RoundKind::Letters ? "LetterButton" : "BinaryButton");
 }
 
-// Each language has a column: its button, and under it the panel that the button opens.
-void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, float left, float width) {
-    constexpr float kTop = 164;
+// Each language has a column: its button, and under it the panel that the button opens, with a button
+// and a line about it for each round.
+void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, const MenuPlaces& places,
+                 float left, float width) {
+    constexpr float kRoundButtonHeight = 52;
+    constexpr float kAboutHeight = 24;
     const content::MenuPanelTexts& texts = column.language->menu;
     const std::string name(column.language->name);
     const std::string panel = name + "Panel";
     const std::string lang(column.language->tag);
+    const float top = places.panelTop;
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "Button",
-                       .rect = {left, kTop, width, 56},
+                       .rect = {left, places.buttonTop, width, places.buttonHeight},
                        .style = Style::Button,
                        .text = texts.button,
-                       .anchor = engine::Anchor::Middle,
+                       .anchor = places.middle,
                        .controls = panel,
                        .language = lang});
     widgets.push_back({.name = panel,
-                       .rect = {left, kTop + 64, width, 228},
+                       .rect = PanelArea(places, left, width),
                        .style = Style::Panel,
-                       .anchor = engine::Anchor::Middle,
+                       .anchor = places.middle,
                        .role = platform::Role::Group,
                        .accessibleName = texts.caption,
                        .language = lang});
     widgets.push_back({.kind = Kind::Text,
                        .name = name + "PanelCaption",
                        .parent = panel,
-                       .rect = {left + 8, kTop + 72, width - 16, 28},
+                       .rect = {left + 8, top + 6, width - 16, 24},
                        .style = Style::Caption,
                        .text = texts.caption,
                        .role = platform::Role::None});
-    float top = kTop + 104;
+    float buttonTop = top + 32;
     for (const SceneRow* round : column.rounds) {
-        widgets.push_back(
-            {.kind = Kind::Button,
-             .name = RoundButtonName(*round),
-             .parent = panel,
-             .rect = {left + 8, top, width - 16, 56},
-             .style = Style::PrimaryButton,
-             .text = *round->round == content::RoundKind::Letters ? texts.letters : texts.binary,
-             .language = lang});
-        top += 64;
+        const bool letters = *round->round == content::RoundKind::Letters;
+        const std::string button = RoundButtonName(*round);
+        widgets.push_back({.kind = Kind::Button,
+                           .name = button,
+                           .parent = panel,
+                           .rect = {left + 8, buttonTop, width - 16, kRoundButtonHeight},
+                           .style = Style::PrimaryButton,
+                           .text = letters ? texts.letters : texts.binary,
+                           .language = lang});
+        widgets.push_back({.kind = Kind::Text,
+                           .name = button + "About",
+                           .parent = panel,
+                           .rect = {left, buttonTop + kRoundButtonHeight, width, kAboutHeight},
+                           .style = Style::Caption,
+                           .text = letters ? texts.lettersAbout : texts.binaryAbout,
+                           .language = lang});
+        buttonTop += kRoundButtonHeight + kAboutHeight + 2;
     }
     widgets.push_back({.kind = Kind::Button,
                        .name = name + "BackButton",
                        .parent = panel,
-                       .rect = {left + 8, kTop + 236, width - 16, 48},
+                       .rect = {left + 8, top + 190, width - 16, 48},
                        .style = Style::Button,
                        .text = texts.back,
                        .language = lang});
 }
 
-std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns) {
+// While no panel is open, the game's picture stands where they open.
+void AddPicture(std::vector<Widget>& widgets, const MenuPlaces& places) {
+    const engine::Rect area{places.columnsLeft, places.panelTop, places.columnsWidth, places.pictureHeight};
+    widgets.push_back({.name = "MenuPicture", .rect = area, .anchor = places.middle});
+    for (Widget& stroke : FigureWidgets({.prefix = "Menu",
+                          .parent = "MenuPicture",
+                          .box = {area.x, area.y + 8, area.w, area.h - 16},
+                          .figureStyle = Style::Picture})) {
+        widgets.push_back(std::move(stroke));
+    }
+}
+
+std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns, engine::CanvasSize canvas) {
     const content::MenuTexts& texts = content::GameMenuTexts();
+    const MenuPlaces places = PlacesFor(canvas);
     std::vector<Widget> widgets{
         {.name = "Background",
-         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+         .rect = {0, 0, canvas.width, engine::kCanvasHeight},
          .style = Style::Background,
          .anchor = engine::Anchor::Fill},
         {.kind = Kind::Text,
          .name = "TitleLabel",
-         .rect = {20, 64, 320, 56},
+         .rect = places.title,
          .style = Style::MenuTitle,
          .text = texts.title,
          .role = platform::Role::Heading},
         {.kind = Kind::Text,
          .name = "SubtitleLabel",
-         .rect = {20, 120, 320, 28},
+         .rect = places.subtitle,
          .style = Style::Caption,
          .text = texts.subtitle},
     };
+    AddPicture(widgets, places);
     const auto count = static_cast<float>(columns.size());
-    const float width = (kColumnsWidth - (count - 1) * kColumnGap) / count;
+    const float width = (places.columnsWidth - (count - 1) * kColumnGap) / count;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        AddLanguage(widgets, columns[i], kColumnsLeft + static_cast<float>(i) * (width + kColumnGap), width);
+        AddLanguage(widgets, columns[i], places,
+                    places.columnsLeft + static_cast<float>(i) * (width + kColumnGap), width);
     }
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsButton",
-                       .rect = {20, 504, 320, 52},
+                       .rect = places.statistics,
                        .style = Style::Button,
                        .text = texts.statistics,
-                       .anchor = engine::Anchor::Bottom});
+                       .anchor = places.bottom});
     widgets.push_back({.kind = Kind::Button,
                        .name = "QuitButton",
-                       .rect = {20, 568, 320, 52},
+                       .rect = places.quit,
                        .style = Style::Button,
                        .text = texts.quit,
-                       .anchor = engine::Anchor::Bottom});
+                       .anchor = places.bottom});
     return widgets;
 }
 
@@ -152,9 +240,10 @@ std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns) {
 
 void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     const std::vector<LanguageColumn> columns = Columns(services.scenes);
-    Place(builder, MenuWidgets(columns));
+    PlaceForCanvas(builder, [columns](engine::CanvasSize canvas) { return MenuWidgets(columns, canvas); });
     AddStatisticsCard(builder, services);
     auto& manager = builder.AddController<menu::MainMenuManager>();
+    manager.picture = &builder.Object("MenuPicture");
     auto& mainMenu = builder.AddController<menu::MainMenu>();
     builder.AddController<ads::AdManager>(services.ads, services.adUnits);
 
@@ -184,7 +273,7 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
         for (const LanguageColumn& column : columns) {
             if (LanguageKey(*column.language) == *start) {
                 builder.AddController<StartPanel>(
-                    builder.Object(std::string(column.language->name) + "Panel"));
+                    manager, builder.Object(std::string(column.language->name) + "Panel"));
             }
         }
     }

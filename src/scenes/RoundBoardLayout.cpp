@@ -1,5 +1,6 @@
 #include "scenes/RoundBoardLayout.hpp"
 
+#include "scenes/FigureDrawing.hpp"
 #include "scenes/Widgets.hpp"
 
 #include <algorithm>
@@ -12,16 +13,8 @@ namespace {
 using Kind = Widget::Kind;
 using Style = view::StyleId;
 using Cue = view::SoundCue;
-using engine::Point;
-using engine::Shape;
 
-Shape Line(Point from, Point to, float width) { return Shape{Shape::Kind::Polyline, {from, to}, 0, width}; }
-
-constexpr float kGallowsWidth = 5.0F;
-constexpr float kFigureWidth = 4.0F;
-constexpr engine::Rect kFigureArea{16, 106, 168, 182};
-// A stick figure may be drawn somewhat taller than wide, never much.
-constexpr float kMostFigureStretch = 1.4F;
+constexpr engine::Rect kFigureArea = kNaturalFigureArea;
 constexpr float kMargin = 8.0F;
 constexpr float kMissesWidth = 160.0F;
 constexpr float kBarButtonWidth = 84.0F;
@@ -49,71 +42,6 @@ engine::Rect FigureBox(engine::CanvasSize canvas) {
         return {kFigureArea.x, kFigureArea.y, width, kLandscapeFigureHeight};
     }
     return {kFigureArea.x, kFigureArea.y, kFigureArea.w, kFigureArea.h + FigureGrowth(canvas)};
-}
-
-// A stroke drawn for the figure's area, scaled into the box and standing on its bottom edge.
-Shape Fitted(Shape shape, const engine::Rect& box) {
-    const float across = std::min(box.w / kFigureArea.w, box.h / kFigureArea.h);
-    const float down = std::min(box.h / kFigureArea.h, across * kMostFigureStretch);
-    const float centre = kFigureArea.x + kFigureArea.w / 2;
-    const float bottom = kFigureArea.y + kFigureArea.h;
-    for (Point& point : shape.points) {
-        point = {box.x + box.w / 2 + (point.x - centre) * across, box.y + box.h - (bottom - point.y) * down};
-    }
-    // The head keeps touching the rope and the neck however the figure is stretched.
-    shape.radius *= down;
-    return shape;
-}
-
-std::vector<Widget> FigureWidgets(engine::CanvasSize canvas) {
-    const engine::Rect box = FigureBox(canvas);
-    const Point rope{135, 132};
-    const Point neck{135, 168};
-    const Point shoulders{135, 182};
-    const Point hips{135, 226};
-    std::vector<Widget> widgets{
-        {.kind = Kind::Stroke,
-         .name = "Gallows",
-         .style = Style::Gallows,
-         .shape = {Shape::Kind::Polyline, {{30, 280}, {170, 280}}, 0, kGallowsWidth}},
-        {.kind = Kind::Stroke,
-         .name = "GallowsPost",
-         .style = Style::Gallows,
-         .shape = {Shape::Kind::Polyline, {{60, 280}, {60, 112}, {135, 112}, {135, 132}}, 0, kGallowsWidth}},
-        {.kind = Kind::Stroke,
-         .name = "GallowsBrace",
-         .style = Style::Gallows,
-         .shape = Line({60, 142}, {90, 112}, kGallowsWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart0",
-         .style = Style::Figure,
-         .shape = {Shape::Kind::Circle, {{rope.x, rope.y + 18}}, 18, kFigureWidth}},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart1",
-         .style = Style::Figure,
-         .shape = Line(neck, hips, kFigureWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart2",
-         .style = Style::Figure,
-         .shape = Line(shoulders, {112, 210}, kFigureWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart3",
-         .style = Style::Figure,
-         .shape = Line(shoulders, {158, 210}, kFigureWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart4",
-         .style = Style::Figure,
-         .shape = Line(hips, {116, 266}, kFigureWidth)},
-        {.kind = Kind::Stroke,
-         .name = "HangmanPart5",
-         .style = Style::Figure,
-         .shape = Line(hips, {154, 266}, kFigureWidth)},
-    };
-    for (Widget& widget : widgets) {
-        widget.rect = box;
-        widget.shape = Fitted(std::move(widget.shape), box);
-    }
-    return widgets;
 }
 
 // Everything of the board but the slots, which WordCentring places as the word's length asks.
@@ -152,7 +80,7 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
         // The figure and the misses are read as a whole, as the board sets their names.
         {.name = "FigureFrame", .rect = figure, .style = Style::Panel, .role = platform::Role::Text},
     };
-    for (Widget& widget : FigureWidgets(canvas)) {
+    for (Widget& widget : FigureWidgets({.box = FigureBox(canvas)})) {
         widgets.push_back(std::move(widget));
     }
     widgets.push_back({.name = "WrongLettersPanel",
@@ -265,49 +193,65 @@ void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& langu
     PlaceForCanvas(builder, SlotWidgets);
 }
 
-// The card sits below the figure and the word, so that both stay in sight behind the dimming.
-void AddResultPanel(engine::SceneBuilder& builder, const content::Language& language) {
+namespace {
+
+// The card sits below the figure and the word, so that both stay in sight behind the dimming: upright
+// at the bottom, in landscape at the bottom of the right column, under the word.
+std::vector<Widget> ResultWidgets(const content::Language& language, engine::CanvasSize canvas) {
     const content::BoardTexts& texts = language.board;
-    Place(builder, {
-                       {.name = "ResultPanel",
-                        .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-                        .style = Style::Dim,
-                        .active = false,
-                        .modal = true,
-                        .anchor = engine::Anchor::Fill,
-                        .role = platform::Role::Dialog,
-                        .accessibleName = language.access.result,
-                        .initialFocus = "ResultLabel"},
-                       {.name = "ResultCard",
-                        .parent = "ResultPanel",
-                        .rect = {30, 436, 300, 196},
-                        .style = Style::Card,
-                        .anchor = engine::Anchor::Bottom},
-                       {.kind = Kind::Text,
-                        .name = "ResultLabel",
-                        .parent = "ResultCard",
-                        .rect = {46, 444, 268, 92},
-                        .style = Style::Result},
-                       {.kind = Kind::Text,
-                        .name = "StreakLabel",
-                        .parent = "ResultCard",
-                        .rect = {46, 536, 268, 26},
-                        .style = Style::Caption},
-                       {.kind = Kind::Button,
-                        .name = "ResultNewRoundButton",
-                        .parent = "ResultCard",
-                        .rect = {46, 568, 128, 52},
-                        .style = Style::PrimaryButton,
-                        .text = texts.newRound},
-                       {.kind = Kind::Button,
-                        .name = "ResultMenuButton",
-                        .parent = "ResultCard",
-                        .rect = {186, 568, 128, 52},
-                        .style = Style::Button,
-                        .text = texts.menu},
-                       {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = Cue::Win},
-                       {.kind = Kind::Sound, .name = "LoseMusic", .active = false, .sound = Cue::Lose},
-                   });
+    engine::Rect card{30, 436, 300, 196};
+    engine::Anchor anchor = engine::Anchor::Bottom;
+    if (canvas.Landscape()) {
+        const CanvasColumns columns = ColumnsFor(canvas);
+        // Where the right column is narrower than the card, the card reaches left over the misses, short
+        // of the figure.
+        const float x =
+            std::min(columns.rightX + (columns.rightWidth - card.w) / 2, canvas.width - kMargin - card.w);
+        card = {x, canvas.height - kMargin - card.h, card.w, card.h};
+        anchor = engine::Anchor::Top;
+    }
+    const float inner = card.w - 32;
+    const float button = (inner - 12) / 2;
+    return DialogWidgets({.panel = "ResultPanel",
+                          .card = "ResultCard",
+                          .cardRect = card,
+                          .cardAnchor = anchor,
+                          .accessibleName = language.access.result,
+                          .initialFocus = "ResultLabel",
+                          .canvasWidth = canvas.width},
+                         {
+                             {.kind = Kind::Text,
+                              .name = "ResultLabel",
+                              .parent = "ResultCard",
+                              .rect = {card.x + 16, card.y + 8, inner, 92},
+                              .style = Style::Result},
+                             {.kind = Kind::Text,
+                              .name = "StreakLabel",
+                              .parent = "ResultCard",
+                              .rect = {card.x + 16, card.y + 100, inner, 26},
+                              .style = Style::Caption},
+                             {.kind = Kind::Button,
+                              .name = "ResultNewRoundButton",
+                              .parent = "ResultCard",
+                              .rect = {card.x + 16, card.y + 132, button, 52},
+                              .style = Style::PrimaryButton,
+                              .text = texts.newRound},
+                             {.kind = Kind::Button,
+                              .name = "ResultMenuButton",
+                              .parent = "ResultCard",
+                              .rect = {card.x + 28 + button, card.y + 132, button, 52},
+                              .style = Style::Button,
+                              .text = texts.menu},
+                             {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = Cue::Win},
+                             {.kind = Kind::Sound, .name = "LoseMusic", .active = false, .sound = Cue::Lose},
+                         });
+}
+
+} // namespace
+
+void AddResultPanel(engine::SceneBuilder& builder, const content::Language& language) {
+    PlaceForCanvas(builder,
+                   [&language](engine::CanvasSize canvas) { return ResultWidgets(language, canvas); });
 }
 
 void BindRoundBoard(engine::SceneBuilder& builder, const content::Language& language,

@@ -1,6 +1,7 @@
 #include "scenes/StatisticsCard.hpp"
 
 #include "content/MenuTexts.hpp"
+#include "scenes/CanvasColumns.hpp"
 #include "scenes/PlayerRecord.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/Widgets.hpp"
@@ -16,14 +17,51 @@ namespace {
 using Kind = Widget::Kind;
 using Style = view::StyleId;
 
-constexpr float kLeft = 20;
-constexpr float kWidth = 320;
 constexpr float kGap = 4;
-constexpr float kRowsTop = 194;
-constexpr float kRowHeight = 24;
-constexpr float kChartTop = 300;
-constexpr float kChartHeight = 84;
 constexpr float kBarGap = 3;
+
+// Where the card's parts go on a canvas: the card, its title, the columns of the rounds (their left
+// edge, width and top, and the height of their charts) and the two buttons. In landscape the card
+// takes the canvas's height, its charts are lower and its buttons share a row.
+struct StatsPlaces {
+    engine::Anchor anchor = engine::Anchor::Middle;
+    engine::Rect card{10, 90, 340, 472};
+    engine::Rect title{22, 100, 316, 34};
+    float left = 20;
+    float width = 320;
+    float top = 140;
+    float rowHeight = 24;
+    float chartGap = 10;
+    float chartHeight = 84;
+    engine::Rect motion{22, 440, 316, 52};
+    engine::Rect close{22, 500, 316, 52};
+
+    float RowsTop() const { return top + 54; }
+    float ChartTop() const { return RowsTop() + 4 * rowHeight + chartGap; }
+};
+
+// In landscape the card keeps clear of the banner's row: its rows are closer, its charts lower and its
+// buttons share a row.
+StatsPlaces PlacesFor(engine::CanvasSize canvas) {
+    if (!canvas.Landscape()) {
+        return {};
+    }
+    const float width = std::min(canvas.width - 16, 560.0F);
+    const float x = (canvas.width - width) / 2;
+    const float button = (width - 32) / 2;
+    const float top = kTitleRowTop - 4;
+    return {.anchor = engine::Anchor::Top,
+            .card = {x, top, width, canvas.height - top - 2},
+            .title = {x + 12, top + 2, width - 24, 34},
+            .left = x + 12,
+            .width = width - 24,
+            .top = top + 34,
+            .rowHeight = 22,
+            .chartGap = 6,
+            .chartHeight = 28,
+            .motion = {x + 12, canvas.height - 52, button, 48},
+            .close = {x + 20 + button, canvas.height - 52, button, 48}};
+}
 
 // Motion::On reduces motion: the caption says what the player sees, "Motion: off".
 const platform::Text& MotionCaption(const content::MenuTexts& texts, save::Motion motion) {
@@ -76,8 +114,10 @@ platform::Text ChartReading(const content::RecordTexts& texts, const save::KindS
     return reading;
 }
 
-void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::KindStats& stats, float left,
-               float width) {
+void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::KindStats& stats,
+               const StatsPlaces& places, float left, float width) {
+    const float chartTop = places.ChartTop();
+    const float chartHeight = places.chartHeight;
     const content::Language& language = *row.language;
     const content::RecordTexts& texts = language.record;
     const platform::Text& kindCaption =
@@ -86,21 +126,21 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
     const std::string lang(language.tag);
     widgets.push_back({.name = column,
                        .parent = "StatsCard",
-                       .rect = {left, 140, width, 256},
+                       .rect = {left, places.top, width, chartTop + chartHeight + 12 - places.top},
                        .role = platform::Role::Group,
                        .accessibleName = language.menu.button + u", " + kindCaption,
                        .language = lang});
     widgets.push_back({.kind = Kind::Text,
                        .name = column + "_Language",
                        .parent = column,
-                       .rect = {left, 142, width, 22},
+                       .rect = {left, places.top + 2, width, 22},
                        .style = Style::Caption,
                        .text = language.menu.button,
                        .role = platform::Role::None});
     widgets.push_back({.kind = Kind::Text,
                        .name = column + "_Kind",
                        .parent = column,
-                       .rect = {left, 162, width, 24},
+                       .rect = {left, places.top + 22, width, 24},
                        .style = Style::Figures,
                        .text = kindCaption,
                        .role = platform::Role::None});
@@ -110,7 +150,8 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
         widgets.push_back({.kind = Kind::Text,
                            .name = column + "_Row" + std::to_string(i),
                            .parent = column,
-                           .rect = {left, kRowsTop + static_cast<float>(i) * kRowHeight, width, kRowHeight},
+                           .rect = {left, places.RowsTop() + static_cast<float>(i) * places.rowHeight, width,
+                                    places.rowHeight},
                            .style = Style::Figures,
                            .text = rows[i],
                            .language = lang});
@@ -118,7 +159,7 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
     // The chart is read as one text; its bars and digits are only drawn.
     widgets.push_back({.name = column + "_Chart",
                        .parent = column,
-                       .rect = {left, kChartTop, width, kChartHeight + 20},
+                       .rect = {left, chartTop, width, chartHeight + 20},
                        .role = platform::Role::Text,
                        .accessibleName = ChartReading(texts, stats),
                        .language = lang});
@@ -127,48 +168,40 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
     const auto bars = static_cast<float>(stats.winsByMisses.size());
     const float barWidth = (width - 4 - (bars - 1) * kBarGap) / bars;
     for (std::size_t misses = 0; misses < stats.winsByMisses.size(); ++misses) {
-        const float height = std::max(2.0F, kChartHeight * static_cast<float>(stats.winsByMisses[misses]) /
+        const float height = std::max(2.0F, chartHeight * static_cast<float>(stats.winsByMisses[misses]) /
                                                 static_cast<float>(most));
         const float x = left + 2 + static_cast<float>(misses) * (barWidth + kBarGap);
         widgets.push_back({.name = column + "_Bar" + std::to_string(misses),
                            .parent = column,
-                           .rect = {x, kChartTop + kChartHeight - height, barWidth, height},
+                           .rect = {x, chartTop + chartHeight - height, barWidth, height},
                            .style = Style::Bar});
         widgets.push_back({.kind = Kind::Text,
                            .name = column + "_Misses" + std::to_string(misses),
                            .parent = column,
-                           .rect = {x - 2, kChartTop + kChartHeight + 2, barWidth + 4, 18},
+                           .rect = {x - 2, chartTop + chartHeight + 2, barWidth + 4, 18},
                            .style = Style::Caption,
                            .text = Number(static_cast<std::int64_t>(misses)),
                            .role = platform::Role::None});
     }
 }
 
-std::vector<Widget> CardWidgets(const SceneServices& services) {
+std::vector<Widget> CardWidgets(const SceneServices& services, engine::CanvasSize canvas) {
+    const StatsPlaces places = PlacesFor(canvas);
     const content::MenuTexts& texts = content::GameMenuTexts();
-    std::vector<Widget> widgets{
-        {.name = "StatsPanel",
-         .rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
-         .style = Style::Dim,
-         .active = false,
-         .modal = true,
-         .anchor = engine::Anchor::Fill,
-         .role = platform::Role::Dialog,
-         .accessibleName = texts.statistics,
-         .initialFocus = "StatsTitle"},
-        {.name = "StatsCard",
-         .parent = "StatsPanel",
-         .rect = {10, 90, 340, 472},
-         .style = Style::Card,
-         .anchor = engine::Anchor::Middle},
-        {.kind = Kind::Text,
-         .name = "StatsTitle",
-         .parent = "StatsCard",
-         .rect = {22, 100, 316, 34},
-         .style = Style::Title,
-         .text = texts.statistics,
-         .role = platform::Role::Heading},
-    };
+    std::vector<Widget> widgets = DialogWidgets({.panel = "StatsPanel",
+                                                 .card = "StatsCard",
+                                                 .cardRect = places.card,
+                                                 .cardAnchor = places.anchor,
+                                                 .accessibleName = texts.statistics,
+                                                 .initialFocus = "StatsTitle",
+                                                 .canvasWidth = canvas.width},
+                                                {{.kind = Kind::Text,
+                                                  .name = "StatsTitle",
+                                                  .parent = "StatsCard",
+                                                  .rect = places.title,
+                                                  .style = Style::Title,
+                                                  .text = texts.statistics,
+                                                  .role = platform::Role::Heading}});
     std::vector<const SceneRow*> rounds;
     for (const SceneRow& row : services.scenes) {
         if (row.round) {
@@ -176,12 +209,12 @@ std::vector<Widget> CardWidgets(const SceneServices& services) {
         }
     }
     const auto count = static_cast<float>(std::max<std::size_t>(1, rounds.size()));
-    const float width = (kWidth - (count - 1) * kGap) / count;
+    const float width = (places.width - (count - 1) * kGap) / count;
     const save::State& state = services.keeper.Current();
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const auto found = state.stats.find(KindKey(*rounds[i]->language, *rounds[i]->round));
-        AddColumn(widgets, *rounds[i], found != state.stats.end() ? found->second : save::KindStats{},
-                  kLeft + static_cast<float>(i) * (width + kGap), width);
+        AddColumn(widgets, *rounds[i], found != state.stats.end() ? found->second : save::KindStats{}, places,
+                  places.left + static_cast<float>(i) * (width + kGap), width);
     }
     // Under the charts of each language, the chart's caption in it.
     for (std::size_t first = 0; first < rounds.size();) {
@@ -189,11 +222,11 @@ std::vector<Widget> CardWidgets(const SceneServices& services) {
         while (end < rounds.size() && rounds[end]->language == rounds[first]->language) {
             ++end;
         }
-        const float left = kLeft + static_cast<float>(first) * (width + kGap);
+        const float left = places.left + static_cast<float>(first) * (width + kGap);
         widgets.push_back({.kind = Kind::Text,
                            .name = "StatsChartCaption" + std::to_string(first),
                            .parent = "StatsCard",
-                           .rect = {left, kChartTop + kChartHeight + 22,
+                           .rect = {left, places.ChartTop() + places.chartHeight + 22,
                                     static_cast<float>(end - first) * (width + kGap) - kGap, 22},
                            .style = Style::Caption,
                            .text = rounds[first]->language->record.byMisses,
@@ -205,14 +238,14 @@ std::vector<Widget> CardWidgets(const SceneServices& services) {
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsMotionButton",
                        .parent = "StatsCard",
-                       .rect = {22, 440, 316, 52},
+                       .rect = places.motion,
                        .style = Style::Button,
                        .text = motion,
                        .accessibleName = Spoken(motion)});
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsCloseButton",
                        .parent = "StatsCard",
-                       .rect = {22, 500, 316, 52},
+                       .rect = places.close,
                        .style = Style::Button,
                        .text = texts.close});
     return widgets;
@@ -221,7 +254,7 @@ std::vector<Widget> CardWidgets(const SceneServices& services) {
 } // namespace
 
 void AddStatisticsCard(engine::SceneBuilder& builder, const SceneServices& services) {
-    Place(builder, CardWidgets(services));
+    PlaceForCanvas(builder, [&services](engine::CanvasSize canvas) { return CardWidgets(services, canvas); });
     platform::SceneObject& panel = builder.Object("StatsPanel");
     builder.OnPress("StatsButton", [&panel] { panel.SetActive(true); });
     builder.OnPress("StatsCloseButton", [&panel] { panel.SetActive(false); });

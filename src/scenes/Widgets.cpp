@@ -20,6 +20,25 @@ platform::Role DefaultRole(Widget::Kind kind) {
 
 } // namespace
 
+std::vector<Widget> DialogWidgets(const Dialog& dialog, const std::vector<Widget>& content) {
+    std::vector<Widget> widgets{{.name = dialog.panel,
+                                 .rect = {0, 0, dialog.canvasWidth, engine::kCanvasHeight},
+                                 .style = view::StyleId::Dim,
+                                 .active = false,
+                                 .modal = true,
+                                 .anchor = engine::Anchor::Fill,
+                                 .role = platform::Role::Dialog,
+                                 .accessibleName = dialog.accessibleName,
+                                 .initialFocus = dialog.initialFocus},
+                                {.name = dialog.card,
+                                 .parent = dialog.panel,
+                                 .rect = dialog.cardRect,
+                                 .style = view::StyleId::Card,
+                                 .anchor = dialog.cardAnchor}};
+    widgets.insert(widgets.end(), content.begin(), content.end());
+    return widgets;
+}
+
 void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
     for (const Widget& widget : widgets) {
         engine::ObjectLook look{.rect = widget.rect,

@@ -37,6 +37,22 @@ struct Widget {
     std::string language{};
 };
 
+// A modal dialog: a dim panel over the whole canvas, hidden until it opens, and the card on it that
+// holds the dialog's content.
+struct Dialog {
+    std::string panel;
+    std::string card;
+    engine::Rect cardRect;
+    engine::Anchor cardAnchor = engine::Anchor::Parent;
+    platform::Text accessibleName;
+    std::string initialFocus{};
+    float canvasWidth = engine::kCanvasWidth;
+};
+
+// The panel, the card and then the content, whose widgets name the card (or one of its children) as
+// their parent.
+std::vector<Widget> DialogWidgets(const Dialog& dialog, const std::vector<Widget>& content);
+
 // Adds the widgets in order; a later widget draws above an earlier one.
 void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets);
 

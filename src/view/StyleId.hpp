@@ -43,9 +43,10 @@ enum class StyleId : std::uint16_t {
     Figures,
     AdTile,
     AdTrack,
+    Picture, // a figure drawn at once, as the menu's picture
 };
 
-inline constexpr std::size_t kStyleCount = static_cast<std::size_t>(StyleId::AdTrack) + 1;
+inline constexpr std::size_t kStyleCount = static_cast<std::size_t>(StyleId::Picture) + 1;
 
 constexpr std::uint16_t StyleNumber(StyleId style) { return static_cast<std::uint16_t>(style); }
 

@@ -186,6 +186,8 @@ Style Make(StyleId id) {
         return {.fill = kSand, .text = kNavy, .fontSize = 28, .radius = 12, .weight = FontWeight::Bold};
     case StyleId::AdTrack:
         return {.fill = Color{255, 255, 255, 60}, .radius = 3};
+    case StyleId::Picture:
+        return {.stroke = kInk};
     }
     throw std::out_of_range("no such style");
 }

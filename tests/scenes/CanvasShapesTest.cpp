@@ -4,9 +4,8 @@
 #include "runner/StateDump.hpp"
 #include "support/FakeMeasure.hpp"
 #include "support/GameFixture.hpp"
+#include "support/LayoutCheck.hpp"
 #include "support/Names.hpp"
-#include "view/TextLayout.hpp"
-#include "view/Theme.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -56,11 +55,6 @@ constexpr float kSlack = 0.01F;
 void PrintTo(const RoundCase& round, std::ostream* out) { *out << round.name; }
 void PrintTo(const CanvasCase& canvas, std::ostream* out) { *out << canvas.name; }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
-           b.y + kSlack < a.y + a.h;
-}
-
 class CanvasShapes : public GameFixture,
                      public ::testing::WithParamInterface<std::tuple<RoundCase, CanvasCase>> {
 protected:
@@ -73,38 +67,11 @@ protected:
         Frames(1);
     }
 
-    std::vector<const engine::ObjectNode*> VisibleObjects() const {
-        std::vector<const engine::ObjectNode*> visible;
-        for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
-            for (const engine::ObjectNode* node : layer->Objects()) {
-                if (node->IsVisible()) {
-                    visible.push_back(node);
-                }
-            }
-        }
-        return visible;
-    }
-
-    // The lines a label's text takes in its box, as the drawing lays it out one pixel a unit.
-    std::size_t Lines(const engine::ObjectNode& node) {
-        const view::Style& style = view::StyleForNumber(node.Look().style);
-        const engine::Rect& rect = node.Look().rect;
-        const std::string utf8 = platform::ToUtf8(node.LabelPartOrNull()->GetText());
-        return view::LayOutText(measure,
-                                {.utf8 = utf8,
-                                 .pixelSize = static_cast<int>(std::lround(style.fontSize)),
-                                 .weight = style.weight,
-                                 .maxWidth = std::floor(rect.w - 2 * style.padding - style.rightInset),
-                                 .maxHeight = std::floor(rect.h - 2 * style.padding)})
-            .lines.size();
-    }
-
+    // The lines each shown text takes in its box, as the drawing lays it out one pixel a unit.
     std::map<std::string, std::size_t> LabelLines() {
         std::map<std::string, std::size_t> lines;
-        for (const engine::ObjectNode* node : VisibleObjects()) {
-            if (node->LabelPartOrNull() != nullptr && !node->LabelPartOrNull()->GetText().empty()) {
-                lines[node->Name()] = Lines(*node);
-            }
+        for (const auto& [name, set] : SetTexts(Shown(engine), measure)) {
+            lines[name] = set.lines;
         }
         return lines;
     }
@@ -136,26 +103,17 @@ TEST_P(CanvasShapes, EveryControlFitsAndTouchesNoOther) {
     const auto& [round, shape] = GetParam();
     engine.SetCanvasSize(shape.canvas);
     Play(round);
-    const std::vector<const engine::ObjectNode*> visible = VisibleObjects();
-    std::vector<const engine::ObjectNode*> controls;
-    for (const engine::ObjectNode* node : visible) {
-        const engine::Rect& r = node->Look().rect;
-        EXPECT_TRUE(r.x >= -kSlack && r.y >= -kSlack && r.x + r.w <= shape.canvas.width + kSlack &&
-                    r.y + r.h <= shape.canvas.height + kSlack)
-            << node->Name() << " leaves the canvas at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
-        // The banner's own place is the ad layer's, which fits it to the left column.
-        if (engine.IsPressable(*node) && node->Name() != "BannerAd") {
-            controls.push_back(node);
-            EXPECT_GE(r.h, 44) << node->Name();
-            if (shape.canvas.Landscape() && node->Name().starts_with("Key_")) {
-                EXPECT_GE(r.w, 40) << node->Name();
-            }
+    const ShownLayout shown = Shown(engine);
+    for (const auto& faults : {OverlappingControls(shown),
+                               OutsideTheCanvas(shown, {0, 0, shape.canvas.width, shape.canvas.height}),
+                               ControlsShorterThan(shown, 44)}) {
+        for (const std::string& fault : faults) {
+            ADD_FAILURE() << fault;
         }
     }
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            EXPECT_FALSE(Overlap(controls[i]->Look().rect, controls[j]->Look().rect))
-                << controls[i]->Name() << " and " << controls[j]->Name();
+    for (const engine::ObjectNode* node : shown.controls) {
+        if (shape.canvas.Landscape() && node->Name().starts_with("Key_")) {
+            EXPECT_GE(node->Look().rect.w, 40) << node->Name();
         }
     }
 }
@@ -169,7 +127,10 @@ TEST_P(CanvasShapes, AChangeOfShapeMidRoundKeepsTheRoundAndPlacesAsANewScene) {
     engine.SetCanvasSize(shape.canvas);
     EXPECT_EQ(StateApartFromPlaces(), before);
     for (const auto& [name, lines] : LabelLines()) {
-        if (uprightLines.contains(name) && uprightLines.at(name) == 1) {
+        // The banner fits the left column, in the narrowest landscapes narrower than upright: there its
+        // line may take two.
+        const bool narrowerBanner = name == "BannerAd" && Object("BannerAd").Look().rect.w < 320;
+        if (uprightLines.contains(name) && uprightLines.at(name) == 1 && !narrowerBanner) {
             EXPECT_EQ(lines, 1U) << name << " wraps where it is one line upright";
         }
     }
