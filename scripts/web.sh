@@ -12,8 +12,9 @@ case "${1:-}" in
 esac
 
 # The desktop build comes first: it draws the page's icons. The page needs the WebAssembly compiler,
-# fontTools with brotli to cut the font down to woff2, and the font itself.
-EXTRA_PACKAGES="emscripten python3-fonttools python3-brotli fonts-dejavu-core ${EXTRA_PACKAGES:-}" \
+# fontTools with brotli to cut the font down to woff2, the font itself, zopflipng and Pillow to
+# recompress the icons (and check their pixels), and terser to minify the scripts.
+EXTRA_PACKAGES="emscripten python3-fonttools python3-brotli python3-pil zopfli terser fonts-dejavu-core ${EXTRA_PACKAGES:-}" \
   bash scripts/setup.sh
 
 # Debian's emscripten finds its JavaScript modules here whichever node runs it.

@@ -29,23 +29,40 @@ set(HANGMAN_SITE_FILES_DIR ${PROJECT_BINARY_DIR}/site-files)
 file(MAKE_DIRECTORY ${HANGMAN_SITE_FILES_DIR})
 set(HANGMAN_ICONS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-icons CACHE FILEPATH
     "The desktop build's hangman-icons, which draws the page's icons")
+find_program(HANGMAN_ZOPFLIPNG zopflipng REQUIRED)
 set(HANGMAN_PAGE_OPTIMIZE "-Os;-flto" CACHE STRING "How the page's module is optimised when it is linked")
 
 add_executable(hangman-page web/PageMain.cpp)
 target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web)
 target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
-set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${HANGMAN_SITE_FILES_DIR})
+set(linked_dir ${PROJECT_BINARY_DIR}/page-linked)
+set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${linked_dir})
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
                     -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
 
-set(site_sources index.html page.js mirror.js manifest.webmanifest)
 set(site_outputs "")
-foreach(file IN LISTS site_sources)
+foreach(file IN ITEMS index.html manifest.webmanifest)
   add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file} ${HANGMAN_SITE_FILES_DIR}/${file}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file})
   list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${file})
 endforeach()
+
+# The scripts are minified; their strings keep their own quotes.
+find_program(HANGMAN_TERSER terser REQUIRED)
+set(minify ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${HANGMAN_TERSER} --compress --mangle
+    --format quote_style=3)
+foreach(script IN ITEMS page.js mirror.js)
+  add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${script}
+    COMMAND ${minify} ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${script} --output ${HANGMAN_SITE_FILES_DIR}/${script}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${script} COMMENT "Minifying ${script}")
+  list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${script})
+endforeach()
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES_DIR}/game.wasm
+  COMMAND ${minify} ${linked_dir}/game.js --output ${HANGMAN_SITE_FILES_DIR}/game.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${linked_dir}/game.wasm ${HANGMAN_SITE_FILES_DIR}/game.wasm
+  DEPENDS hangman-page COMMENT "Minifying the module's runtime")
+list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES_DIR}/game.wasm)
 
 # The fonts themselves, cut down to those letters.
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
@@ -56,11 +73,20 @@ foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
   list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${face}.woff2)
 endforeach()
 
-set(icons ${HANGMAN_SITE_FILES_DIR}/icon-192.png ${HANGMAN_SITE_FILES_DIR}/icon-512.png ${HANGMAN_SITE_FILES_DIR}/icon-maskable-512.png)
-add_custom_command(OUTPUT ${icons}
-  COMMAND ${HANGMAN_ICONS_PROGRAM} ${HANGMAN_SITE_FILES_DIR}
+# The icons as the program draws them, then recompressed: smaller files of the very same pixels.
+set(icon_names icon-192.png icon-512.png icon-maskable-512.png)
+set(drawn_icons_dir ${PROJECT_BINARY_DIR}/drawn-icons)
+list(TRANSFORM icon_names PREPEND ${drawn_icons_dir}/ OUTPUT_VARIABLE drawn_icons)
+add_custom_command(OUTPUT ${drawn_icons}
+  COMMAND ${HANGMAN_ICONS_PROGRAM} ${drawn_icons_dir}
   DEPENDS ${HANGMAN_ICONS_PROGRAM} COMMENT "Drawing the page's icons")
-list(APPEND site_outputs ${icons})
+foreach(icon IN LISTS icon_names)
+  add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${icon}
+    COMMAND ${HANGMAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/ShrinkPng.py ${HANGMAN_ZOPFLIPNG} ${drawn_icons_dir}/${icon}
+            ${HANGMAN_SITE_FILES_DIR}/${icon}
+    DEPENDS ${drawn_icons_dir}/${icon} ${CMAKE_CURRENT_SOURCE_DIR}/web/ShrinkPng.py COMMENT "Recompressing ${icon}")
+  list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${icon})
+endforeach()
 
 add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DFROM=${HANGMAN_SITE_FILES_DIR} -DTO=${HANGMAN_SITE_DIR}
