@@ -3,9 +3,15 @@
 # service worker. Everything is first built under its plain name into build-web/site-files, then
 # written into the site under a name made from its content (SiteNames.cmake).
 
-# DejaVu Sans, cut down to the letters the game writes: ASCII, Latin-1 and Latin Extended-A (the
-# Hungarian letters), general punctuation, arrows, technical symbols, geometric shapes and the tick.
-set(font_letters "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2000-206F,U+2190-21FF,U+2300-23FF,U+25A0-25FF,U+2713")
+# DejaVu Sans, cut down to the characters the game draws, as the desktop build's hangman-characters
+# lists them from the game's own texts.
+set(HANGMAN_CHARACTERS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-characters CACHE FILEPATH
+    "The desktop build's hangman-characters, which prints every character the game draws")
+set(font_letters ${PROJECT_BINARY_DIR}/generated/drawn-characters.txt)
+add_custom_command(OUTPUT ${font_letters}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated
+  COMMAND ${HANGMAN_CHARACTERS_PROGRAM} > ${font_letters}
+  DEPENDS ${HANGMAN_CHARACTERS_PROGRAM} COMMENT "Listing the characters the game draws")
 set(HANGMAN_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's Python, with fontTools and brotli")
 set(HANGMAN_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is installed")
 
@@ -16,7 +22,7 @@ add_custom_command(OUTPUT ${font_advances}
   COMMAND ${HANGMAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/FontAdvances.py ${HANGMAN_FONT_DIR}/DejaVuSans.ttf
           ${HANGMAN_FONT_DIR}/DejaVuSans-Bold.ttf ${font_letters} ${font_advances}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/FontAdvances.py ${HANGMAN_FONT_DIR}/DejaVuSans.ttf
-          ${HANGMAN_FONT_DIR}/DejaVuSans-Bold.ttf
+          ${HANGMAN_FONT_DIR}/DejaVuSans-Bold.ttf ${font_letters}
   COMMENT "Reading the advance widths of the page's fonts")
 
 hangman_library(web
@@ -64,12 +70,12 @@ add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES
   DEPENDS hangman-page COMMENT "Minifying the module's runtime")
 list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES_DIR}/game.wasm)
 
-# The fonts themselves, cut down to those letters.
+# The fonts themselves, cut down to those characters (once the advances have found each in both faces).
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${face}.woff2
-    COMMAND ${HANGMAN_PYTHON} -m fontTools.subset ${HANGMAN_FONT_DIR}/${face}.ttf --unicodes=${font_letters}
+    COMMAND ${HANGMAN_PYTHON} -m fontTools.subset ${HANGMAN_FONT_DIR}/${face}.ttf --text-file=${font_letters}
             --flavor=woff2 --no-hinting --output-file=${HANGMAN_SITE_FILES_DIR}/${face}.woff2
-    DEPENDS ${HANGMAN_FONT_DIR}/${face}.ttf COMMENT "Cutting ${face} down for the page")
+    DEPENDS ${HANGMAN_FONT_DIR}/${face}.ttf ${font_letters} ${font_advances} COMMENT "Cutting ${face} down for the page")
   list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${face}.woff2)
 endforeach()
 
