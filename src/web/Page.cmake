@@ -43,8 +43,9 @@ target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web
 target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
 set(linked_dir ${PROJECT_BINARY_DIR}/page-linked)
 set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${linked_dir})
+# emmalloc is the smaller allocator; every browser the page plays in has TextDecoder.
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
-                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sTEXTDECODER=2 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
 
 set(site_outputs "")
 foreach(file IN ITEMS index.html manifest.webmanifest)
@@ -70,12 +71,13 @@ add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES
   DEPENDS hangman-page COMMENT "Minifying the module's runtime")
 list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES_DIR}/game.wasm)
 
-# The fonts themselves, cut down to those characters (once the advances have found each in both faces).
+# The fonts themselves, cut down to those characters; the cut stops the build if a face lacks one.
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${face}.woff2
-    COMMAND ${HANGMAN_PYTHON} -m fontTools.subset ${HANGMAN_FONT_DIR}/${face}.ttf --text-file=${font_letters}
-            --flavor=woff2 --no-hinting --output-file=${HANGMAN_SITE_FILES_DIR}/${face}.woff2
-    DEPENDS ${HANGMAN_FONT_DIR}/${face}.ttf ${font_letters} ${font_advances} COMMENT "Cutting ${face} down for the page")
+    COMMAND ${HANGMAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/CutFont.py ${HANGMAN_FONT_DIR}/${face}.ttf ${font_letters}
+            ${HANGMAN_SITE_FILES_DIR}/${face}.woff2
+    DEPENDS ${HANGMAN_FONT_DIR}/${face}.ttf ${font_letters} ${CMAKE_CURRENT_SOURCE_DIR}/web/CutFont.py
+    COMMENT "Cutting ${face} down for the page")
   list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${face}.woff2)
 endforeach()
 
