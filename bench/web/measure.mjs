@@ -58,10 +58,13 @@ async function visit(kind) {
   return { firstFrame, files };
 }
 
-// The landed page (built from its own commit) loads side by side with this one.
+// The landed page (built from its own commit) loads side by side with this one. Each round of visits
+// starts with another page: the first visit after a closed context is the slowest.
 const results = { game: [], landed: [], floor: [] };
+const kinds = Object.keys(results);
 for (let i = 0; i < runs; ++i) {
-  for (const kind of Object.keys(results)) {
+  for (let k = 0; k < kinds.length; ++k) {
+    const kind = kinds[(i + k) % kinds.length];
     results[kind].push(await visit(kind));
   }
 }
