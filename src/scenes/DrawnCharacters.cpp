@@ -13,6 +13,17 @@ namespace hangman::scenes {
 
 namespace {
 
+// The lists below name each text of these; a text added to one must join its list.
+template <class Texts>
+constexpr bool HasTexts(std::size_t count) {
+    return sizeof(Texts) == count * sizeof(platform::Text);
+}
+static_assert(HasTexts<content::LetterRoundTexts>(2) && HasTexts<content::BinaryRoundTexts>(6) &&
+                  HasTexts<content::BoardTexts>(15) && HasTexts<content::CodeEntryTexts>(4) &&
+                  HasTexts<content::MenuPanelTexts>(5) && HasTexts<content::RecordTexts>(7) &&
+                  HasTexts<content::MenuTexts>(8),
+              "a new text: add it to the drawn characters");
+
 // Drawn by the scenes themselves: a slot not found yet, the ad's tile, the binary keys, numbers, and
 // the separators of the statistics card's rows.
 constexpr platform::TextView kSceneMarks = u"_A0123456789 ,:\u00B7";
@@ -56,6 +67,7 @@ public:
         const content::MenuPanelTexts& menu = language.menu;
         const content::RecordTexts& record = language.record;
         const content::AdTexts& ads = language.ads;
+        // Every text but the record's chart, which is only read out.
         for (const platform::Text* text : {&lost,
                                            &won,
                                            &binary.lost,
