@@ -45,7 +45,8 @@ set(linked_dir ${PROJECT_BINARY_DIR}/page-linked)
 set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${linked_dir})
 # emmalloc is the smaller allocator; every browser the page plays in has TextDecoder.
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
-                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sTEXTDECODER=2 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sTEXTDECODER=2
+                    -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
 
 set(site_outputs "")
 foreach(file IN ITEMS index.html manifest.webmanifest)
