@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Measures the web page against a floor page (a minimal WebAssembly module that draws one canvas
-# frame), side by side in headless Chromium on a phone's screen, and prints a table.
+# Measures the web page against the landed page (bench/baseline.sh) and a floor page (a minimal
+# WebAssembly module that draws one canvas frame), side by side in headless Chromium on a phone's
+# screen, and prints tables.
 #   bash bench/web.sh [RUNS]   (cold visits of each page; 9 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 EXTRA_PACKAGES="chromium" bash scripts/web.sh --build >/dev/null
 [[ -d tests/web/node_modules/playwright-core ]] || npm ci --prefix tests/web --no-audit --no-fund
 
-# Both pages under one root, served by the same server.
+landed=$(bash bench/baseline.sh --web)
+
+# The pages under one root, served by the same server.
 bench=build-web/bench
 rm -rf "$bench"
 mkdir -p "$bench/floor"
 ln -s ../site "$bench/game"
+ln -s "$landed/build-web/site" "$bench/landed"
 cp bench/web/floor.html "$bench/floor/index.html"
 NODE_PATH=/usr/share/nodejs emcc -Os bench/web/floor.c -o "$bench/floor/floor.js" -sENVIRONMENT=web -sFILESYSTEM=0
-printf '<!doctype html><title>Bench</title><a href="game/">game</a> <a href="floor/">floor</a>\n' >"$bench/index.html"
+printf '<!doctype html><title>Bench</title><a href="game/">game</a> <a href="landed/">landed</a> <a href="floor/">floor</a>\n' >"$bench/index.html"
 
 account=$(mktemp)
 HANGMAN_SERVE_ACCOUNT="$account" /usr/bin/python3 scripts/web-serve.py "$bench" 0 >"$account.address" &

@@ -11,9 +11,10 @@ case "${1:-}" in
   *) echo "usage: bash scripts/web.sh [--build]" >&2; exit 2 ;;
 esac
 
-# The desktop build comes first: it draws the page's icons. The page needs the WebAssembly compiler,
-# fontTools with brotli to cut the font down to woff2, and the font itself.
-EXTRA_PACKAGES="emscripten python3-fonttools python3-brotli fonts-dejavu-core ${EXTRA_PACKAGES:-}" \
+# The desktop build comes first: it draws the page's icons and lists the characters its fonts keep. The page needs the WebAssembly compiler,
+# fontTools with brotli to cut the font down to woff2, the font itself, zopflipng and Pillow to
+# recompress the icons (and check their pixels), and terser to minify the scripts.
+EXTRA_PACKAGES="emscripten python3-fonttools python3-brotli python3-pil zopfli terser fonts-dejavu-core ${EXTRA_PACKAGES:-}" \
   bash scripts/setup.sh
 
 # Debian's emscripten finds its JavaScript modules here whichever node runs it.
@@ -23,6 +24,7 @@ say "building the web page (the first build takes about a minute)"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! { emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHANGMAN_ICONS_PROGRAM="$PWD/build/hangman-icons" \
+         -DHANGMAN_CHARACTERS_PROGRAM="$PWD/build/hangman-characters" \
          -DHANGMAN_PYTHON=/usr/bin/python3 && cmake --build build-web -j "$(nproc)"; } >"$log" 2>&1; then
   tail -60 "$log" >&2
   say "the web build failed"

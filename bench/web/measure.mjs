@@ -1,5 +1,5 @@
-// Measures the web page against the floor page, side by side in one run of headless Chromium with a
-// phone's screen: what each loads, how soon each draws its first frame, what a frame of the game
+// Measures the web page against the landed page and the floor page, side by side in one run of
+// headless Chromium with a phone's screen: what each loads, file by file, how soon each draws its first frame, what a frame of the game
 // costs, and what the game does while a round waits.
 //   node bench/web/measure.mjs URL_OF_BENCH_ROOT [RUNS]
 // The tests' pinned copy of the browser-driving package.
@@ -39,8 +39,8 @@ async function visit(kind) {
   const page = await context.newPage();
   sent();
   let firstFrame;
-  if (kind === 'game') {
-    await page.goto(`${root}game/?seed=4&scene=1`);
+  if (kind !== 'floor') {
+    await page.goto(`${root}${kind}/?seed=4&scene=1`);
     await page.waitForFunction(() => window.hangman !== undefined);
     firstFrame = await page.evaluate(() => window.hangman.stats().firstFrameMs);
     // Everything the first visit loads, the service worker's copy of the site included.
@@ -58,10 +58,15 @@ async function visit(kind) {
   return { firstFrame, files };
 }
 
-const results = { game: [], floor: [] };
+// The landed page (built from its own commit) loads side by side with this one. Each round of visits
+// starts with another page: the first visit after a closed context is the slowest.
+const results = { game: [], landed: [], floor: [] };
+const kinds = Object.keys(results);
 for (let i = 0; i < runs; ++i) {
-  results.game.push(await visit('game'));
-  results.floor.push(await visit('floor'));
+  for (let k = 0; k < kinds.length; ++k) {
+    const kind = kinds[(i + k) % kinds.length];
+    results[kind].push(await visit(kind));
+  }
 }
 
 // Frames of the game: a rewarded ad counts down on 60 frames a second, and its label changes once a
@@ -112,20 +117,46 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
 const gameBytes = median(results.game.map((r) => total(r.files)));
 const floorBytes = median(results.floor.map((r) => total(r.files)));
+const landedBytes = median(results.landed.map((r) => total(r.files)));
+const landedFirst = median(results.landed.map((r) => r.firstFrame));
 const gameFirst = median(results.game.map((r) => r.firstFrame));
 const floorFirst = median(results.floor.map((r) => r.firstFrame));
 
-console.log(`\nWhat a first visit of the game loads (gzip where it helps, headers included):`);
-for (const [path, bytes] of [...results.game[0].files].sort((a, b) => b[1] - a[1])) {
-  console.log(`  ${path.padEnd(36)} ${kb(bytes).padStart(9)}`);
+// A file by its plain name: content names lose their hash, the page's own visit and the offline
+// copy's are told apart.
+function plainName(path) {
+  const name = path.replace(/^\/[a-z]+\//, '').replace(/\.[0-9a-f]{12}\./, '.');
+  if (name === '') {
+    return 'index.html (offline copy)';
+  }
+  return name.startsWith('?') ? 'index.html' : name.replace(/\?build=.*/, '?build=...');
 }
+const byName = (files) => {
+  const named = new Map();
+  for (const [path, bytes] of files) {
+    named.set(plainName(path), (named.get(plainName(path)) || 0) + bytes);
+  }
+  return named;
+};
+const gameFiles = byName(results.game[0].files);
+const landedFiles = byName(results.landed[0].files);
+const names = [...new Set([...gameFiles.keys(), ...landedFiles.keys()])]
+  .sort((a, b) => (landedFiles.get(b) || gameFiles.get(b)) - (landedFiles.get(a) || gameFiles.get(a)));
+console.log(`\nWhat a first visit loads (gzip where it helps, headers included), file by file:\n`);
+console.log('| file | game | landed |');
+console.log('|---|---|---|');
+for (const name of names) {
+  const cell = (files) => (files.has(name) ? kb(files.get(name)) : '');
+  console.log(`| ${name} | ${cell(gameFiles)} | ${cell(landedFiles)} |`);
+}
+console.log(`| everything | ${kb(total(results.game[0].files))} | ${kb(total(results.landed[0].files))} |`);
 console.log(`\nMedians of ${runs} cold visits each, alternating, on a 390 x 844 screen at 3 device pixels a CSS pixel:\n`);
-console.log('| measure | game | floor | target |');
-console.log('|---|---|---|---|');
-console.log(`| transfer, everything a first visit loads | ${kb(gameBytes)} | ${kb(floorBytes)} | at most 300 KB (aim 200 KB) |`);
-console.log(`| navigation to the first drawn frame | ${ms(gameFirst)} | ${ms(floorFirst)} | ratio ${(gameFirst / floorFirst).toFixed(2)}, at most 1.5 (aim 1.2) |`);
-console.log(`| one frame in which a label changes (update and draw, ${drawnFrames} frames) | ${(drawnMs / drawnFrames).toFixed(2)} ms | | |`);
-console.log(`| one frame in which nothing changes (${quietFrames} frames) | ${((quietMs / quietFrames) * 1000).toFixed(0)} µs | | |`);
-console.log(`| frames drawn a second while a round waits (${idleSeconds} s) | ${((idleEnd.framesDrawn - idleStart.framesDrawn) / idleSeconds).toFixed(1)} | | 0 |`);
-console.log(`| frames run a second while a round waits | ${((idleEnd.framesRun - idleStart.framesRun) / idleSeconds).toFixed(1)} | | 0 |`);
-console.log(`| main-thread busy while a round waits | ${(((taskEnd - taskStart) / idleSeconds) * 100).toFixed(2)} % | | |`);
+console.log('| measure | game | landed | floor | target |');
+console.log('|---|---|---|---|---|');
+console.log(`| transfer, everything a first visit loads | ${kb(gameBytes)} | ${kb(landedBytes)} | ${kb(floorBytes)} | at most 180 KB (aim 160 KB) |`);
+console.log(`| navigation to the first drawn frame | ${ms(gameFirst)} | ${ms(landedFirst)} | ${ms(floorFirst)} | ratio ${(gameFirst / floorFirst).toFixed(2)}, at most 1.3 (aim 1.1) |`);
+console.log(`| one frame in which a label changes (update and draw, ${drawnFrames} frames) | ${(drawnMs / drawnFrames).toFixed(2)} ms | | | |`);
+console.log(`| one frame in which nothing changes (${quietFrames} frames) | ${((quietMs / quietFrames) * 1000).toFixed(0)} µs | | | |`);
+console.log(`| frames drawn a second while a round waits (${idleSeconds} s) | ${((idleEnd.framesDrawn - idleStart.framesDrawn) / idleSeconds).toFixed(1)} | | | 0 |`);
+console.log(`| frames run a second while a round waits | ${((idleEnd.framesRun - idleStart.framesRun) / idleSeconds).toFixed(1)} | | | 0 |`);
+console.log(`| main-thread busy while a round waits | ${(((taskEnd - taskStart) / idleSeconds) * 100).toFixed(2)} % | | | |`);

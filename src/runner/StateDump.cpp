@@ -58,7 +58,8 @@ Json FieldValue(const platform::StateSection::Value& value) {
             if constexpr (std::is_same_v<Type, platform::Text>) {
                 return platform::ToUtf8(v);
             } else if constexpr (std::is_same_v<Type, platform::StateSection::Json>) {
-                return Json::parse(v.text, nullptr, false);
+                // As a view, so that the module holds one parser: the save file's.
+                return Json::parse(std::string_view(v.text), nullptr, false);
             } else {
                 return v;
             }

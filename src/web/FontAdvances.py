@@ -1,15 +1,14 @@
-"""Writes the advance widths of the page's two faces as C++: the page measures its text from them,
-without asking the browser.  Usage: FontAdvances.py REGULAR.ttf BOLD.ttf RANGES OUTPUT.cpp"""
+"""Writes the advance widths of the page's two faces as C++ for the characters the game draws: the page
+measures its text from them, without asking the browser. A character that a face lacks stops the build.
+Usage: FontAdvances.py REGULAR.ttf BOLD.ttf CHARACTERS.txt OUTPUT.cpp"""
 import sys
 
 from fontTools.ttLib import TTFont
 
 
-def code_points(ranges):
-    for part in ranges.split(","):
-        first, _, last = part.replace("U+", "").partition("-")
-        last = last or first
-        yield from range(int(first, 16), int(last, 16) + 1)
+def code_points(path):
+    with open(path, encoding="utf-8") as file:
+        return sorted({ord(character) for character in file.read() if character != "\n"})
 
 
 def advances(path, points):
@@ -17,7 +16,11 @@ def advances(path, points):
     cmap = font.getBestCmap()
     metrics = font["hmtx"].metrics
     units = font["head"].unitsPerEm
-    return [(point, metrics[cmap[point]][0] / units) for point in points if point in cmap]
+    missing = [point for point in points if point not in cmap]
+    if missing:
+        listed = ", ".join(f"U+{point:04X} {chr(point)}" for point in missing)
+        sys.exit(f"FontAdvances.py: {path} has no glyph for {listed}")
+    return [(point, metrics[cmap[point]][0] / units) for point in points]
 
 
 def table(name, rows):
@@ -26,8 +29,8 @@ def table(name, rows):
 
 
 def main():
-    regular, bold, ranges, output = sys.argv[1:5]
-    points = sorted(set(code_points(ranges)))
+    regular, bold, characters, output = sys.argv[1:5]
+    points = code_points(characters)
     text = (
         "// Made by FontAdvances.py from the page's fonts; not to be edited.\n"
         '#include "web/FontAdvances.hpp"\n\n#include <array>\n\nnamespace hangman::web {\n\nnamespace {\n\n'

@@ -3,9 +3,15 @@
 # service worker. Everything is first built under its plain name into build-web/site-files, then
 # written into the site under a name made from its content (SiteNames.cmake).
 
-# DejaVu Sans, cut down to the letters the game writes: ASCII, Latin-1 and Latin Extended-A (the
-# Hungarian letters), general punctuation, arrows, technical symbols, geometric shapes and the tick.
-set(font_letters "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2000-206F,U+2190-21FF,U+2300-23FF,U+25A0-25FF,U+2713")
+# DejaVu Sans, cut down to the characters the game draws, as the desktop build's hangman-characters
+# lists them from the game's own texts.
+set(HANGMAN_CHARACTERS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-characters CACHE FILEPATH
+    "The desktop build's hangman-characters, which prints every character the game draws")
+set(font_letters ${PROJECT_BINARY_DIR}/generated/drawn-characters.txt)
+add_custom_command(OUTPUT ${font_letters}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated
+  COMMAND ${HANGMAN_CHARACTERS_PROGRAM} > ${font_letters}
+  DEPENDS ${HANGMAN_CHARACTERS_PROGRAM} COMMENT "Listing the characters the game draws")
 set(HANGMAN_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's Python, with fontTools and brotli")
 set(HANGMAN_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is installed")
 
@@ -16,7 +22,7 @@ add_custom_command(OUTPUT ${font_advances}
   COMMAND ${HANGMAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/FontAdvances.py ${HANGMAN_FONT_DIR}/DejaVuSans.ttf
           ${HANGMAN_FONT_DIR}/DejaVuSans-Bold.ttf ${font_letters} ${font_advances}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/FontAdvances.py ${HANGMAN_FONT_DIR}/DejaVuSans.ttf
-          ${HANGMAN_FONT_DIR}/DejaVuSans-Bold.ttf
+          ${HANGMAN_FONT_DIR}/DejaVuSans-Bold.ttf ${font_letters}
   COMMENT "Reading the advance widths of the page's fonts")
 
 hangman_library(web
@@ -29,38 +35,67 @@ set(HANGMAN_SITE_FILES_DIR ${PROJECT_BINARY_DIR}/site-files)
 file(MAKE_DIRECTORY ${HANGMAN_SITE_FILES_DIR})
 set(HANGMAN_ICONS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-icons CACHE FILEPATH
     "The desktop build's hangman-icons, which draws the page's icons")
+find_program(HANGMAN_ZOPFLIPNG zopflipng REQUIRED)
 set(HANGMAN_PAGE_OPTIMIZE "-Os;-flto" CACHE STRING "How the page's module is optimised when it is linked")
 
 add_executable(hangman-page web/PageMain.cpp)
 target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web)
 target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
-set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${HANGMAN_SITE_FILES_DIR})
+set(linked_dir ${PROJECT_BINARY_DIR}/page-linked)
+set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${linked_dir})
+# emmalloc is the smaller allocator; every browser the page plays in has TextDecoder.
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
-                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sTEXTDECODER=2
+                    -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
 
-set(site_sources index.html page.js mirror.js manifest.webmanifest)
 set(site_outputs "")
-foreach(file IN LISTS site_sources)
+foreach(file IN ITEMS index.html manifest.webmanifest)
   add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file} ${HANGMAN_SITE_FILES_DIR}/${file}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file})
   list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${file})
 endforeach()
 
-# The fonts themselves, cut down to those letters.
+# The scripts are minified; their strings keep their own quotes.
+find_program(HANGMAN_TERSER terser REQUIRED)
+set(minify ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${HANGMAN_TERSER} --compress --mangle
+    --format quote_style=3)
+foreach(script IN ITEMS page.js mirror.js)
+  add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${script}
+    COMMAND ${minify} ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${script} --output ${HANGMAN_SITE_FILES_DIR}/${script}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${script} COMMENT "Minifying ${script}")
+  list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${script})
+endforeach()
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES_DIR}/game.wasm
+  COMMAND ${minify} ${linked_dir}/game.js --output ${HANGMAN_SITE_FILES_DIR}/game.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${linked_dir}/game.wasm ${HANGMAN_SITE_FILES_DIR}/game.wasm
+  DEPENDS hangman-page COMMENT "Minifying the module's runtime")
+list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES_DIR}/game.wasm)
+
+# The fonts themselves, cut down to those characters; the cut stops the build if a face lacks one.
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${face}.woff2
-    COMMAND ${HANGMAN_PYTHON} -m fontTools.subset ${HANGMAN_FONT_DIR}/${face}.ttf --unicodes=${font_letters}
-            --flavor=woff2 --no-hinting --output-file=${HANGMAN_SITE_FILES_DIR}/${face}.woff2
-    DEPENDS ${HANGMAN_FONT_DIR}/${face}.ttf COMMENT "Cutting ${face} down for the page")
+    COMMAND ${HANGMAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/CutFont.py ${HANGMAN_FONT_DIR}/${face}.ttf ${font_letters}
+            ${HANGMAN_SITE_FILES_DIR}/${face}.woff2
+    DEPENDS ${HANGMAN_FONT_DIR}/${face}.ttf ${font_letters} ${CMAKE_CURRENT_SOURCE_DIR}/web/CutFont.py
+    COMMENT "Cutting ${face} down for the page")
   list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${face}.woff2)
 endforeach()
 
-set(icons ${HANGMAN_SITE_FILES_DIR}/icon-192.png ${HANGMAN_SITE_FILES_DIR}/icon-512.png ${HANGMAN_SITE_FILES_DIR}/icon-maskable-512.png)
-add_custom_command(OUTPUT ${icons}
-  COMMAND ${HANGMAN_ICONS_PROGRAM} ${HANGMAN_SITE_FILES_DIR}
+# The icons as the program draws them, then recompressed: smaller files of the very same pixels.
+set(icon_names icon-192.png icon-512.png icon-maskable-512.png)
+set(drawn_icons_dir ${PROJECT_BINARY_DIR}/drawn-icons)
+list(TRANSFORM icon_names PREPEND ${drawn_icons_dir}/ OUTPUT_VARIABLE drawn_icons)
+add_custom_command(OUTPUT ${drawn_icons}
+  COMMAND ${HANGMAN_ICONS_PROGRAM} ${drawn_icons_dir}
   DEPENDS ${HANGMAN_ICONS_PROGRAM} COMMENT "Drawing the page's icons")
-list(APPEND site_outputs ${icons})
+foreach(icon IN LISTS icon_names)
+  add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${icon}
+    COMMAND ${HANGMAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/ShrinkPng.py ${HANGMAN_ZOPFLIPNG} ${drawn_icons_dir}/${icon}
+            ${HANGMAN_SITE_FILES_DIR}/${icon}
+    DEPENDS ${drawn_icons_dir}/${icon} ${CMAKE_CURRENT_SOURCE_DIR}/web/ShrinkPng.py COMMENT "Recompressing ${icon}")
+  list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${icon})
+endforeach()
 
 add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DFROM=${HANGMAN_SITE_FILES_DIR} -DTO=${HANGMAN_SITE_DIR}

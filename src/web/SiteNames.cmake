@@ -1,7 +1,8 @@
 # Writes the site from the files built under their plain names: every file the page loads is renamed
 # after its content (game.wasm becomes game.<hash>.wasm) and every reference to it follows, so that one
 # build's files can never be mixed with another's, whatever a cache kept. The page, the manifest and
-# the service worker keep their names, and the service worker lists every file with its digest.
+# the service worker keep their names, and the service worker lists every file with its digest, those
+# named after their content apart from those that keep their names.
 #   -DFROM=folder of the built files -DTO=the site -DTEMPLATE=sw.js.in
 cmake_minimum_required(VERSION 3.21)
 
@@ -45,6 +46,7 @@ function(write_file file target)
 endfunction()
 
 set(listed "")
+set(kept "")
 set(hashes "")
 foreach(file IN LISTS renamed)
   write_file(${file} "")
@@ -61,7 +63,7 @@ foreach(file IN ITEMS index.html manifest.webmanifest)
   if(file STREQUAL "index.html")
     set(url "./")
   endif()
-  string(APPEND listed "\n  '${url}': '${digest}',")
+  string(APPEND kept "\n  '${url}': '${digest}',")
   string(APPEND hashes "${file} ${digest}\n")
 endforeach()
 
@@ -70,6 +72,7 @@ file(READ ${TEMPLATE} template)
 string(SHA256 site_hash "${hashes}${template}")
 string(SUBSTRING ${site_hash} 0 16 SITE_HASH)
 set(SITE_FILES "${listed}\n")
+set(SITE_PAGES "${kept}\n")
 configure_file(${TEMPLATE} ${TO}/sw.js @ONLY)
 list(APPEND written sw.js)
 

@@ -1,7 +1,8 @@
 // A new build deployed over an installed page, as a plain static host serves it: python's http.server
 // sends no Cache-Control and answers "not modified" by file date, so the browser's HTTP cache and old
 // dates are in play. The new build must show within two visits, no visit may fail, and offline play
-// afterwards is the new build's. And a module that does not download says so, and plays once it does.
+// afterwards is the new build's. A file that the HTTP cache kept cut short is fetched again for the
+// offline copy. And a module that does not download says so, and plays once it does.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
@@ -149,6 +150,46 @@ describe('a new build over an installed page', { skip }, () => {
       }
     });
   }
+});
+
+describe('a file the HTTP cache kept from a deployment under way', { skip }, () => {
+  test('is fetched again from the network, so that the offline copy is whole', async () => {
+    const work = mkdtempSync(path.join(os.tmpdir(), 'hangman-partial-'));
+    const folder = mkdtempSync(path.join(work, 'www-'));
+    deploy(site, folder, 10);
+    const font = buildFiles(site).find((file) => file.startsWith('DejaVuSans-Bold.'));
+    const whole = readFileSync(path.join(site, font));
+    // Dated days back, the cut-short copy stays fresh in the HTTP cache without asking the server.
+    const tenDaysAgo = new Date(Date.now() - 10 * 24 * 3600 * 1000);
+    writeFileSync(path.join(folder, font), whole.subarray(0, whole.length / 2));
+    utimesSync(path.join(folder, font), tenDaysAgo, tenDaysAgo);
+    const server = await staticServer(folder);
+    const context = await launchPersistent(mkdtempSync(path.join(work, 'profile-')));
+    try {
+      const probe = await context.newPage();
+      await probe.goto(`${server.url}manifest.webmanifest`);
+      assert.equal(await probe.evaluate((url) => fetch(url).then((response) => response.arrayBuffer())
+        .then((bytes) => bytes.byteLength), font), Math.floor(whole.length / 2));
+      await probe.close();
+      deploy(site, folder, 10);
+      const game = await GamePage.open(context, `${server.url}?seed=4&scene=1`);
+      // A worker that checks only the cut-short copy never installs.
+      let timer;
+      const limit = new Promise((resolve, reject) => {
+        timer = setTimeout(() => reject(new Error('the worker did not install')), 15000);
+      });
+      await Promise.race([controlled(game), limit]).finally(() => clearTimeout(timer));
+      const kept = await game.page.evaluate(async (name) => {
+        const cache = await caches.open((await caches.keys())[0]);
+        return (await (await cache.match(name)).arrayBuffer()).byteLength;
+      }, font);
+      assert.equal(kept, whole.length);
+    } finally {
+      await context.close();
+      server.stop();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
 });
 
 describeOnPhone('a module that does not come', (suite) => {
