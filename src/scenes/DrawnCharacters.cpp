@@ -20,7 +20,7 @@ constexpr bool HasTexts(std::size_t count) {
 }
 static_assert(HasTexts<content::LetterRoundTexts>(2) && HasTexts<content::BinaryRoundTexts>(6) &&
                   HasTexts<content::BoardTexts>(15) && HasTexts<content::CodeEntryTexts>(4) &&
-                  HasTexts<content::MenuPanelTexts>(5) && HasTexts<content::RecordTexts>(7) &&
+                  HasTexts<content::MenuPanelTexts>(7) && HasTexts<content::RecordTexts>(7) &&
                   HasTexts<content::MenuTexts>(8),
               "a new text: add it to the drawn characters");
 
@@ -100,6 +100,8 @@ public:
                                            &menu.letters,
                                            &menu.binary,
                                            &menu.back,
+                                           &menu.lettersAbout,
+                                           &menu.binaryAbout,
                                            &record.streakLine,
                                            &record.played,
                                            &record.won,
