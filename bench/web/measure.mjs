@@ -123,7 +123,7 @@ console.log(`\nMedians of ${runs} cold visits each, alternating, on a 390 x 844 
 console.log('| measure | game | floor | target |');
 console.log('|---|---|---|---|');
 console.log(`| transfer, everything a first visit loads | ${kb(gameBytes)} | ${kb(floorBytes)} | at most 300 KB (aim 200 KB) |`);
-console.log(`| navigation to the first drawn frame | ${ms(gameFirst)} | ${ms(floorFirst)} | ratio ${(gameFirst / floorFirst).toFixed(2)}, at most 1.5 (aim 1.2) |`);
+console.log(`| navigation to the live first frame, with settings in the address | ${ms(gameFirst)} | ${ms(floorFirst)} | ratio ${(gameFirst / floorFirst).toFixed(2)}, at most 1.5 (aim 1.2) |`);
 console.log(`| one frame in which a label changes (update and draw, ${drawnFrames} frames) | ${(drawnMs / drawnFrames).toFixed(2)} ms | | |`);
 console.log(`| one frame in which nothing changes (${quietFrames} frames) | ${((quietMs / quietFrames) * 1000).toFixed(0)} µs | | |`);
 console.log(`| frames drawn a second while a round waits (${idleSeconds} s) | ${((idleEnd.framesDrawn - idleStart.framesDrawn) / idleSeconds).toFixed(1)} | | 0 |`);
