@@ -10,11 +10,12 @@ EXTRA_PACKAGES="chromium firefox-esr webkit2gtk-driver xvfb xauth" bash scripts/
 [[ -d tests/web/node_modules/playwright-core ]] || npm ci --prefix tests/web --no-audit --no-fund
 
 # Both pages under one root, served by the same server.
+landed=$(bash bench/baseline.sh --web)
 bench=build-web/bench
 rm -rf "$bench"
 mkdir -p "$bench/floor"
 ln -s ../site "$bench/game"
-ln -s "$(bash bench/baseline.sh --web)/build-web/site" "$bench/landed"
+ln -s "$landed/build-web/site" "$bench/landed"
 cp bench/web/floor.html "$bench/floor/index.html"
 NODE_PATH=/usr/share/nodejs emcc -Os bench/web/floor.c -o "$bench/floor/floor.js" -sENVIRONMENT=web -sFILESYSTEM=0
 printf '<!doctype html><title>Bench</title><a href="game/">game</a> <a href="floor/">floor</a>\n' >"$bench/index.html"
