@@ -11,8 +11,15 @@ if (!out || !screens.length) {
   console.error('usage: node RecordFirstFrames.mjs GAME_JS GAME_WASM OUT_JS WIDTHxHEIGHT@RATIO...');
   process.exit(2);
 }
-const script = new vm.Script(readFileSync(gameJs, 'utf8'), { filename: gameJs });
-const wasm = new WebAssembly.Module(readFileSync(gameWasm));
+let script;
+let wasm;
+try {
+  script = new vm.Script(readFileSync(gameJs, 'utf8'), { filename: gameJs });
+  wasm = new WebAssembly.Module(readFileSync(gameWasm));
+} catch (error) {
+  console.error(`RecordFirstFrames: cannot load the module: ${error.message}`);
+  process.exit(1);
+}
 
 // A canvas context that writes down what is set on it and called on it, in order. Measuring is refused:
 // a frame that needs the browser's measure cannot be known before the browser runs.
@@ -39,7 +46,7 @@ function recordingContext(calls) {
 function record(screen) {
   const found = /^(\d+)x(\d+)@([\d.]+)$/.exec(screen);
   if (!found) {
-    throw new Error(`${screen}: a screen is WIDTHxHEIGHT@RATIO, such as 390x844@3`);
+    throw new Error('a screen is WIDTHxHEIGHT@RATIO, such as 390x844@3');
   }
   const [cssWidth, cssHeight, ratio] = [Number(found[1]), Number(found[2]), Number(found[3])];
   const calls = [];
@@ -92,11 +99,22 @@ function record(screen) {
   };
   script.runInNewContext(window);
   if (!started || started.error || started.problems.length) {
-    throw new Error(`${screen}: the game did not start (${started ? started.error || started.problems.join(', ') : 'no runtime'})`);
+    throw new Error(`the game did not start (${started ? started.error || started.problems.join(', ') : 'no runtime'})`);
   }
   return { cssWidth, cssHeight, ratio, width, height, calls };
 }
 
-const frames = screens.map(record);
+// A screen whose first frame cannot be known here is left to the live frame; none at all is an error.
+const frames = [];
+for (const screen of screens) {
+  try {
+    frames.push(record(screen));
+  } catch (error) {
+    console.error(`RecordFirstFrames: no first frame for ${screen}: ${error.message}`);
+  }
+}
+if (!frames.length) {
+  process.exit(1);
+}
 writeFileSync(out, `'use strict';\n// Written by RecordFirstFrames.mjs from the game's own module: its first frame on these screens.\n`
   + `window.hangmanFirstFrames = ${JSON.stringify(frames)};\n`);
