@@ -89,8 +89,9 @@ for (const name of names) {
 
     // A first visit, with nothing in the address: the frame recorded at build time for this screen is
     // painted first, and the menu it shows is what the game draws, to the pixel, in this engine, below
-    // the banner ad, which comes after the first frame.
-    play('a first visit paints the recorded first frame, and the game draws the same pixels', '', async (game) => {
+    // the banner ad, which comes after the first frame. A browser window of a size the build recorded no
+    // frame for (another theme's toolbar) has nothing to compare.
+    play('a first visit paints the recorded first frame, and the game draws the same pixels', '', async (game, t) => {
       await game.settled();
       const [, y, , h] = (await game.object('BannerAd')).rect;
       const compared = await game.page.evaluate((bannerBottom) => {
@@ -121,6 +122,10 @@ for (const name of names) {
         }
         return { painted: performance.getEntriesByName('hangman-prebuilt-frame').length > 0, differing };
       }, y + h);
+      if (compared.error) {
+        t.skip(compared.error);
+        return;
+      }
       assert.deepEqual(compared, { painted: true, differing: 0 });
     });
 
