@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Measures the web page against the landed page (bench/baseline.sh) and a floor page (a minimal
 # WebAssembly module that draws one canvas frame), side by side in headless Chromium on a phone's
-# screen, and prints tables.
+# screen, and prints tables; then the first frame in Chromium, Firefox ESR and WebKitGTK, against the
+# floor page and the landed page.
 #   bash bench/web.sh [RUNS]   (cold visits of each page; 9 by default)
+#   ENGINES=chromium,webkit bash bench/web.sh   (the engines of the first-frame table)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-EXTRA_PACKAGES="chromium" bash scripts/web.sh --build >/dev/null
+EXTRA_PACKAGES="chromium firefox-esr webkit2gtk-driver xvfb xauth" bash scripts/web.sh --build >/dev/null
 [[ -d tests/web/node_modules/playwright-core ]] || npm ci --prefix tests/web --no-audit --no-fund
 
 landed=$(bash bench/baseline.sh --web)
@@ -31,3 +33,4 @@ done
 url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$account.address")
 HANGMAN_SERVE_ACCOUNT="$account" node bench/web/measure.mjs "$url" "${1:-9}"
 node bench/web/mirror.mjs "${url}game/"
+node bench/web/firstframe.mjs "$url" "${1:-9}" "${ENGINES:-chromium,firefox,webkit}"

@@ -154,7 +154,7 @@ console.log(`\nMedians of ${runs} cold visits each, alternating, on a 390 x 844 
 console.log('| measure | game | landed | floor | target |');
 console.log('|---|---|---|---|---|');
 console.log(`| transfer, everything a first visit loads | ${kb(gameBytes)} | ${kb(landedBytes)} | ${kb(floorBytes)} | at most 180 KB (aim 160 KB) |`);
-console.log(`| navigation to the first drawn frame | ${ms(gameFirst)} | ${ms(landedFirst)} | ${ms(floorFirst)} | ratio ${(gameFirst / floorFirst).toFixed(2)}, at most 1.3 (aim 1.1) |`);
+console.log(`| navigation to the live first frame, with settings in the address | ${ms(gameFirst)} | ${ms(landedFirst)} | ${ms(floorFirst)} | ratio ${(gameFirst / floorFirst).toFixed(2)}, at most 1.3 (aim 1.1) |`);
 console.log(`| one frame in which a label changes (update and draw, ${drawnFrames} frames) | ${(drawnMs / drawnFrames).toFixed(2)} ms | | | |`);
 console.log(`| one frame in which nothing changes (${quietFrames} frames) | ${((quietMs / quietFrames) * 1000).toFixed(0)} µs | | | |`);
 console.log(`| frames drawn a second while a round waits (${idleSeconds} s) | ${((idleEnd.framesDrawn - idleStart.framesDrawn) / idleSeconds).toFixed(1)} | | | 0 |`);

@@ -11,6 +11,27 @@ namespace hangman::view {
 
 namespace {
 
+bool CoversOutput(const BoxCommand& box, const DrawList& list) {
+    const bool plain = box.radius <= 0 && !(box.border.Visible() && box.borderWidth > 0);
+    return plain && box.fill.a == 255 && box.rect.x <= 0 && box.rect.y <= 0 &&
+           box.rect.x + box.rect.w >= static_cast<float>(list.width) &&
+           box.rect.y + box.rect.h >= static_cast<float>(list.height);
+}
+
+// Opaque plain boxes over the whole output at the start of the list only paint over the clear and
+// each other: the last of them becomes the clear, which a painter fills in one go.
+void FoldCoveringBoxes(DrawList& list) {
+    auto covering = list.commands.begin();
+    for (; covering != list.commands.end(); ++covering) {
+        const auto* box = std::get_if<BoxCommand>(&*covering);
+        if (box == nullptr || !CoversOutput(*box, list)) {
+            break;
+        }
+        list.clear = box->fill;
+    }
+    list.commands.erase(list.commands.begin(), covering);
+}
+
 std::uint64_t Bits(float value) {
     std::uint32_t bits = 0;
     static_assert(sizeof(bits) == sizeof(value));
@@ -167,6 +188,7 @@ DrawList SceneDrawing::Draw(const Frame& frame) {
         DrawFocusRing(t, focused->Look().rect, out);
     }
     previousLayouts_.clear();
+    FoldCoveringBoxes(out);
     return out;
 }
 

@@ -72,6 +72,21 @@ add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES
   DEPENDS hangman-page COMMENT "Minifying the module's runtime")
 list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES_DIR}/game.wasm)
 
+# The first frame of a first visit, recorded from the game's own module on the screens most phones show
+# the page on, held upright or sideways (CSS pixels at their pixel ratio), for the page to paint while
+# the module loads. 447x806@1 is WebKitGTK's MiniBrowser at its narrowest, where the browser tests run
+# WebKit.
+set(HANGMAN_FIRST_FRAME_SCREENS
+    "390x844@3;393x852@3;430x932@3;375x812@3;414x896@2;360x800@3;844x390@3;852x393@3;932x430@3;447x806@1"
+    CACHE STRING "The screens the page's first frame is recorded for")
+find_program(HANGMAN_NODE NAMES node nodejs REQUIRED)
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/first-frames.js
+  COMMAND ${HANGMAN_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/RecordFirstFrames.mjs ${linked_dir}/game.js
+          ${linked_dir}/game.wasm ${HANGMAN_SITE_FILES_DIR}/first-frames.js ${HANGMAN_FIRST_FRAME_SCREENS}
+  DEPENDS hangman-page ${CMAKE_CURRENT_SOURCE_DIR}/web/RecordFirstFrames.mjs
+  COMMENT "Recording the page's first frame")
+list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/first-frames.js)
+
 # The fonts themselves, cut down to those characters; the cut stops the build if a face lacks one.
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${face}.woff2

@@ -430,6 +430,18 @@ void Page::PressObject(const std::string& object) {
     Wake();
 }
 
+void Page::Tap(double cssX, double cssY) {
+    try {
+        const view::Vec at = ToOutput(cssX, cssY);
+        view_.PointerDown(at.x, at.y);
+        view_.PointerUp(at.x, at.y);
+        view_.PointerLeave();
+        Wake();
+    } catch (const std::exception& error) {
+        ReportFailure(error);
+    }
+}
+
 void Page::SetReducedMotion(bool system) {
     systemReducesMotion_ = system;
     // The player's own choice, once made, outweighs the system's.

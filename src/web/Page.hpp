@@ -53,6 +53,8 @@ public:
     // one (pressed as a tap on it would).
     void FocusObject(const std::string& object);
     void PressObject(const std::string& object);
+    // A tap at a point of the page (CSS pixels), made before the game could take it.
+    void Tap(double cssX, double cssY);
     // The phone's back gesture: true when the game took a step back, false when the page should go.
     bool GoBack();
     // The page's prefers-reduced-motion.

@@ -70,6 +70,12 @@ void PressObject(const std::string& object) {
     }
 }
 
+void Tap(double x, double y) {
+    if (page) {
+        page->Tap(x, y);
+    }
+}
+
 bool GoBack() { return page && page->GoBack(); }
 
 void SetReducedMotion(bool reduce) {
@@ -87,6 +93,7 @@ EMSCRIPTEN_BINDINGS(hangman_page) {
     emscripten::function("toPage", &ToPage);
     emscripten::function("focusObject", &FocusObject);
     emscripten::function("pressObject", &PressObject);
+    emscripten::function("tap", &Tap);
     emscripten::function("goBack", &GoBack);
     emscripten::function("setReducedMotion", &SetReducedMotion);
 }

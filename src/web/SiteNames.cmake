@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.21)
 
 # In the order they refer to each other: a file comes after every file it names.
 set(renamed DejaVuSans.woff2 DejaVuSans-Bold.woff2 icon-192.png icon-512.png icon-maskable-512.png game.wasm
-    game.js mirror.js page.js)
+    game.js first-frames.js mirror.js page.js)
 set(texts game.js mirror.js page.js index.html manifest.webmanifest)
 
 foreach(file IN LISTS renamed texts)

@@ -77,6 +77,59 @@
       context.measureText('Hangman Akasztófa qwertyuiop asdfghjkl zxcvbnm 0123456789 ⇧ ▶ ×');
     }
   }
+
+  // A first visit sees the game's first frame while the module still loads: the calls the game makes on
+  // its canvas, recorded at build time from the module itself, replayed here. Only where they are that
+  // frame to the pixel: a screen they were recorded on, no saved game, nothing asked in the address.
+  // Otherwise the live frame is the first; the live frame always paints over the recorded one.
+  function paintRecordedFrame() {
+    const canvas = document.getElementById('game');
+    const rect = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const frame = (window.hangmanFirstFrames || []).find((f) => f.cssWidth === rect.width && f.cssHeight === rect.height && f.ratio === ratio);
+    if (!frame || location.search || window.hangman || hasSavedGame()) {
+      return false;
+    }
+    canvas.width = frame.width;
+    canvas.height = frame.height;
+    const context = canvas.getContext('2d');
+    for (const [name, ...args] of frame.calls) {
+      if (name === '=') {
+        context[args[0]] = args[1];
+      } else {
+        context[name](...args);
+      }
+    }
+    performance.mark('hangman-prebuilt-frame');
+    return true;
+  }
+  function hasSavedGame() {
+    try {
+      return window.localStorage.getItem('hangman.state') !== null;
+    } catch {
+      return true; // storage refused: whatever the game makes of that, it is not the recorded frame
+    }
+  }
+
+  // Taps on the recorded frame are kept, and given to the game once it runs.
+  const earlyTaps = [];
+  function keepEarlyTaps() {
+    const mirror = document.getElementById('mirror');
+    const keep = (event) => earlyTaps.push([event.clientX, event.clientY]);
+    mirror.addEventListener('click', keep);
+    return () => {
+      mirror.removeEventListener('click', keep);
+      for (const [x, y] of earlyTaps.splice(0)) {
+        Module.tap(x, y);
+      }
+    };
+  }
+  let deliverEarlyTaps = () => {};
+  fonts.then(() => {
+    if (paintRecordedFrame()) {
+      deliverEarlyTaps = keepEarlyTaps();
+    }
+  });
   fonts.then(warmFont);
 
   function start() {
@@ -107,6 +160,7 @@
     const motion = matchMedia('(prefers-reduced-motion: reduce)');
     Module.setReducedMotion(motion.matches);
     motion.addEventListener('change', (event) => Module.setReducedMotion(event.matches));
+    deliverEarlyTaps();
     window.dispatchEvent(new Event('hangmanready'));
     keepBack();
     keepOffline();

@@ -87,6 +87,48 @@ for (const name of names) {
       }
     });
 
+    // A first visit, with nothing in the address: the frame recorded at build time for this screen is
+    // painted first, and the menu it shows is what the game draws, to the pixel, in this engine, below
+    // the banner ad, which comes after the first frame. A browser window of a size the build recorded no
+    // frame for (another theme's toolbar) has nothing to compare.
+    play('a first visit paints the recorded first frame, and the game draws the same pixels', '', async (game, t) => {
+      await game.settled();
+      const [, y, , h] = (await game.object('BannerAd')).rect;
+      const compared = await game.page.evaluate((bannerBottom) => {
+        const live = document.getElementById('game');
+        const frame = window.hangmanFirstFrames.find((f) => f.width === live.width && f.height === live.height);
+        if (!frame) {
+          return { error: `no recorded frame for a ${live.width} x ${live.height} canvas` };
+        }
+        const canvas = document.createElement('canvas');
+        canvas.width = frame.width;
+        canvas.height = frame.height;
+        const context = canvas.getContext('2d');
+        for (const [name, ...args] of frame.calls) {
+          if (name === '=') {
+            context[args[0]] = args[1];
+          } else {
+            context[name](...args);
+          }
+        }
+        const top = Math.ceil(window.hangman.toPage(0, bannerBottom).y * devicePixelRatio) + 1;
+        const recorded = context.getImageData(0, top, canvas.width, canvas.height - top).data;
+        const drawn = live.getContext('2d').getImageData(0, top, live.width, live.height - top).data;
+        let differing = 0;
+        for (let i = 0; i < drawn.length; i += 4) {
+          if (drawn[i] !== recorded[i] || drawn[i + 1] !== recorded[i + 1] || drawn[i + 2] !== recorded[i + 2] || drawn[i + 3] !== recorded[i + 3]) {
+            ++differing;
+          }
+        }
+        return { painted: performance.getEntriesByName('hangman-prebuilt-frame').length > 0, differing };
+      }, y + h);
+      if (compared.error) {
+        t.skip(compared.error);
+        return;
+      }
+      assert.deepEqual(compared, { painted: true, differing: 0 });
+    });
+
     play('from the menu to a won letter round by the mirror\'s buttons, and the loop sleeps on the result', 'seed=4', async (game) => {
       await game.clickButton('English');
       await game.until((dump) => dump.objects.EnglishPanel.visible, 'the English panel');
