@@ -2,51 +2,21 @@
 
 #include <nlohmann/detail/conversions/to_chars.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace hangman::runner {
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-void AppendAscii(std::string& out, char c) {
-    switch (c) {
-    case '"':
-        out += "\\\"";
-        return;
-    case '\\':
-        out += "\\\\";
-        return;
-    case '\b':
-        out += "\\b";
-        return;
-    case '\t':
-        out += "\\t";
-        return;
-    case '\n':
-        out += "\\n";
-        return;
-    case '\f':
-        out += "\\f";
-        return;
-    case '\r':
-        out += "\\r";
-        return;
-    default:
-        break;
-    }
-    if (static_cast<unsigned char>(c) < 0x20) {
-        constexpr std::string_view kHex = "0123456789abcdef";
-        out += "\\u00";
-        out += kHex[static_cast<unsigned char>(c) >> 4U];
-        out += kHex[static_cast<unsigned char>(c) & 0xFU];
-    } else {
-        out += c;
-    }
-}
+// Below this a whole double is written in plain digits, never with an exponent.
+constexpr double kWholeLimit = 1e9;
+// The most any one number takes: a double's digits, sign, point and exponent.
+constexpr std::size_t kNumberRoom = 64;
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
@@ -73,37 +43,78 @@ Lead LeadOf(unsigned char byte) {
     return {};
 }
 
-void AppendUtf8(std::string& out, char32_t point) {
-    if (point < 0x800) {
-        out += static_cast<char>(0xC0U | (point >> 6U));
-    } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0U | (point >> 12U));
-        out += static_cast<char>(0x80U | ((point >> 6U) & 0x3FU));
-    } else {
-        out += static_cast<char>(0xF0U | (point >> 18U));
-        out += static_cast<char>(0x80U | ((point >> 12U) & 0x3FU));
-        out += static_cast<char>(0x80U | ((point >> 6U) & 0x3FU));
+} // namespace
+
+char* JsonWriter::Room(std::size_t n) {
+    if (out_.size() - size_ < n) {
+        out_.resize(std::max(2 * out_.size(), size_ + n));
     }
-    out += static_cast<char>(0x80U | (point & 0x3FU));
+    return out_.data() + size_;
 }
 
-} // namespace
+void JsonWriter::Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    size_ += text.size();
+}
+
+void JsonWriter::EscapedAscii(char c) {
+    switch (c) {
+    case '"':
+        return Put("\\\"");
+    case '\\':
+        return Put("\\\\");
+    case '\b':
+        return Put("\\b");
+    case '\t':
+        return Put("\\t");
+    case '\n':
+        return Put("\\n");
+    case '\f':
+        return Put("\\f");
+    case '\r':
+        return Put("\\r");
+    default:
+        break;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) {
+        constexpr std::string_view kHex = "0123456789abcdef";
+        Put("\\u00");
+        Put(kHex[static_cast<unsigned char>(c) >> 4U]);
+        Put(kHex[static_cast<unsigned char>(c) & 0xFU]);
+    } else {
+        Put(c);
+    }
+}
+
+void JsonWriter::Utf8(char32_t point) {
+    if (point < 0x800) {
+        Put(static_cast<char>(0xC0U | (point >> 6U)));
+    } else if (point < 0x10000) {
+        Put(static_cast<char>(0xE0U | (point >> 12U)));
+        Put(static_cast<char>(0x80U | ((point >> 6U) & 0x3FU)));
+    } else {
+        Put(static_cast<char>(0xF0U | (point >> 18U)));
+        Put(static_cast<char>(0x80U | ((point >> 12U) & 0x3FU)));
+        Put(static_cast<char>(0x80U | ((point >> 6U) & 0x3FU)));
+    }
+    Put(static_cast<char>(0x80U | (point & 0x3FU)));
+}
 
 void JsonWriter::Separate() {
     if (afterValue_) {
-        out_ += ',';
+        Put(',');
     }
 }
 
 JsonWriter& JsonWriter::Open(char bracket) {
     Separate();
-    out_ += bracket;
+    Put(bracket);
     afterValue_ = false;
     return *this;
 }
 
 JsonWriter& JsonWriter::Close(char bracket) {
-    out_ += bracket;
+    Put(bracket);
     afterValue_ = true;
     return *this;
 }
@@ -111,7 +122,7 @@ JsonWriter& JsonWriter::Close(char bracket) {
 JsonWriter& JsonWriter::Key(std::string_view utf8) {
     Separate();
     Escaped(utf8);
-    out_ += ':';
+    Put(':');
     afterValue_ = false;
     return *this;
 }
@@ -125,7 +136,7 @@ JsonWriter& JsonWriter::String(std::string_view utf8) {
 
 // A broken sequence becomes one U+FFFD, and the byte that broke it is read again as a fresh start.
 void JsonWriter::Escaped(std::string_view utf8) {
-    out_ += '"';
+    Put('"');
     std::size_t i = 0;
     while (i < utf8.size()) {
         std::size_t plain = i;
@@ -133,20 +144,20 @@ void JsonWriter::Escaped(std::string_view utf8) {
                !NeedsEscape(static_cast<unsigned char>(utf8[plain]))) {
             ++plain;
         }
-        out_.append(utf8, i, plain - i);
+        Put(utf8.substr(i, plain - i));
         i = plain;
         if (i == utf8.size()) {
             break;
         }
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte < 0x80) {
-            AppendAscii(out_, utf8[i]);
+            EscapedAscii(utf8[i]);
             ++i;
             continue;
         }
         const Lead lead = LeadOf(byte);
         if (lead.length == 0) {
-            out_ += kReplacement;
+            Put(kReplacement);
             ++i;
             continue;
         }
@@ -160,35 +171,30 @@ void JsonWriter::Escaped(std::string_view utf8) {
             }
             ++next;
         }
-        if (next == end) {
-            out_.append(utf8, i, end - i);
-        } else {
-            out_ += kReplacement;
-        }
+        Put(next == end ? utf8.substr(i, end - i) : kReplacement);
         i = next;
     }
-    out_ += '"';
+    Put('"');
 }
 
 JsonWriter& JsonWriter::String(platform::TextView text) {
     Separate();
-    out_ += '"';
+    Put('"');
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit < 0x80) {
-            AppendAscii(out_, static_cast<char>(unit));
+            EscapedAscii(static_cast<char>(unit));
         } else if (unit < 0xD800 || unit > 0xDFFF) {
-            AppendUtf8(out_, unit);
+            Utf8(unit);
         } else if (unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            AppendUtf8(out_,
-                       0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10U) + (text[i + 1] - 0xDC00));
+            Utf8(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10U) + (text[i + 1] - 0xDC00));
             ++i;
         } else {
             // A lone surrogate cannot be encoded.
-            out_ += kReplacement;
+            Put(kReplacement);
         }
     }
-    out_ += '"';
+    Put('"');
     afterValue_ = true;
     return *this;
 }
@@ -198,29 +204,41 @@ JsonWriter& JsonWriter::Bool(bool value) { return Raw(value ? "true" : "false");
 JsonWriter& JsonWriter::Null() { return Raw("null"); }
 
 JsonWriter& JsonWriter::Integer(std::int64_t value) {
-    std::array<char, 24> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return Raw(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
+    Separate();
+    char* first = Room(kNumberRoom);
+    size_ += static_cast<std::size_t>(std::to_chars(first, first + kNumberRoom, value).ptr - first);
+    afterValue_ = true;
+    return *this;
 }
 
 JsonWriter& JsonWriter::Unsigned(std::uint64_t value) {
-    std::array<char, 24> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return Raw(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
+    Separate();
+    char* first = Room(kNumberRoom);
+    size_ += static_cast<std::size_t>(std::to_chars(first, first + kNumberRoom, value).ptr - first);
+    afterValue_ = true;
+    return *this;
 }
 
 JsonWriter& JsonWriter::Double(double value) {
     if (!std::isfinite(value)) {
         return Null();
     }
-    std::array<char, 64> digits{};
-    const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return Raw(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    // Most numbers of a dump are whole pixels: their shortest digits are the integer's own.
+    if (value != 0 && std::abs(value) < kWholeLimit && std::trunc(value) == value) {
+        Integer(static_cast<std::int64_t>(value));
+        Put(".0");
+        return *this;
+    }
+    Separate();
+    char* first = Room(kNumberRoom);
+    size_ += static_cast<std::size_t>(nlohmann::detail::to_chars(first, first + kNumberRoom, value) - first);
+    afterValue_ = true;
+    return *this;
 }
 
 JsonWriter& JsonWriter::Raw(std::string_view json) {
     Separate();
-    out_ += json;
+    Put(json);
     afterValue_ = true;
     return *this;
 }

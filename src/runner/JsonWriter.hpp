@@ -13,7 +13,7 @@ namespace hangman::runner {
 // shortest-round-trip with ".0" on whole numbers, and a non-finite double is null.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::size_t capacity = 0) { out_.reserve(capacity); }
+    explicit JsonWriter(std::size_t capacity = 0) : out_(capacity, '\0') {}
 
     JsonWriter& BeginObject() { return Open('{'); }
     JsonWriter& EndObject() { return Close('}'); }
@@ -32,16 +32,27 @@ public:
     // A value that is already compact JSON, written as it is.
     JsonWriter& Raw(std::string_view json);
 
-    const std::string& Text() const { return out_; }
-    std::string Take() { return std::move(out_); }
+    std::string Take() {
+        out_.resize(size_);
+        size_ = 0;
+        return std::move(out_);
+    }
 
 private:
     JsonWriter& Open(char bracket);
     JsonWriter& Close(char bracket);
     void Separate();
     void Escaped(std::string_view utf8);
+    void EscapedAscii(char c);
+    void Utf8(char32_t point);
+    // Room for n more bytes at the end of what is written.
+    char* Room(std::size_t n);
+    void Put(char c) { *Room(1) = c, ++size_; }
+    void Put(std::string_view text);
 
+    // Written bytes, then spare room.
     std::string out_;
+    std::size_t size_ = 0;
     bool afterValue_ = false;
 };
 

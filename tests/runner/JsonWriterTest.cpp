@@ -84,6 +84,19 @@ TEST(JsonWriter, WritesNumbersAsNlohmannDoes) {
                                -std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(runner::JsonWriter().Double(value).Take(), Expected(value)) << value;
     }
+    std::vector<double> whole;
+    for (int i = -1000; i <= 100000; ++i) {
+        whole.push_back(i);
+    }
+    for (double power = 2; power < 1e19; power *= 2) {
+        whole.insert(whole.end(), {power - 1, power, power + 1, -power});
+    }
+    for (double power = 10; power < 1e19; power *= 10) {
+        whole.insert(whole.end(), {power - 1, power, power + 1, -power, std::nextafter(power, 0.0)});
+    }
+    for (const double value : whole) {
+        ASSERT_EQ(runner::JsonWriter().Double(value).Take(), Expected(value)) << value;
+    }
     for (const std::int64_t value :
          {std::int64_t{0}, std::int64_t{-7}, std::numeric_limits<std::int64_t>::min(),
           std::numeric_limits<std::int64_t>::max()}) {
