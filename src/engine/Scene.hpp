@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hangman::engine {
@@ -18,7 +19,9 @@ namespace hangman::engine {
 class Scene {
 public:
     explicit Scene(int buildIndex, float canvasHeight = kCanvasHeight, std::uint64_t serial = 0)
-        : buildIndex_(buildIndex), canvasHeight_(canvasHeight), serial_(serial) {}
+        : buildIndex_(buildIndex), canvasHeight_(canvasHeight), serial_(serial) {
+        byName_.reserve(kTypicalObjects);
+    }
     // Routines go first, then the controllers in the order they were made, then the objects, so that
     // nothing is left pointing at what is gone and every build tears a scene down the same way.
     ~Scene();
@@ -65,13 +68,17 @@ private:
     bool IsBlockedByModal(const ObjectNode& node) const;
     bool IsReachableByKey(const ObjectNode& node) const;
 
+    // About a round's objects: enough that building one never grows the name index.
+    static constexpr std::size_t kTypicalObjects = 256;
+
     int buildIndex_;
     float canvasHeight_;
     std::uint64_t serial_;
     std::string language_ = "en";
     std::vector<std::unique_ptr<ObjectNode>> objects_;
     std::vector<ObjectNode*> order_;
-    std::map<std::string, ObjectNode*, std::less<>> byName_;
+    // Keyed by views of the objects' own names.
+    std::unordered_map<std::string_view, ObjectNode*> byName_;
     std::map<platform::Key, std::vector<std::string>> keyBindings_;
     std::vector<std::unique_ptr<platform::Controller>> controllers_;
     // Held by pointer: a routine may start another routine while it runs.

@@ -5,7 +5,9 @@
 #include "view/SoundCue.hpp"
 #include "view/StyleId.hpp"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,15 @@ struct Widget {
     std::string language{};
 };
 
-// Adds the widgets in order; a later widget draws above an earlier one.
-void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets);
+// Adds the widgets in order, taking what they hold; a later widget draws above an earlier one.
+void Place(engine::SceneBuilder& builder, std::span<Widget> widgets);
+inline void Place(engine::SceneBuilder& builder, std::vector<Widget>&& widgets) {
+    Place(builder, std::span<Widget>(widgets));
+}
+// A braced list of widgets, built in place rather than copied out of an initializer list.
+template <std::size_t N>
+void Place(engine::SceneBuilder& builder, Widget (&&widgets)[N]) {
+    Place(builder, std::span<Widget>(widgets));
+}
 
 } // namespace hangman::scenes
