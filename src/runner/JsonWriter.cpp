@@ -45,12 +45,7 @@ Lead LeadOf(unsigned char byte) {
 
 } // namespace
 
-char* JsonWriter::Room(std::size_t n) {
-    if (out_.size() - size_ < n) {
-        out_.resize(std::max(2 * out_.size(), size_ + n));
-    }
-    return out_.data() + size_;
-}
+void JsonWriter::Grow(std::size_t n) { out_.resize(std::max(2 * out_.size(), size_ + n)); }
 
 void JsonWriter::Put(std::string_view text) {
     std::memcpy(Room(text.size()), text.data(), text.size());
@@ -136,14 +131,25 @@ JsonWriter& JsonWriter::String(std::string_view utf8) {
 
 // A broken sequence becomes one U+FFFD, and the byte that broke it is read again as a fresh start.
 void JsonWriter::Escaped(std::string_view utf8) {
+    const auto plainUpTo = [utf8](std::size_t from) {
+        while (from < utf8.size() && static_cast<unsigned char>(utf8[from]) < 0x80 &&
+               !NeedsEscape(static_cast<unsigned char>(utf8[from]))) {
+            ++from;
+        }
+        return from;
+    };
+    if (plainUpTo(0) == utf8.size()) {
+        char* out = Room(utf8.size() + 2);
+        out[0] = '"';
+        std::memcpy(out + 1, utf8.data(), utf8.size());
+        out[utf8.size() + 1] = '"';
+        size_ += utf8.size() + 2;
+        return;
+    }
     Put('"');
     std::size_t i = 0;
     while (i < utf8.size()) {
-        std::size_t plain = i;
-        while (plain < utf8.size() && static_cast<unsigned char>(utf8[plain]) < 0x80 &&
-               !NeedsEscape(static_cast<unsigned char>(utf8[plain]))) {
-            ++plain;
-        }
+        const std::size_t plain = plainUpTo(i);
         Put(utf8.substr(i, plain - i));
         i = plain;
         if (i == utf8.size()) {

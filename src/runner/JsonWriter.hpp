@@ -46,7 +46,13 @@ private:
     void EscapedAscii(char c);
     void Utf8(char32_t point);
     // Room for n more bytes at the end of what is written.
-    char* Room(std::size_t n);
+    char* Room(std::size_t n) {
+        if (out_.size() - size_ < n) {
+            Grow(n);
+        }
+        return out_.data() + size_;
+    }
+    void Grow(std::size_t n);
     void Put(char c) { *Room(1) = c, ++size_; }
     void Put(std::string_view text);
 
