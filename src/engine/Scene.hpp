@@ -19,9 +19,7 @@ namespace hangman::engine {
 class Scene {
 public:
     explicit Scene(int buildIndex, float canvasHeight = kCanvasHeight, std::uint64_t serial = 0)
-        : buildIndex_(buildIndex), canvasHeight_(canvasHeight), serial_(serial) {
-        byName_.reserve(kTypicalObjects);
-    }
+        : buildIndex_(buildIndex), canvasHeight_(canvasHeight), serial_(serial) {}
     // Routines go first, then the controllers in the order they were made, then the objects, so that
     // nothing is left pointing at what is gone and every build tears a scene down the same way.
     ~Scene();
@@ -67,9 +65,6 @@ private:
 
     bool IsBlockedByModal(const ObjectNode& node) const;
     bool IsReachableByKey(const ObjectNode& node) const;
-
-    // About a round's objects: enough that building one never grows the name index.
-    static constexpr std::size_t kTypicalObjects = 256;
 
     int buildIndex_;
     float canvasHeight_;

@@ -9,7 +9,9 @@
 #include "scenes/RoundWiring.hpp"
 #include "scenes/Widgets.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -41,7 +43,14 @@ struct GuessBox {
 // The guess box with the guess label, the submit button, and the keyboard in two layers.
 std::vector<Widget> LetterInputWidgets(const content::Language& language, const GuessBox& guessBox) {
     const content::BoardTexts& texts = language.board;
-    std::vector<Widget> widgets{
+    std::size_t keyCount = 0;
+    for (const std::string_view row : language.keyboard) {
+        keyCount += row.size();
+    }
+    std::vector<Widget> widgets;
+    // The six below, the shift key, and a small and a capital key for each letter.
+    widgets.reserve(7 + 2 * keyCount);
+    Widget fixed[]{
         {.name = guessBox.name,
          .rect = {92, kInputAreaTop, 84, 48},
          .style = Style::GuessBox,
@@ -76,6 +85,7 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
          .keyboardLayer = true,
          .anchor = engine::Anchor::Bottom},
     };
+    std::move(std::begin(fixed), std::end(fixed), std::back_inserter(widgets));
     for (std::size_t row = 0; row < language.keyboard.size(); ++row) {
         const std::string_view letters = language.keyboard[row];
         const bool withShift = row == language.keyboard.size() - 1;
@@ -150,11 +160,12 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     for (std::string_view row : language.keyboard) {
         for (char small : row) {
             for (char letter : {small, Capital(small)}) {
-                const platform::Text text(1, static_cast<char16_t>(letter));
+                const auto unit = static_cast<char16_t>(letter);
                 const std::string name = KeyName(letter);
-                keys.keys[text] = &builder.ButtonOf(name);
-                builder.OnPress(name, [&keyboard, text] { keyboard.alphabetFunction(text); });
-                builder.OnPress(name, [&keys] { keys.AfterLetter(); });
+                engine::ButtonPart& button = builder.ButtonOf(name);
+                keys.keys.insert_or_assign(platform::Text(1, unit), &button);
+                button.AddHandler([&keyboard, unit] { keyboard.alphabetFunction(platform::Text(1, unit)); });
+                button.AddHandler([&keys] { keys.AfterLetter(); });
                 BindLetterKey(builder.GetScene(), letter, name);
             }
         }
