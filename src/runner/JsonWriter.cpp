@@ -138,16 +138,22 @@ void JsonWriter::Escaped(std::string_view utf8) {
         }
         return from;
     };
-    if (plainUpTo(0) == utf8.size()) {
-        char* out = Room(utf8.size() + 2);
-        out[0] = '"';
-        std::memcpy(out + 1, utf8.data(), utf8.size());
-        out[utf8.size() + 1] = '"';
-        size_ += utf8.size() + 2;
+    // Copied as it is scanned; the first byte that is not plain sends it the long way.
+    char* out = Room(utf8.size() + 2);
+    std::size_t copied = 0;
+    out[0] = '"';
+    while (copied < utf8.size() && static_cast<unsigned char>(utf8[copied]) < 0x80 &&
+           !NeedsEscape(static_cast<unsigned char>(utf8[copied]))) {
+        out[copied + 1] = utf8[copied];
+        ++copied;
+    }
+    if (copied == utf8.size()) {
+        out[copied + 1] = '"';
+        size_ += copied + 2;
         return;
     }
-    Put('"');
-    std::size_t i = 0;
+    size_ += copied + 1;
+    std::size_t i = copied;
     while (i < utf8.size()) {
         const std::size_t plain = plainUpTo(i);
         Put(utf8.substr(i, plain - i));
@@ -230,7 +236,8 @@ JsonWriter& JsonWriter::Double(double value) {
         return Null();
     }
     // Most numbers of a dump are whole pixels: their shortest digits are the integer's own.
-    if (value != 0 && std::abs(value) < kWholeLimit && std::trunc(value) == value) {
+    if (value != 0 && std::abs(value) < kWholeLimit &&
+        static_cast<double>(static_cast<std::int64_t>(value)) == value) {
         Integer(static_cast<std::int64_t>(value));
         Put(".0");
         return *this;
