@@ -43,6 +43,10 @@ void Place(engine::SceneBuilder& builder, std::span<Widget> widgets);
 inline void Place(engine::SceneBuilder& builder, std::vector<Widget>&& widgets) {
     Place(builder, std::span<Widget>(widgets));
 }
+// A list the caller keeps is copied first.
+inline void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
+    Place(builder, std::vector<Widget>(widgets));
+}
 // A braced list of widgets, built in place rather than copied out of an initializer list.
 template <std::size_t N>
 void Place(engine::SceneBuilder& builder, Widget (&&widgets)[N]) {
