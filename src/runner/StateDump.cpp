@@ -10,8 +10,8 @@ namespace hangman::runner {
 
 namespace {
 
-// About the size of a round's dump, so that writing one seldom grows the string.
-constexpr std::size_t kDumpCapacity = 8192;
+// Room for a dump of the largest scenes (about 16 KB), so that writing one seldom grows the string.
+constexpr std::size_t kDumpCapacity = 16384;
 
 const char* MarkName(platform::Mark mark) {
     switch (mark) {
