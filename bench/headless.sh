@@ -60,7 +60,7 @@ done
 figure() { tr ' ' '\n' <<<"${samples[$1]}" | grep . | median; }
 
 dumps=$(grep -c '"frame"' "$work/ours.out")
-echo "side by side, medians of $runs runs by turns (landed $(cat bench/baseline.rev | cut -c1-10)):"
+echo "side by side, medians of $runs runs by turns (landed $(cut -c1-10 bench/baseline.rev)):"
 awk -v l="$(figure landed.program)" -v o="$(figure ours.program)" -v n="$rounds" -v d="$dumps" 'BEGIN {
   printf "  the program, %d scripted rounds with a dump each (%d dumps, byte-identical): landed %.1f ms, this %.1f ms: %.1f and %.1f us a round, %.2f times faster\n", n, d, l / 1000, o / 1000, l / n, o / n, l / o }'
 awk -v l="$(figure landed.round)" -v o="$(figure ours.round)" 'BEGIN {
