@@ -39,14 +39,15 @@ ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLo
                                        std::string(parent) + " for " + name);
         }
     }
-    auto node = std::make_unique<ObjectNode>(name, parentNode, std::move(look));
+    auto node = std::make_unique<ObjectNode>(std::move(name), parentNode, std::move(look));
     ObjectNode& added = *node;
     added.Place(canvas_.height - kCanvasHeight);
     objects_.push_back(std::move(node));
-    byName_.emplace(std::move(name), &added);
-    // Keep children after their parent's other descendants, so the order is a depth-first walk.
+    byName_.emplace(added.Name(), &added);
+    // Keep children after their parent's other descendants, so the order is a depth-first walk; most
+    // children come straight after their parent's subtree, at the end.
     auto position = order_.end();
-    if (parentNode != nullptr) {
+    if (parentNode != nullptr && !order_.back()->IsInside(*parentNode)) {
         position = std::find(order_.begin(), order_.end(), parentNode) + 1;
         while (position != order_.end() && (*position)->IsInside(*parentNode)) {
             ++position;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hangman::engine {
@@ -80,7 +81,8 @@ private:
     std::string language_ = "en";
     std::vector<std::unique_ptr<ObjectNode>> objects_;
     std::vector<ObjectNode*> order_;
-    std::map<std::string, ObjectNode*, std::less<>> byName_;
+    // Keyed by views of the objects' own names.
+    std::unordered_map<std::string_view, ObjectNode*> byName_;
     std::map<platform::Key, std::vector<std::string>> keyBindings_;
     std::vector<std::unique_ptr<platform::Controller>> controllers_;
     std::vector<CanvasLayout> layouts_;

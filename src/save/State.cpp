@@ -190,10 +190,16 @@ void WriteKind(Json& out, const KindStats& record) {
 
 } // namespace
 
+// Written directly, as dump() writes the same object: every state dump carries one a kind.
 std::string KindJson(const KindStats& stats) {
-    Json json = Json::object();
-    WriteKind(json, stats);
-    return json.dump();
+    std::string json = "{\"played\":" + std::to_string(stats.played) +
+                       ",\"won\":" + std::to_string(stats.won) +
+                       ",\"streak\":" + std::to_string(stats.streak) +
+                       ",\"bestStreak\":" + std::to_string(stats.bestStreak) + ",\"winsByMisses\":[";
+    for (std::size_t i = 0; i < stats.winsByMisses.size(); ++i) {
+        json += (i == 0 ? "" : ",") + std::to_string(stats.winsByMisses[i]);
+    }
+    return json + "]}";
 }
 
 std::string Serialise(const State& state, std::string_view base) {

@@ -144,8 +144,8 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
                        .style = Style::Figures,
                        .text = kindCaption,
                        .role = platform::Role::None});
-    const std::array rows{Row(texts.played, stats.played), Row(texts.won, stats.won),
-                          Row(texts.streak, stats.streak), Row(texts.best, stats.bestStreak)};
+    std::array rows{Row(texts.played, stats.played), Row(texts.won, stats.won),
+                    Row(texts.streak, stats.streak), Row(texts.best, stats.bestStreak)};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         widgets.push_back({.kind = Kind::Text,
                            .name = column + "_Row" + std::to_string(i),
@@ -153,7 +153,7 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
                            .rect = {left, places.RowsTop() + static_cast<float>(i) * places.rowHeight, width,
                                     places.rowHeight},
                            .style = Style::Figures,
-                           .text = rows[i],
+                           .text = std::move(rows[i]),
                            .language = lang});
     }
     // The chart is read as one text; its bars and digits are only drawn.
@@ -208,6 +208,9 @@ std::vector<Widget> CardWidgets(const SceneServices& services, engine::CanvasSiz
             rounds.push_back(&row);
         }
     }
+    // A column a round kind: its group, two captions, four rows, the chart, and a bar and a digit
+    // for each count of misses; then a caption a language, and the two buttons.
+    widgets.reserve(widgets.size() + rounds.size() * (8 + 2 * save::kMissCounts + 1) + 2);
     const auto count = static_cast<float>(std::max<std::size_t>(1, rounds.size()));
     const float width = (places.width - (count - 1) * kGap) / count;
     const save::State& state = services.keeper.Current();

@@ -39,8 +39,8 @@ std::vector<Widget> DialogWidgets(const Dialog& dialog, const std::vector<Widget
     return widgets;
 }
 
-void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
-    for (const Widget& widget : widgets) {
+void Place(engine::SceneBuilder& builder, std::span<Widget> widgets) {
+    for (Widget& widget : widgets) {
         engine::ObjectLook look{.rect = widget.rect,
                                 .style = view::StyleNumber(widget.style),
                                 .shape = widget.shape,
@@ -48,20 +48,20 @@ void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
                                 .modal = widget.modal,
                                 .keyboardLayer = widget.keyboardLayer,
                                 .anchor = widget.anchor};
-        engine::ObjectNode& node = builder.Add(widget.name, widget.parent, std::move(look));
+        engine::ObjectNode& node = builder.Add(std::move(widget.name), widget.parent, std::move(look));
         node.SetActive(widget.active);
         node.SetAccessibility({.role = widget.role.value_or(DefaultRole(widget.kind)),
-                               .name = widget.accessibleName,
-                               .key = widget.accessKey,
-                               .initialFocus = widget.initialFocus,
-                               .controls = widget.controls,
-                               .language = widget.language});
+                               .name = std::move(widget.accessibleName),
+                               .key = std::move(widget.accessKey),
+                               .initialFocus = std::move(widget.initialFocus),
+                               .controls = std::move(widget.controls),
+                               .language = std::move(widget.language)});
         switch (widget.kind) {
         case Widget::Kind::Text:
-            node.AddLabel().SetText(widget.text);
+            node.AddLabel().SetText(std::move(widget.text));
             break;
         case Widget::Kind::Button:
-            node.AddLabel().SetText(widget.text);
+            node.AddLabel().SetText(std::move(widget.text));
             node.AddButton();
             break;
         case Widget::Kind::Box:

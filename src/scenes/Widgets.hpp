@@ -5,8 +5,10 @@
 #include "view/SoundCue.hpp"
 #include "view/StyleId.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,20 @@ struct Dialog {
 // their parent.
 std::vector<Widget> DialogWidgets(const Dialog& dialog, const std::vector<Widget>& content);
 
-// Adds the widgets in order; a later widget draws above an earlier one.
-void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets);
+// Adds the widgets in order, taking what they hold; a later widget draws above an earlier one.
+void Place(engine::SceneBuilder& builder, std::span<Widget> widgets);
+inline void Place(engine::SceneBuilder& builder, std::vector<Widget>&& widgets) {
+    Place(builder, std::span<Widget>(widgets));
+}
+// A list the caller keeps is copied first.
+inline void Place(engine::SceneBuilder& builder, const std::vector<Widget>& widgets) {
+    Place(builder, std::vector<Widget>(widgets));
+}
+// A braced list of widgets, built in place rather than copied out of an initializer list.
+template <std::size_t N>
+void Place(engine::SceneBuilder& builder, Widget (&&widgets)[N]) {
+    Place(builder, std::span<Widget>(widgets));
+}
 
 // Widgets placed for a canvas of the given size.
 using CanvasWidgets = std::function<std::vector<Widget>(engine::CanvasSize)>;

@@ -143,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Loaded::Status::Newer,
                     {}}));
 
+TEST(SerialiseTest, AKindAloneIsWrittenAsTheDocumentHasIt) {
+    State state = Defaults(kCatalogue);
+    KindStats& kind = state.stats["english-letters"];
+    kind = {.played = 12, .won = 9, .streak = 3, .bestStreak = kMaxCount, .winsByMisses = {4, 0, 2, 1, 1, 1}};
+    const auto written = nlohmann::ordered_json::parse(Serialise(state, ""));
+    EXPECT_EQ(KindJson(kind), written["stats"]["english-letters"].dump());
+    EXPECT_EQ(KindJson(KindStats{}), written["stats"]["english-binary"].dump());
+}
+
 TEST(SerialiseTest, KeepsWhatThisVersionDoesNotKnow) {
     const std::string base =
         R"({"version":1,"theme":"dark","settings":{"volume":3},"stats":{"german-letters":{"played":4},

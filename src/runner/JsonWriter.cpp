@@ -1,0 +1,259 @@
+#include "runner/JsonWriter.hpp"
+
+#include <nlohmann/detail/conversions/to_chars.hpp>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace hangman::runner {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+// Below this a whole double is written in plain digits, never with an exponent.
+constexpr double kWholeLimit = 1e9;
+// The most any one number takes: a double's digits, sign, point and exponent.
+constexpr std::size_t kNumberRoom = 64;
+
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// How many bytes the sequence that starts with lead holds, and the range its second byte must be in;
+// 0 for a byte that cannot start one.
+struct Lead {
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+Lead LeadOf(unsigned char byte) {
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return {2};
+    }
+    if (byte >= 0xE0 && byte <= 0xEF) {
+        return {3, static_cast<unsigned char>(byte == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(byte == 0xED ? 0x9F : 0xBF)};
+    }
+    if (byte >= 0xF0 && byte <= 0xF4) {
+        return {4, static_cast<unsigned char>(byte == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(byte == 0xF4 ? 0x8F : 0xBF)};
+    }
+    return {};
+}
+
+} // namespace
+
+void JsonWriter::Grow(std::size_t n) { out_.resize(std::max(2 * out_.size(), size_ + n)); }
+
+void JsonWriter::Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    size_ += text.size();
+}
+
+void JsonWriter::EscapedAscii(char c) {
+    switch (c) {
+    case '"':
+        return Put("\\\"");
+    case '\\':
+        return Put("\\\\");
+    case '\b':
+        return Put("\\b");
+    case '\t':
+        return Put("\\t");
+    case '\n':
+        return Put("\\n");
+    case '\f':
+        return Put("\\f");
+    case '\r':
+        return Put("\\r");
+    default:
+        break;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) {
+        constexpr std::string_view kHex = "0123456789abcdef";
+        Put("\\u00");
+        Put(kHex[static_cast<unsigned char>(c) >> 4U]);
+        Put(kHex[static_cast<unsigned char>(c) & 0xFU]);
+    } else {
+        Put(c);
+    }
+}
+
+void JsonWriter::Utf8(char32_t point) {
+    if (point < 0x800) {
+        Put(static_cast<char>(0xC0U | (point >> 6U)));
+    } else if (point < 0x10000) {
+        Put(static_cast<char>(0xE0U | (point >> 12U)));
+        Put(static_cast<char>(0x80U | ((point >> 6U) & 0x3FU)));
+    } else {
+        Put(static_cast<char>(0xF0U | (point >> 18U)));
+        Put(static_cast<char>(0x80U | ((point >> 12U) & 0x3FU)));
+        Put(static_cast<char>(0x80U | ((point >> 6U) & 0x3FU)));
+    }
+    Put(static_cast<char>(0x80U | (point & 0x3FU)));
+}
+
+void JsonWriter::Separate() {
+    if (afterValue_) {
+        Put(',');
+    }
+}
+
+JsonWriter& JsonWriter::Open(char bracket) {
+    Separate();
+    Put(bracket);
+    afterValue_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Close(char bracket) {
+    Put(bracket);
+    afterValue_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Key(std::string_view utf8) {
+    Separate();
+    Escaped(utf8);
+    Put(':');
+    afterValue_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::String(std::string_view utf8) {
+    Separate();
+    Escaped(utf8);
+    afterValue_ = true;
+    return *this;
+}
+
+// A broken sequence becomes one U+FFFD, and the byte that broke it is read again as a fresh start.
+void JsonWriter::Escaped(std::string_view utf8) {
+    const auto plainUpTo = [utf8](std::size_t from) {
+        while (from < utf8.size() && static_cast<unsigned char>(utf8[from]) < 0x80 &&
+               !NeedsEscape(static_cast<unsigned char>(utf8[from]))) {
+            ++from;
+        }
+        return from;
+    };
+    // Copied as it is scanned; the first byte that is not plain sends it the long way.
+    char* out = Room(utf8.size() + 2);
+    std::size_t copied = 0;
+    out[0] = '"';
+    while (copied < utf8.size() && static_cast<unsigned char>(utf8[copied]) < 0x80 &&
+           !NeedsEscape(static_cast<unsigned char>(utf8[copied]))) {
+        out[copied + 1] = utf8[copied];
+        ++copied;
+    }
+    if (copied == utf8.size()) {
+        out[copied + 1] = '"';
+        size_ += copied + 2;
+        return;
+    }
+    size_ += copied + 1;
+    std::size_t i = copied;
+    while (i < utf8.size()) {
+        const std::size_t plain = plainUpTo(i);
+        Put(utf8.substr(i, plain - i));
+        i = plain;
+        if (i == utf8.size()) {
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            EscapedAscii(utf8[i]);
+            ++i;
+            continue;
+        }
+        const Lead lead = LeadOf(byte);
+        if (lead.length == 0) {
+            Put(kReplacement);
+            ++i;
+            continue;
+        }
+        std::size_t next = i + 1;
+        const auto end = i + static_cast<std::size_t>(lead.length);
+        while (next < end && next < utf8.size()) {
+            const auto follower = static_cast<unsigned char>(utf8[next]);
+            const bool second = next == i + 1;
+            if (follower < (second ? lead.low : 0x80) || follower > (second ? lead.high : 0xBF)) {
+                break;
+            }
+            ++next;
+        }
+        Put(next == end ? utf8.substr(i, end - i) : kReplacement);
+        i = next;
+    }
+    Put('"');
+}
+
+JsonWriter& JsonWriter::String(platform::TextView text) {
+    Separate();
+    Put('"');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit < 0x80) {
+            EscapedAscii(static_cast<char>(unit));
+        } else if (unit < 0xD800 || unit > 0xDFFF) {
+            Utf8(unit);
+        } else if (unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            Utf8(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10U) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            // A lone surrogate cannot be encoded.
+            Put(kReplacement);
+        }
+    }
+    Put('"');
+    afterValue_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Bool(bool value) { return Raw(value ? "true" : "false"); }
+
+JsonWriter& JsonWriter::Null() { return Raw("null"); }
+
+JsonWriter& JsonWriter::Integer(std::int64_t value) {
+    Separate();
+    char* first = Room(kNumberRoom);
+    size_ += static_cast<std::size_t>(std::to_chars(first, first + kNumberRoom, value).ptr - first);
+    afterValue_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Unsigned(std::uint64_t value) {
+    Separate();
+    char* first = Room(kNumberRoom);
+    size_ += static_cast<std::size_t>(std::to_chars(first, first + kNumberRoom, value).ptr - first);
+    afterValue_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Double(double value) {
+    if (!std::isfinite(value)) {
+        return Null();
+    }
+    // Most numbers of a dump are whole pixels: their shortest digits are the integer's own.
+    if (value != 0 && std::abs(value) < kWholeLimit &&
+        static_cast<double>(static_cast<std::int64_t>(value)) == value) {
+        Integer(static_cast<std::int64_t>(value));
+        Put(".0");
+        return *this;
+    }
+    Separate();
+    char* first = Room(kNumberRoom);
+    size_ += static_cast<std::size_t>(nlohmann::detail::to_chars(first, first + kNumberRoom, value) - first);
+    afterValue_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Raw(std::string_view json) {
+    Separate();
+    Put(json);
+    afterValue_ = true;
+    return *this;
+}
+
+} // namespace hangman::runner
