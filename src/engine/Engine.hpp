@@ -83,6 +83,9 @@ public:
     // True when a frame would change nothing: no input, no posted task, no routine, nothing busy, and a
     // frame has run since the last change. A window may then sleep until the next event.
     bool Settled();
+    // When a frame next has work to do: now while input, a task, a scene load or something busy
+    // waits; else when the first routine is due; infinite when nothing changes until the player acts.
+    double NextWorkAt();
     void SetWakeUp(std::function<void()> wake) { posted_.SetWakeUp(std::move(wake)); }
 
     // Pressable where it is: in the overlay by the overlay's rules, in the scene only while the

@@ -1,6 +1,7 @@
 #include "engine/Scene.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace hangman::engine {
 
@@ -123,6 +124,14 @@ bool Scene::IsReachableByKey(const ObjectNode& node) const {
 
 void Scene::AddRoutine(platform::Routine routine, double dueAt) {
     routines_.push_back(std::make_unique<WaitingRoutine>(WaitingRoutine{std::move(routine), dueAt}));
+}
+
+double Scene::NextRoutineDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const std::unique_ptr<WaitingRoutine>& entry : routines_) {
+        due = std::min(due, entry->dueAt);
+    }
+    return due;
 }
 
 void Scene::ResumeDueRoutines(double now) {

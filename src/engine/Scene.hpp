@@ -55,6 +55,8 @@ public:
     void AddRoutine(platform::Routine routine, double dueAt);
     void ResumeDueRoutines(double now);
     std::size_t RoutineCount() const { return routines_.size(); }
+    // When the first waiting routine is due; infinite when none waits.
+    double NextRoutineDue() const;
 
 private:
     struct WaitingRoutine {
