@@ -129,6 +129,12 @@ public:
     const platform::Text& Announcement() const { return announcement_.text; }
     std::uint64_t AnnouncementCount() const { return announcement_.count; }
 
+    // Changes with every change of the scene's or the overlay's objects and with every scene load, in
+    // constant time: a front end whose revision has not moved need not look at any object.
+    std::uint64_t Revision() const {
+        return (scenesBuilt_ << 32U) + (current_ ? current_->Changes() : 0) + overlay_.Changes();
+    }
+
     Scene& Current() { return *current_; }
     const Scene& Current() const { return *current_; }
     Scene& Overlay() { return overlay_; }

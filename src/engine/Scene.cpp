@@ -41,6 +41,7 @@ ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLo
     }
     auto node = std::make_unique<ObjectNode>(name, parentNode, std::move(look));
     ObjectNode& added = *node;
+    added.CountChangesIn(&changes_);
     added.Place(canvasHeight_ - kCanvasHeight);
     objects_.push_back(std::move(node));
     byName_.emplace(std::move(name), &added);

@@ -30,7 +30,12 @@ public:
     // same address after it.
     std::uint64_t Serial() const { return serial_; }
     // The language the scene speaks, as a language tag ("en"); the overlay speaks its scene's.
-    void SetLanguage(std::string tag) { language_ = std::move(tag); }
+    void SetLanguage(std::string tag) {
+        if (tag != language_) {
+            language_ = std::move(tag);
+            ++changes_;
+        }
+    }
     const std::string& Language() const { return language_; }
     // Moves every object to its place on a canvas of this height.
     void SetCanvasHeight(float height);
@@ -41,6 +46,9 @@ public:
     ObjectNode* FindObject(std::string_view name) const;
     // Every object in scene order: a parent before its children, earlier objects drawn below later ones.
     const std::vector<ObjectNode*>& Objects() const { return order_; }
+    // Grows with every change of an object, an object added or the language: what is drawn and what
+    // a screen reader is told of the scene can have changed only when it has.
+    std::uint64_t Changes() const { return changes_; }
 
     void AddController(std::unique_ptr<platform::Controller> controller);
     const std::vector<std::unique_ptr<platform::Controller>>& Controllers() const { return controllers_; }
@@ -71,6 +79,7 @@ private:
     float canvasHeight_;
     std::uint64_t serial_;
     std::string language_ = "en";
+    std::uint64_t changes_ = 0;
     std::vector<std::unique_ptr<ObjectNode>> objects_;
     std::vector<ObjectNode*> order_;
     std::map<std::string, ObjectNode*, std::less<>> byName_;
