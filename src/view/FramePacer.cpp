@@ -24,7 +24,8 @@ void FramePacer::FrameRan(double now, double nextFrameAt) {
     if (now - next_ > kMaxLag) {
         next_ = now + kFrameSeconds;
     }
-    asleep_ = nextFrameAt > next_;
+    // Due by now (a busy frame that ran late), the next frame runs at once.
+    asleep_ = nextFrameAt > std::max(next_, now);
     wakeAt_ = nextFrameAt;
 }
 

@@ -22,7 +22,7 @@ public:
     // After a frame: settled tells whether a frame would now change nothing (the loop may sleep).
     void FrameRan(double now, bool settled);
     // After a frame: nextFrameAt tells when a frame next has work (infinite: never, until an event).
-    // Later than the next frame's time, the loop sleeps until then.
+    // Later than both the next frame's time and now, the loop sleeps until then.
     void FrameRan(double now, double nextFrameAt);
     // Input or a posted task arrived: the next frame is due at once if the loop was asleep.
     void Wake(double now);

@@ -261,6 +261,16 @@ TEST(FramePacer, SleepsUntilATimedChangeIsDueAndNoLonger) {
             EXPECT_NEAR(next.seconds, c.seconds, 1e-9) << c.nextFrameAt;
         }
     }
+    // A busy frame that ran late: the next one runs at once, asked either way.
+    for (const bool byTime : {true, false}) {
+        view::FramePacer late(0.98);
+        if (byTime) {
+            late.FrameRan(1.0, 1.0);
+        } else {
+            late.FrameRan(1.0, false);
+        }
+        EXPECT_EQ(late.Next(1.0).kind, Kind::RunFrame) << byTime;
+    }
     view::FramePacer pacer(1.0);
     pacer.FrameRan(1.0, 3.0);
     EXPECT_EQ(pacer.Next(3.0).kind, Kind::Sleep);
