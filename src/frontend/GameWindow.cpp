@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -177,28 +178,29 @@ void GameWindow::Run(const std::function<bool()>& stopRequested, int stopDescrip
     engine_.SetWakeUp({});
 }
 
-bool GameWindow::Sleep(double seconds, const std::function<bool()>& stop, bool stopWakes) {
+void GameWindow::Sleep(double seconds, const std::function<bool()>& stop, bool stopWakes) {
     constexpr Uint64 kStopCheck = 100;
     const bool forever = std::isinf(seconds);
     const Uint64 deadline = forever ? 0 : SDL_GetTicks64() + static_cast<Uint64>(std::ceil(seconds * 1000.0));
     for (;;) {
         const Uint64 now = SDL_GetTicks64();
         if (!forever && now >= deadline) {
-            return false;
+            return;
         }
         Uint64 timeout = forever ? kStopCheck : deadline - now;
         if (!stopWakes) {
             timeout = std::min(timeout, kStopCheck);
         }
+        timeout = std::min<Uint64>(timeout, std::numeric_limits<int>::max());
         SDL_Event event;
         const int came = forever && stopWakes ? SDL_WaitEvent(&event)
                                               : SDL_WaitEventTimeout(&event, static_cast<int>(timeout));
         if (came != 0) {
             HandleWaiting(event);
-            return true;
+            return;
         }
         if (stop()) {
-            return false;
+            return;
         }
     }
 }

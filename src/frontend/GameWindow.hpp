@@ -74,9 +74,10 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleWaiting(const SDL_Event& first);
-    // Waits up to this long (forever when infinite) for an event and handles what came; false when
-    // none came, or stop said to end. Without stopWakes, stop is asked ten times a second.
-    bool Sleep(double seconds, const std::function<bool()>& stop, bool stopWakes);
+    // Waits up to this long (forever when infinite) for an event and handles what came, or until stop
+    // says to end. Without stopWakes (a stop that wakes the window itself), stop is asked ten times a
+    // second.
+    void Sleep(double seconds, const std::function<bool()>& stop, bool stopWakes);
     // From window coordinates to the renderer's output pixels.
     view::Vec ToOutput(float windowX, float windowY) const;
     void Resized();
