@@ -8,6 +8,10 @@ namespace hangman::app {
 // to a closed pipe fails and is reported as a failed write.
 void CatchInterrupts();
 
+// Readable once a signal has come: a thread may wait on it in place of asking InterruptSignal over
+// and over. -1 when no pipe could be made.
+int InterruptDescriptor();
+
 // The signal that asked the program to stop, or 0.
 int InterruptSignal();
 

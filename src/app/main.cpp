@@ -209,7 +209,7 @@ int RunWindow(const Options& options) {
         };
         status = hangman::runner::RunScript(script, engine, std::cout, std::cerr, hooks);
     } else if (options.screenshot.empty()) {
-        window->Run([] { return InterruptStatus() != 0; });
+        window->Run([] { return InterruptStatus() != 0; }, hangman::app::InterruptDescriptor());
     }
     if (status == 0) {
         status = InterruptStatus();

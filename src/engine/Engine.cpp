@@ -212,6 +212,15 @@ bool Engine::Settled() {
     return !busy;
 }
 
+double Engine::NextWorkAt() {
+    if (!queued_.empty() || pendingLoad_ || !posted_.Empty()) {
+        return Time();
+    }
+    bool busy = false;
+    busyChecks_.ForEach([&busy](const auto& check) { busy = busy || check(); });
+    return busy ? Time() : current_->NextRoutineDue();
+}
+
 platform::SceneObject& Engine::Find(std::string_view name) {
     ObjectNode* node = current_ ? current_->FindObject(name) : nullptr;
     if (node == nullptr) {

@@ -83,6 +83,9 @@ public:
     // True when a frame would change nothing: no input, no posted task, no routine, nothing busy, and a
     // frame has run since the last change. A window may then sleep until the next event.
     bool Settled();
+    // When a frame next has work to do: now while input, a task, a scene load or something busy
+    // waits; else when the first routine is due; infinite when nothing changes until the player acts.
+    double NextWorkAt();
     void SetWakeUp(std::function<void()> wake) { posted_.SetWakeUp(std::move(wake)); }
 
     // Pressable where it is: in the overlay by the overlay's rules, in the scene only while the
@@ -130,6 +133,12 @@ public:
     void Announce(platform::TextView message, Said kind = Said::Message) override;
     const platform::Text& Announcement() const { return announcement_.text; }
     std::uint64_t AnnouncementCount() const { return announcement_.count; }
+
+    // Changes with every change of the scene's or the overlay's objects and with every scene load, in
+    // constant time: a front end whose revision has not moved need not look at any object.
+    std::uint64_t Revision() const {
+        return (scenesBuilt_ << 32U) + (current_ ? current_->Changes() : 0) + overlay_.Changes();
+    }
 
     Scene& Current() { return *current_; }
     const Scene& Current() const { return *current_; }

@@ -6,6 +6,7 @@ void LabelPart::SetText(platform::Text text) {
     if (text != text_) {
         text_ = std::move(text);
         ++revision_;
+        owner_.Changed();
     }
 }
 
@@ -13,12 +14,20 @@ void LabelPart::SetEnabled(bool enabled) {
     if (enabled != enabled_) {
         enabled_ = enabled;
         ++revision_;
+        owner_.Changed();
     }
 }
 
 platform::SceneObject& LabelPart::Owner() { return owner_; }
 
 platform::SceneObject& ButtonPart::Owner() { return owner_; }
+
+void ButtonPart::SetInteractable(bool interactable) {
+    if (interactable != interactable_) {
+        interactable_ = interactable;
+        owner_.Changed();
+    }
+}
 
 void ButtonPart::Invoke() const {
     for (const Handler& handler : handlers_) {
@@ -51,8 +60,26 @@ void ObjectNode::Relayout(Rect rect, Anchor anchor, const Shape& shape) {
     Place(extraHeight_);
 }
 
+void ObjectNode::SetActive(bool active) {
+    if (active != active_) {
+        active_ = active;
+        Changed();
+    }
+}
+
+void ObjectNode::SetMark(platform::Mark mark) {
+    if (mark != mark_) {
+        mark_ = mark;
+        Changed();
+    }
+}
+
 void ObjectNode::MoveTo(float x) {
     const float dx = x - designed_.rect.x;
+    if (dx == 0) {
+        return;
+    }
+    Changed();
     designed_.rect.x = x;
     look_.rect.x = x;
     for (std::size_t i = 0; i < designed_.shape.points.size(); ++i) {
@@ -73,6 +100,7 @@ void ObjectNode::Reshape(Rect rect, std::uint16_t style, Anchor anchor) {
 }
 
 void ObjectNode::Place(float extraHeight) {
+    Changed();
     extraHeight_ = extraHeight;
     look_.rect = designed_.rect;
     look_.shape.points = designed_.shape.points;
@@ -102,18 +130,21 @@ void ObjectNode::SetAccessibleName(platform::Text name) {
     if (name != access_.name) {
         access_.name = std::move(name);
         ++accessRevision_;
+        Changed();
     }
 }
 
 void ObjectNode::SetAccessibility(Accessibility access) {
     access_ = std::move(access);
     ++accessRevision_;
+    Changed();
 }
 
 void ObjectNode::SetPressed(std::optional<bool> pressed) {
     if (pressed != pressed_) {
         pressed_ = pressed;
         ++accessRevision_;
+        Changed();
     }
 }
 
@@ -134,6 +165,7 @@ std::uint64_t ObjectNode::AccessRevision() const {
 LabelPart& ObjectNode::AddLabel() {
     if (!label_) {
         label_ = std::make_unique<LabelPart>(*this);
+        Changed();
     }
     return *label_;
 }
@@ -141,6 +173,7 @@ LabelPart& ObjectNode::AddLabel() {
 ButtonPart& ObjectNode::AddButton() {
     if (!button_) {
         button_ = std::make_unique<ButtonPart>(*this);
+        Changed();
     }
     return *button_;
 }

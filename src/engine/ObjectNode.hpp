@@ -39,7 +39,7 @@ public:
 
     explicit ButtonPart(ObjectNode& owner) : owner_(owner) {}
 
-    void SetInteractable(bool interactable) override { interactable_ = interactable; }
+    void SetInteractable(bool interactable) override;
     bool IsInteractable() const override { return interactable_; }
     platform::SceneObject& Owner() override;
 
@@ -86,9 +86,9 @@ public:
     ObjectNode(std::string name, ObjectNode* parent, ObjectLook look);
 
     const std::string& Name() const override { return name_; }
-    void SetActive(bool active) override { active_ = active; }
+    void SetActive(bool active) override;
     bool IsActive() const override { return active_; }
-    void SetMark(platform::Mark mark) override { mark_ = mark; }
+    void SetMark(platform::Mark mark) override;
     platform::Mark GetMark() const override { return mark_; }
     void SetAccessibleName(platform::Text name) override;
     const platform::Text& AccessibleName() const override { return access_.name; }
@@ -131,6 +131,14 @@ public:
     bool IsVisible() const;
     bool IsInside(const ObjectNode& ancestor) const;
 
+    // Every change that can alter how the object is drawn or described counts one here from now on.
+    void CountChangesIn(std::uint64_t* changes) { changes_ = changes; }
+    void Changed() const {
+        if (changes_ != nullptr) {
+            ++*changes_;
+        }
+    }
+
 private:
     Anchor Resolved(Anchor anchor) const;
 
@@ -146,6 +154,7 @@ private:
     std::optional<bool> pressed_;
     std::optional<int> target_;
     std::uint64_t accessRevision_ = 0;
+    std::uint64_t* changes_ = nullptr;
     std::unique_ptr<LabelPart> label_;
     std::unique_ptr<ButtonPart> button_;
 };

@@ -1,6 +1,7 @@
 #include "engine/Scene.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace hangman::engine {
 
@@ -41,6 +42,7 @@ ObjectNode& Scene::AddObject(std::string name, std::string_view parent, ObjectLo
     }
     auto node = std::make_unique<ObjectNode>(std::move(name), parentNode, std::move(look));
     ObjectNode& added = *node;
+    added.CountChangesIn(&changes_);
     added.Place(canvas_.height - kCanvasHeight);
     objects_.push_back(std::move(node));
     byName_.emplace(added.Name(), &added);
@@ -128,6 +130,14 @@ bool Scene::IsReachableByKey(const ObjectNode& node) const {
 
 void Scene::AddRoutine(platform::Routine routine, double dueAt) {
     routines_.push_back(std::make_unique<WaitingRoutine>(WaitingRoutine{std::move(routine), dueAt}));
+}
+
+double Scene::NextRoutineDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const std::unique_ptr<WaitingRoutine>& entry : routines_) {
+        due = std::min(due, entry->dueAt);
+    }
+    return due;
 }
 
 void Scene::ResumeDueRoutines(double now) {

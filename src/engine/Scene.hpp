@@ -35,7 +35,12 @@ public:
     // same address after it.
     std::uint64_t Serial() const { return serial_; }
     // The language the scene speaks, as a language tag ("en"); the overlay speaks its scene's.
-    void SetLanguage(std::string tag) { language_ = std::move(tag); }
+    void SetLanguage(std::string tag) {
+        if (tag != language_) {
+            language_ = std::move(tag);
+            ++changes_;
+        }
+    }
     const std::string& Language() const { return language_; }
     // Moves every object to its place on a canvas of this size: by its anchor, then by the scene's
     // canvas layouts.
@@ -51,6 +56,9 @@ public:
     ObjectNode* FindObject(std::string_view name) const;
     // Every object in scene order: a parent before its children, earlier objects drawn below later ones.
     const std::vector<ObjectNode*>& Objects() const { return order_; }
+    // Grows with every change of an object, an object added or the language: what is drawn and what
+    // a screen reader is told of the scene can have changed only when it has.
+    std::uint64_t Changes() const { return changes_; }
 
     void AddController(std::unique_ptr<platform::Controller> controller);
     const std::vector<std::unique_ptr<platform::Controller>>& Controllers() const { return controllers_; }
@@ -65,6 +73,8 @@ public:
     void AddRoutine(platform::Routine routine, double dueAt);
     void ResumeDueRoutines(double now);
     std::size_t RoutineCount() const { return routines_.size(); }
+    // When the first waiting routine is due; infinite when none waits.
+    double NextRoutineDue() const;
 
 private:
     struct WaitingRoutine {
@@ -79,6 +89,7 @@ private:
     CanvasSize canvas_;
     std::uint64_t serial_;
     std::string language_ = "en";
+    std::uint64_t changes_ = 0;
     std::vector<std::unique_ptr<ObjectNode>> objects_;
     std::vector<ObjectNode*> order_;
     // Keyed by views of the objects' own names.

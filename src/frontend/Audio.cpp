@@ -28,15 +28,6 @@ std::optional<std::size_t> ChannelOf(view::SoundCue cue) {
 } // namespace
 
 Audio::Audio(bool muted, std::ostream& err) : err_(err) {
-    // Audio on its own: a missing sound card must not take the window down with it.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        err << "hangman: warning: no audio device (" << SDL_GetError() << "); playing silently" << std::endl;
-        return;
-    }
-    initialised_ = true;
-    tunes_ = std::async(std::launch::async, [] {
-        return Tunes{view::BackgroundTune(), view::WinJingle(), view::LoseJingle(), view::KeyClick()};
-    });
     if (!muted) {
         OpenDevice();
     }
@@ -52,8 +43,25 @@ Audio::~Audio() {
     }
 }
 
+bool Audio::Initialise() {
+    if (initialised_ || failed_) {
+        return initialised_;
+    }
+    // Audio on its own: a missing sound card must not take the window down with it.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        err_ << "hangman: warning: no audio device (" << SDL_GetError() << "); playing silently" << std::endl;
+        failed_ = true;
+        return false;
+    }
+    initialised_ = true;
+    tunes_ = std::async(std::launch::async, [] {
+        return Tunes{view::BackgroundTune(), view::WinJingle(), view::LoseJingle(), view::KeyClick()};
+    });
+    return true;
+}
+
 void Audio::OpenDevice() {
-    if (!initialised_ || device_ != 0) {
+    if (!Initialise() || device_ != 0) {
         return;
     }
     SDL_AudioSpec wanted{};
@@ -167,8 +175,23 @@ void Audio::Stop(Channel channel) {
     }
 }
 
+bool Audio::Playing(view::SoundCue cue) const {
+    const std::optional<std::size_t> channel = ChannelOf(cue);
+    if (!channel) {
+        return false;
+    }
+    if (device_ != 0) {
+        SDL_LockAudioDevice(device_);
+    }
+    const bool playing = voices_.at(*channel).playing;
+    if (device_ != 0) {
+        SDL_UnlockAudioDevice(device_);
+    }
+    return playing;
+}
+
 void Audio::Play(const std::vector<view::SoundEvent>& events) {
-    if (!initialised_) {
+    if (failed_) {
         return;
     }
     const bool ready = TakeTunes();

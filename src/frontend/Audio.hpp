@@ -13,8 +13,9 @@
 namespace hangman::frontend {
 
 // Plays what the view asks for with SDL's own audio: the looping music, the jingles and the key click,
-// mixed in SDL's callback. The device is open only while the sound is on, so a muted window has no
-// audio thread waking it. Without an audio device it stays silent.
+// mixed in SDL's callback. SDL's audio starts with the first unmuted frame and the device is open only
+// while the sound is on, so a muted window has no audio thread waking it and none to wait for when it
+// closes. Without an audio device it stays silent.
 class Audio {
 public:
     // Warns once on err when there is no audio device, and then plays nothing.
@@ -28,6 +29,8 @@ public:
     void Play(const std::vector<view::SoundEvent>& events);
     // Whether the device is open now: there is one, and the sound is on.
     bool Available() const { return device_ != 0; }
+    // Whether the cue's tune is playing, or will be once the device is open again.
+    bool Playing(view::SoundCue cue) const;
 
 private:
     // One voice of the mix: a tune and how far it has played.
@@ -42,9 +45,11 @@ private:
     };
     enum class Channel : std::size_t { Music, Win, Lose, Click, Count };
 
-    // The tunes are synthesised on a worker thread while the window opens, and taken in at the
+    // The tunes are synthesised on a worker thread once the sound is first on, and taken in at the
     // first call after they are ready.
     bool TakeTunes();
+    // Starts SDL's audio and the tunes' synthesis, once; false when there is no audio.
+    bool Initialise();
     void Start(Channel channel);
     void Stop(Channel channel);
     Voice& VoiceOf(Channel channel) { return voices_[static_cast<std::size_t>(channel)]; }
@@ -54,6 +59,7 @@ private:
 
     std::ostream& err_;
     bool initialised_ = false;
+    bool failed_ = false;
     bool warned_ = false;
     SDL_AudioDeviceID device_ = 0;
     bool ready_ = false;

@@ -1,13 +1,16 @@
 #include "frontend/GameWindow.hpp"
 
+#include "frontend/DescriptorWatch.hpp"
 #include "frontend/Icon.hpp"
 #include "view/FramePacer.hpp"
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -19,8 +22,6 @@ namespace {
 constexpr int kWindowWidth = 405;
 constexpr int kWindowHeight = 720;
 constexpr int kScreenshotScale = 2;
-// How long a sleeping window goes without looking whether the program was asked to stop.
-constexpr int kStopCheckMilliseconds = 100;
 
 // OpenGL that Mesa emulates on the CPU (llvmpipe, softpipe) is slower to start and far heavier than
 // SDL's own software renderer, and no faster for a 2D board.
@@ -146,14 +147,16 @@ void GameWindow::HandleWaiting(const SDL_Event& first) {
     }
 }
 
-void GameWindow::Run(const std::function<bool()>& stopRequested) {
+void GameWindow::Run(const std::function<bool()>& stopRequested, int stopDescriptor) {
     const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
-    // A task posted from another thread wakes the loop from its sleep.
-    engine_.SetWakeUp([type = wakeEvent_] {
+    const auto wake = [type = wakeEvent_] {
         SDL_Event wake{};
         wake.type = type;
         SDL_PushEvent(&wake);
-    });
+    };
+    // A task posted from another thread, or a signal, wakes the loop from its sleep.
+    engine_.SetWakeUp(wake);
+    const DescriptorWatch stopWatch(stopDescriptor, wake);
     view::FramePacer pacer(engine_.Time());
     Show(view_.CatchUp());
     while (!quit_ && !engine_.QuitRequested() && !stop()) {
@@ -167,18 +170,40 @@ void GameWindow::Run(const std::function<bool()>& stopRequested) {
             }
             break;
         case view::FramePacer::Decision::Kind::Sleep:
-            // Nothing will change until the player does something: sleep until an event comes.
-            while (SDL_WaitEventTimeout(&event, kStopCheckMilliseconds) == 0) {
-                if (stop()) {
-                    return;
-                }
-            }
-            HandleWaiting(event);
+            Sleep(next.seconds, stop, stopWatch.Watching());
             pacer.Wake(engine_.Time());
             break;
         case view::FramePacer::Decision::Kind::RunFrame:
             pacer.FrameRan(engine_.Time(), Show(view_.StepFrame()));
             break;
+        }
+    }
+    engine_.SetWakeUp({});
+}
+
+void GameWindow::Sleep(double seconds, const std::function<bool()>& stop, bool stopWakes) {
+    constexpr Uint64 kStopCheck = 100;
+    const bool forever = std::isinf(seconds);
+    const Uint64 deadline = forever ? 0 : SDL_GetTicks64() + static_cast<Uint64>(std::ceil(seconds * 1000.0));
+    for (;;) {
+        const Uint64 now = SDL_GetTicks64();
+        if (!forever && now >= deadline) {
+            return;
+        }
+        Uint64 timeout = forever ? kStopCheck : deadline - now;
+        if (!stopWakes) {
+            timeout = std::min(timeout, kStopCheck);
+        }
+        timeout = std::min<Uint64>(timeout, std::numeric_limits<int>::max());
+        SDL_Event event;
+        const int came = forever && stopWakes ? SDL_WaitEvent(&event)
+                                              : SDL_WaitEventTimeout(&event, static_cast<int>(timeout));
+        if (came != 0) {
+            HandleWaiting(event);
+            return;
+        }
+        if (stop()) {
+            return;
         }
     }
 }
@@ -207,13 +232,13 @@ void GameWindow::Resized() {
     view_.Resize(width, height);
 }
 
-bool GameWindow::Show(view::FrameOutput&& output) {
+double GameWindow::Show(view::FrameOutput&& output) {
     audio_.Play(output.sounds);
     if (speech_) {
         speech_->Say(output.speech);
     }
     if (!output.drawing) {
-        return output.maySleep;
+        return output.nextFrameAt;
     }
     const bool first = view_.FramesDrawn() == 1;
     if (!onWindowSurface_) {
@@ -230,7 +255,7 @@ bool GameWindow::Show(view::FrameOutput&& output) {
             stderr, "first-frame %lld\n",
             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
     }
-    return output.maySleep;
+    return output.nextFrameAt;
 }
 
 void GameWindow::Present(const SDL_Rect& changed) {

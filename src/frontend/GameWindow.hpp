@@ -60,9 +60,11 @@ public:
 
     bool FontsUsable() { return fonts_.Get(16, view::FontWeight::Regular) != nullptr; }
 
-    // Plays at 60 frames a second on the engine's clock until the player quits, or until
-    // stopRequested, asked between frames and while the window sleeps, says the program must stop.
-    void Run(const std::function<bool()>& stopRequested = {});
+    // Plays at 60 frames a second on the engine's clock while anything moves, and sleeps until the
+    // next timed change or event otherwise, until the player quits or stopRequested, asked between
+    // frames, says the program must stop. stopDescriptor, readable once stopRequested may have turned
+    // true (a signal's self-pipe), wakes the sleeping window; without one it looks ten times a second.
+    void Run(const std::function<bool()>& stopRequested = {}, int stopDescriptor = -1);
     // Handles waiting input and draws the frame if anything changed; for a script-driven window.
     void Refresh();
     // Whether the player closed the window (the window's own close button or the system's quit).
@@ -85,11 +87,15 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleWaiting(const SDL_Event& first);
+    // Waits up to this long (forever when infinite) for an event and handles what came, or until stop
+    // says to end. Without stopWakes (a stop that wakes the window itself), stop is asked ten times a
+    // second.
+    void Sleep(double seconds, const std::function<bool()>& stop, bool stopWakes);
     // From window coordinates to the renderer's output pixels.
     view::Vec ToOutput(float windowX, float windowY) const;
     void Resized();
-    // Plays the frame's sounds and presents its drawing; whether the loop may sleep.
-    bool Show(view::FrameOutput&& output);
+    // Plays the frame's sounds and presents its drawing; when the next frame has work to do.
+    double Show(view::FrameOutput&& output);
     // Shows the part of the output that changed.
     void Present(const SDL_Rect& changed);
     void ToggleFullscreen();

@@ -108,16 +108,8 @@ std::uint64_t DescriptionSignature(const engine::Engine& engine) {
     Combine(seed, engine.FocusVisible() ? 1 : 2);
     Combine(seed, static_cast<std::uint64_t>(engine.CanvasHeight() * 4));
     Combine(seed, static_cast<std::uint64_t>(engine.CanvasWidth() * 4));
-    for (const engine::Scene* layer : {&engine.Current(), &engine.Overlay()}) {
-        for (const engine::ObjectNode* node : layer->Objects()) {
-            if (node->Access().role != platform::Role::None) {
-                Combine(seed, node->AccessRevision());
-                Combine(seed, node->IsVisible() ? 3 : 4);
-            }
-        }
-    }
-    // Whether a dialog covers the rest, which changes what is inert.
-    Combine(seed, reinterpret_cast<std::uintptr_t>(engine.OpenDialog()));
+    // Every object's text, state and place, and so whether a dialog covers the rest.
+    Combine(seed, engine.Revision());
     return seed;
 }
 

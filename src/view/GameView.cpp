@@ -95,6 +95,7 @@ FrameOutput GameView::CatchUp() {
         output.drawing = Draw();
     }
     output.maySleep = MaySleep();
+    output.nextFrameAt = NextFrameAt();
     return output;
 }
 

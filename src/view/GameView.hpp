@@ -27,7 +27,9 @@ struct FrameOutput {
     std::vector<SoundEvent> sounds{};
     std::optional<DrawList> drawing{}; // none when nothing drawn has changed
     bool maySleep = false;             // for the frame pacer: nothing changes until the player acts
-    std::vector<Utterance> speech{};   // only when the view was asked to speak
+    // For the frame pacer: when the next frame has anything to do, unless the player acts first.
+    double nextFrameAt = 0;
+    std::vector<Utterance> speech{}; // only when the view was asked to speak
 };
 
 // Everything a front end does that does not depend on how it draws, plays or takes input: the canvas
@@ -88,6 +90,13 @@ public:
     // True when nothing will change until the player does something: the loop may sleep.
     bool MaySleep() const {
         return engine_.Settled() && (reducedMotion_ || !animations_.Running(engine_.Time()));
+    }
+
+    // When a frame next changes anything: now while an animation runs, else when the engine next has
+    // work; infinite when nothing changes until the player acts.
+    double NextFrameAt() const {
+        const double now = engine_.Time();
+        return !reducedMotion_ && animations_.Running(now) ? now : engine_.NextWorkAt();
     }
 
     // For the page's tests: draws made since the front end started.

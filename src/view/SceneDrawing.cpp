@@ -138,19 +138,7 @@ std::uint64_t SceneDrawing::Signature(const Frame& frame) {
     Combine(seed, Bits(frame.transform.canvasWidth));
     Combine(seed, static_cast<std::uint64_t>(frame.outputWidth) << 32 |
                       static_cast<std::uint32_t>(frame.outputHeight));
-    for (const engine::Scene* layer : {&frame.engine.Current(), &frame.engine.Overlay()}) {
-        for (const engine::ObjectNode* node : layer->Objects()) {
-            Combine(seed, node->IsActive() ? 1 : 2);
-            Combine(seed, static_cast<std::uint64_t>(node->GetMark()));
-            Combine(seed, node->LookRevision());
-            if (const engine::LabelPart* label = node->LabelPartOrNull()) {
-                Combine(seed, label->Revision());
-            }
-            if (const engine::ButtonPart* button = node->ButtonPartOrNull()) {
-                Combine(seed, button->IsInteractable() ? 3 : 4);
-            }
-        }
-    }
+    Combine(seed, frame.engine.Revision());
     Combine(seed, reinterpret_cast<std::uintptr_t>(frame.pointer.hovered));
     Combine(seed, reinterpret_cast<std::uintptr_t>(frame.pointer.pressed));
     Combine(seed, frame.muted ? 5 : 6);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,47 @@ TEST_F(EngineTest, ALoadOfAMissingSceneWarnsAndStays) {
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0], "no scene with build index 0 in this build; staying in scene 1");
     EXPECT_THROW(engine.Open(7), platform::SceneError);
+}
+
+TEST_F(EngineTest, TheRevisionMovesWithEveryChangeThatIsDrawnOrDescribedAndOnlyThen) {
+    engine.BuildOverlay([](SceneBuilder& builder) { builder.Add("Badge", "", {}); });
+    engine.Open(1);
+    ObjectNode& outside = *engine.Current().FindObject("Outside");
+    LabelPart& label = outside.AddLabel();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const std::vector<Change> changes{
+        {"hidden", [&] { outside.SetActive(false); }, true},
+        {"hidden again", [&] { outside.SetActive(false); }, false},
+        {"marked", [&] { outside.SetMark(platform::Mark::Hit); }, true},
+        {"marked again", [&] { outside.SetMark(platform::Mark::Hit); }, false},
+        {"a text", [&] { label.SetText(u"a"); }, true},
+        {"the same text", [&] { label.SetText(u"a"); }, false},
+        {"a dimmed text", [&] { label.SetEnabled(false); }, true},
+        {"not pressable", [&] { outside.ButtonPartOrNull()->SetInteractable(false); }, true},
+        {"not pressable again", [&] { outside.ButtonPartOrNull()->SetInteractable(false); }, false},
+        {"renamed", [&] { outside.SetAccessibleName(u"Out"); }, true},
+        {"switched on", [&] { outside.SetPressed(true); }, true},
+        {"moved", [&] { outside.MoveTo(40); }, true},
+        {"moved where it is", [&] { outside.MoveTo(40); }, false},
+        {"reshaped",
+         [&] {
+             outside.Reshape({0, 0, 10, 10}, 2, Anchor::Top);
+         },
+         true},
+        {"in the overlay", [&] { engine.Overlay().FindObject("Badge")->SetActive(false); }, true},
+        {"another language", [&] { engine.Current().SetLanguage("fr"); }, true},
+        {"a frame", [&] { engine.RunFrame(); }, false},
+        {"another scene", [&] { engine.Open(2); }, true},
+    };
+    for (const Change& change : changes) {
+        const std::uint64_t before = engine.Revision();
+        change.apply();
+        EXPECT_EQ(engine.Revision() != before, change.moves) << change.what;
+    }
 }
 
 TEST_F(EngineTest, FindThrowsANamedErrorForAMissingObject) {

@@ -7,10 +7,16 @@
 #include "support/Names.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace hangman::testing {
 namespace {
@@ -69,6 +75,32 @@ TEST_F(WindowStop, ASleepingWindowWakesToStop) {
     window->Run([&] { return engine.Settled() && ++settledAsks == 2; });
     EXPECT_EQ(settledAsks, 2);
     EXPECT_FALSE(window->CloseRequested());
+}
+
+TEST_F(WindowStop, ASleepingWindowWithAStopDescriptorWakesWhenItIsWritten) {
+    // Written once the window has gone to sleep, as a signal handler does; nothing else asks again,
+    // so without the descriptor's watch the window would sleep for good.
+    std::array<int, 2> stopPipe{};
+    ASSERT_EQ(pipe2(stopPipe.data(), O_CLOEXEC | O_NONBLOCK), 0);
+    std::atomic<bool> written = false;
+    std::thread writer;
+    window->Run(
+        [&] {
+            if (engine.Settled() && !writer.joinable()) {
+                writer = std::thread([&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    const char stop = 1;
+                    written = write(stopPipe[1], &stop, 1) == 1;
+                });
+            }
+            return written.load();
+        },
+        stopPipe[0]);
+    writer.join();
+    EXPECT_TRUE(written);
+    EXPECT_FALSE(window->CloseRequested()) << "woken by the descriptor, not by a quit";
+    close(stopPipe[0]);
+    close(stopPipe[1]);
 }
 
 } // namespace

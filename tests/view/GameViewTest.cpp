@@ -1,6 +1,7 @@
 // The front end's own logic without a front end: pointer and keys, the mute toggle, which sounds play,
 // when to draw, animations, and when the loop may sleep.
 #include "view/GameView.hpp"
+#include "rounds/LetterKeys.hpp"
 #include "support/FakeMeasure.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
@@ -8,6 +9,8 @@
 #include "view/Theme.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace hangman::testing {
 namespace {
@@ -242,6 +245,64 @@ TEST(FramePacer, RunsAtSixtyASecondAndSleepsOnceSettled) {
     EXPECT_EQ(pacer.Next(5.0).kind, Kind::RunFrame);
     pacer.FrameRan(9.0, false); // a long stall: no burst of missed frames
     EXPECT_EQ(pacer.Next(9.001).kind, Kind::Wait);
+}
+
+TEST(FramePacer, SleepsUntilATimedChangeIsDueAndNoLonger) {
+    using Kind = view::FramePacer::Decision::Kind;
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    struct Case {
+        double nextFrameAt;
+        Kind kind;
+        double seconds;
+    };
+    // A frame ran at 1.0; the next is due at 1.0 + 1/60. Asked at 1.005.
+    for (const Case& c : {Case{1.0, Kind::Wait, 1.0 / 60 - 0.005},  // busy: the next frame
+                          Case{1.01, Kind::Wait, 1.0 / 60 - 0.005}, // due before the next frame
+                          Case{3.0, Kind::Sleep, 3.0 - 1.005},      // a routine due in 2 s
+                          Case{kNever, Kind::Sleep, kNever}}) {     // nothing until the player acts
+        view::FramePacer pacer(1.0);
+        pacer.FrameRan(1.0, c.nextFrameAt);
+        const view::FramePacer::Decision next = pacer.Next(1.005);
+        EXPECT_EQ(next.kind, c.kind) << c.nextFrameAt;
+        if (std::isinf(c.seconds)) {
+            EXPECT_TRUE(std::isinf(next.seconds));
+        } else {
+            EXPECT_NEAR(next.seconds, c.seconds, 1e-9) << c.nextFrameAt;
+        }
+    }
+    // A busy frame that ran late: the next one runs at once, asked either way.
+    for (const bool byTime : {true, false}) {
+        view::FramePacer late(0.98);
+        if (byTime) {
+            late.FrameRan(1.0, 1.0);
+        } else {
+            late.FrameRan(1.0, false);
+        }
+        EXPECT_EQ(late.Next(1.0).kind, Kind::RunFrame) << byTime;
+    }
+    view::FramePacer pacer(1.0);
+    pacer.FrameRan(1.0, 3.0);
+    EXPECT_EQ(pacer.Next(3.0).kind, Kind::Sleep);
+    EXPECT_DOUBLE_EQ(pacer.Next(3.0).seconds, 0.0) << "due now: no wait";
+    pacer.Wake(3.0);
+    EXPECT_EQ(pacer.Next(3.0).kind, Kind::RunFrame);
+}
+
+TEST_F(GameViewTest, AReminderOnATimerIsTheNextFrameDueNotEveryFrameBeforeIt) {
+    Show(SceneIndex::EnglishLetters, {english::kAcid});
+    Step(40); // the banner has loaded
+    EXPECT_TRUE(std::isinf(gameView.NextFrameAt())) << "a waiting round has nothing due";
+    const double asked = engine.Time();
+    Press("SubmitButton"); // nothing typed: the help line asks for a letter, for a while
+    Step(static_cast<int>(view::Animations::kDrawInSeconds * 60) + 1); // its mark's pop is over
+    gameView.Draw();
+    EXPECT_FALSE(gameView.MaySleep());
+    EXPECT_DOUBLE_EQ(gameView.NextFrameAt(), asked + rounds::LetterKeys::kPickFirstSeconds);
+    while (engine.Time() < asked + rounds::LetterKeys::kPickFirstSeconds) {
+        Step();
+    }
+    EXPECT_TRUE(gameView.NeedsDraw()) << "the help line is back";
+    EXPECT_TRUE(std::isinf(gameView.NextFrameAt()));
 }
 
 TEST_F(GameViewTest, TheCapitalMarkIsFourteenUnitsTallInTheAccent) {
