@@ -3,7 +3,6 @@
 #include "content/Languages.hpp"
 #include "scenes/CanvasColumns.hpp"
 #include "scenes/Widgets.hpp"
-#include "view/PointerInput.hpp"
 
 #include <cmath>
 
@@ -14,11 +13,10 @@ namespace {
 // Where the ad layer's parts go on a canvas. The close button while a rewarded ad plays is small, at
 // the top; once its reward is earned it is a large button at the bottom that leads on to the hint. The
 // tile slides to and fro while the ad plays, from its place at the left over the travel. Upright, the
-// parts under the ad's text stay with the bottom of a taller canvas; in landscape the banner takes the
-// top of the left column, beside the sound button.
+// parts under the ad's text stay with the bottom of a taller canvas.
 struct AdPlaces {
     engine::Anchor bottom = engine::Anchor::Bottom;
-    engine::Rect banner{0, 0, 320, 50};
+    engine::Rect banner = kBannerPlace;
     float width = engine::kCanvasWidth;
     engine::Rect closePlaying{8, 8, 128, 48};
     engine::Rect closeEarned{20, 572, 320, 56};
@@ -34,7 +32,6 @@ AdPlaces PlacesFor(engine::CanvasSize canvas) {
     }
     const float middle = canvas.width / 2;
     return {.bottom = engine::Anchor::Top,
-            .banner = {0, 0, ColumnsFor(canvas).leftWidth - view::kSpeakerButton.w, 50},
             .width = canvas.width,
             .closeEarned = {middle - 160, canvas.height - 8 - 56, 320, 56},
             .progressTrack = {middle - 140, canvas.height - 118, 280, 6},

@@ -2,6 +2,7 @@
 
 #include "scenes/FigureDrawing.hpp"
 #include "scenes/Widgets.hpp"
+#include "view/PointerInput.hpp"
 
 #include <algorithm>
 #include <string>
@@ -147,11 +148,7 @@ std::vector<Widget> SlotWidgets(engine::CanvasSize canvas) {
                            .role = platform::Role::None});
     }
     // The word as one text, read slot by slot.
-    const engine::Rect first = SlotRect(0, rounds::kLetterSlots, canvas);
-    const engine::Rect area = InputArea(canvas);
-    widgets.push_back({.name = "WordReading",
-                       .rect = {area.x + 16, first.y, area.w - 32, first.h},
-                       .role = platform::Role::Text});
+    widgets.push_back({.name = "WordReading", .rect = WordRow(canvas), .role = platform::Role::Text});
     return widgets;
 }
 
@@ -160,21 +157,34 @@ std::vector<Widget> SlotWidgets(engine::CanvasSize canvas) {
 engine::Rect SlotRect(std::size_t index, std::size_t shown, engine::CanvasSize canvas) {
     const engine::Rect area = InputArea(canvas);
     const float count = static_cast<float>(std::max<std::size_t>(shown, 1));
-    float top = kLandscapeSlotTop;
-    float height = kLandscapeSlotHeight;
-    float width = kWidestSlot;
-    float room = area.w - 2 * kMargin;
     if (!canvas.Landscape()) {
         const float growth = SlotGrowth(canvas);
-        top = kSlotTop + FigureGrowth(canvas);
-        height = kSlotHeight + growth;
-        width = kSlotWidth + growth * (kWidestSlot - kSlotWidth) / (kTallestSlotHeight - kSlotHeight);
-        room = engine::kCanvasWidth - 2 * kMargin;
+        const float room = engine::kCanvasWidth - 2 * kMargin;
+        const float width =
+            std::min(kSlotWidth + growth * (kWidestSlot - kSlotWidth) / (kTallestSlotHeight - kSlotHeight),
+                     (room + kSlotGap) / count - kSlotGap);
+        const float word = count * (width + kSlotGap) - kSlotGap;
+        return {area.x + (area.w - word) / 2.0F + static_cast<float>(index) * (width + kSlotGap),
+                kSlotTop + FigureGrowth(canvas), width, kSlotHeight + growth};
     }
-    width = std::min(width, (room + kSlotGap) / count - kSlotGap);
+    // Centred over the keys where the word fits there, else moved aside as far as it must.
+    const engine::Rect free = WordRow(canvas);
+    const float width = std::min(kWidestSlot, (free.w + kSlotGap) / count - kSlotGap);
     const float word = count * (width + kSlotGap) - kSlotGap;
-    return {area.x + (area.w - word) / 2.0F + static_cast<float>(index) * (width + kSlotGap), top, width,
-            height};
+    const float left = std::clamp(area.x + (area.w - word) / 2.0F, free.x, free.x + free.w - word);
+    return {left + static_cast<float>(index) * (width + kSlotGap), kLandscapeSlotTop, width,
+            kLandscapeSlotHeight};
+}
+
+engine::Rect WordRow(engine::CanvasSize canvas) {
+    const engine::Rect area = InputArea(canvas);
+    if (!canvas.Landscape()) {
+        const engine::Rect slot = SlotRect(0, 1, canvas);
+        return {area.x + 2 * kMargin, slot.y, area.w - 4 * kMargin, slot.h};
+    }
+    // The slots share the top band with the banner and the sound button.
+    const float left = std::max(area.x, view::kSpeakerButton.x + view::kSpeakerButton.w) + kMargin;
+    return {left, kLandscapeSlotTop, area.x + area.w - kMargin - left, kLandscapeSlotHeight};
 }
 
 engine::Rect InputArea(engine::CanvasSize canvas) {

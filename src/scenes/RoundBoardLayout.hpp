@@ -33,6 +33,8 @@ inline constexpr float kSlotHeight = 44.0F;
 inline constexpr float kInputAreaTop = 428.0F;
 // Slot index when the word has this many letters, centred as a word.
 engine::Rect SlotRect(std::size_t index, std::size_t shown, engine::CanvasSize canvas);
+// The row the word's slots stay within, read as one text.
+engine::Rect WordRow(engine::CanvasSize canvas);
 // Where a round's own input goes: below the slots upright, under them in the right column in landscape.
 engine::Rect InputArea(engine::CanvasSize canvas);
 

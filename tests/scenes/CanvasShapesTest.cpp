@@ -116,6 +116,19 @@ TEST_P(CanvasShapes, EveryControlFitsAndTouchesNoOther) {
             EXPECT_GE(node->Look().rect.w, 40) << node->Name();
         }
     }
+    // In landscape the word's slots share the top band with the banner and the sound button: they
+    // touch neither, nor one another.
+    ShownLayout withSlots = shown;
+    for (const engine::ObjectNode* node : shown.objects) {
+        if (node->Name().starts_with("HangmanLetter")) {
+            withSlots.controls.push_back(node);
+        }
+    }
+    for (const std::string& fault : OverlappingControls(withSlots)) {
+        if (fault.find("HangmanLetter") != std::string::npos) {
+            ADD_FAILURE() << fault;
+        }
+    }
 }
 
 TEST_P(CanvasShapes, AChangeOfShapeMidRoundKeepsTheRoundAndPlacesAsANewScene) {
@@ -127,10 +140,7 @@ TEST_P(CanvasShapes, AChangeOfShapeMidRoundKeepsTheRoundAndPlacesAsANewScene) {
     engine.SetCanvasSize(shape.canvas);
     EXPECT_EQ(StateApartFromPlaces(), before);
     for (const auto& [name, lines] : LabelLines()) {
-        // The banner fits the left column, in the narrowest landscapes narrower than upright: there its
-        // line may take two.
-        const bool narrowerBanner = name == "BannerAd" && Object("BannerAd").Look().rect.w < 320;
-        if (uprightLines.contains(name) && uprightLines.at(name) == 1 && !narrowerBanner) {
+        if (uprightLines.contains(name) && uprightLines.at(name) == 1) {
             EXPECT_EQ(lines, 1U) << name << " wraps where it is one line upright";
         }
     }

@@ -2,6 +2,7 @@
 // nothing overlaps, nothing leaves the canvas, every control is large enough to tap, no text is set in
 // more lines or smaller than on the default canvas, and the menu has no empty band taller than a
 // quarter of the canvas.
+#include "content/Languages.hpp"
 #include "frontend/Fonts.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LayoutCheck.hpp"
@@ -22,7 +23,6 @@ constexpr float kSmallestControl = 44;
 constexpr float kLargeCloseButton = 48;
 constexpr int kAdLatencyFrames = 30;
 constexpr int kAdDurationFrames = 300;
-constexpr float kDefaultBannerWidth = 320;
 
 struct Canvas {
     const char* name;
@@ -143,6 +143,23 @@ protected:
 
     // Every shown object's place in each view: reached on the canvas, or reached on the default canvas
     // and then turned to this one.
+    // Each banner of both languages over the longest word's round, by its text: in how many lines it is
+    // set on the canvas.
+    std::map<std::string, std::size_t> BannerLines(Canvas canvas) {
+        engine.SetCanvasSize({canvas.width, canvas.height});
+        Open(SceneIndex::HungarianLetters, {hungarian::kFilmtekercs});
+        Frames(kAdLatencyFrames);
+        std::map<std::string, std::size_t> lines;
+        for (const content::Language* language : {&content::English(), &content::Hungarian()}) {
+            for (const content::HouseAdCard& card : language->ads.cards) {
+                SetText("BannerAd", std::u16string(card.banner));
+                const ShownLayout banner{.objects = {&Object("BannerAd")}, .controls = {}};
+                lines[platform::ToUtf8(card.banner)] = SetTexts(banner, *measure_).at("BannerAd").lines;
+            }
+        }
+        return lines;
+    }
+
     std::map<std::string, std::map<std::string, engine::Rect>> PlacesThrough(Canvas canvas, bool turned) {
         canvas_ = turned ? kDefaultCanvas : canvas;
         std::map<std::string, std::map<std::string, engine::Rect>> places;
@@ -175,15 +192,19 @@ TEST_P(MenuCardsAndAds, EveryViewFitsAndWrapsNoTextThatTheDefaultCanvasSetsOnFew
     for (const auto& [view, set] : texts) {
         for (const auto& [name, text] : set) {
             const auto found = reference.at(view).find(name);
-            // The banner takes the top of the round's left column, in the narrowest landscapes
-            // narrower than upright: there its line may take two.
-            const bool narrowerBanner = name == "BannerAd" && Rect("BannerAd").w < kDefaultBannerWidth;
-            if (found != reference.at(view).end() && !narrowerBanner) {
+            if (found != reference.at(view).end()) {
                 EXPECT_LE(text.lines, found->second.lines) << GetParam().name << ", " << view << ": " << name;
                 EXPECT_GE(text.pixelSize, found->second.pixelSize)
                     << GetParam().name << ", " << view << ": " << name;
             }
         }
+    }
+}
+
+TEST_P(MenuCardsAndAds, EveryBannerIsSetOnNoMoreLinesThanOnTheDefaultCanvas) {
+    const std::map<std::string, std::size_t> reference = BannerLines(kDefaultCanvas);
+    for (const auto& [text, lines] : BannerLines(GetParam())) {
+        EXPECT_LE(lines, reference.at(text)) << GetParam().name << ": " << text;
     }
 }
 
@@ -213,12 +234,12 @@ TEST_P(MenuCardsAndAds, TheMenusPictureStandsWhereThePanelsOpenWhileNoneIs) {
     EXPECT_TRUE(Visible("MenuPicture")) << "back closes every panel";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCanvas, MenuCardsAndAds,
-                         ::testing::Values(Canvas{"Portrait360x640", 360, 640},
-                                           Canvas{"Portrait360x800", 360, 800},
-                                           Canvas{"Landscape560x360", 560, 360},
-                                           Canvas{"Landscape900x360", 900, 360}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryCanvas, MenuCardsAndAds,
+    ::testing::Values(Canvas{"Portrait360x640", 360, 640}, Canvas{"Portrait360x800", 360, 800},
+                      Canvas{"Landscape560x360", 560, 360}, Canvas{"Landscape640x360", 640, 360},
+                      Canvas{"Landscape779x360", 779, 360}, Canvas{"Landscape900x360", 900, 360}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hangman::testing
