@@ -28,7 +28,7 @@ TEST_F(AdLanguage, AHungarianRoundHasHungarianAdsAndTheMenuEnglishOnes) {
     EXPECT_TRUE(IsCardOf(content::Hungarian(), Text("AdOverlay"), false)) << Text("AdOverlay");
     EXPECT_TRUE(IsCardOf(content::Hungarian(), Text("BannerAd"), true)) << Text("BannerAd");
     Frames(300);
-    EXPECT_EQ(Text("AdCountdownLabel"), "Jutalom megszerezve \u2713");
+    EXPECT_EQ(Text("AdCountdownLabel"), "Megvan a jutalom \u2713");
     Press("AdCloseButton");
     const std::string hungarianBanner = Text("BannerAd");
     Press("MenuButton");

@@ -279,7 +279,7 @@ TEST(StateFileTest, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
     const fs::path folder = FreshFolder("kill");
     const fs::path script = folder / "rounds.txt";
     const fs::path state = folder / "state.json";
-    WriteFile(script, LongRun(60));
+    WriteFile(script, LongRun(150));
     std::mt19937 random(19);
     std::uniform_int_distribution<int> delay(0, 40'000);
     std::int64_t played = 0;

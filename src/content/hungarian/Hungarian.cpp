@@ -260,7 +260,7 @@ const Language& Hungarian() {
                    .byMisses = u"Győzelmek tévesek szerint",
                    .chart = u"Győzelmek tévesek szerint: {}"},
         .ads = {.countdown = u"Jutalom {} mp múlva",
-                .rewardEarned = u"Jutalom megszerezve \u2713",
+                .rewardEarned = u"Megvan a jutalom \u2713",
                 .close = u"\u00D7 Bezárás",
                 .closeEarned = u"Bezárás, és jöhet a súgó",
                 .cards = kHungarianHouseAds},
