@@ -43,9 +43,10 @@ target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web
 target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
 set(linked_dir ${PROJECT_BINARY_DIR}/page-linked)
 set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${linked_dir})
-# emmalloc is the smaller allocator; every browser the page plays in has TextDecoder.
+# Every browser the page plays in has TextDecoder. (emmalloc, the smaller allocator, is left out: with it
+# the page once failed in WebKit with an out-of-bounds access, not seen with the default allocator.)
 target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
-                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sTEXTDECODER=2
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sTEXTDECODER=2
                     -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
 
 set(site_outputs "")
