@@ -1,8 +1,6 @@
 // The window under SDL's dummy video driver redraws only what changed from frame to frame; what it
 // shows must be what drawing the whole frame again shows.
-#include "frontend/Fonts.hpp"
-#include "frontend/GameWindow.hpp"
-#include "support/GameFixture.hpp"
+#include "frontend/DummyWindowFixture.hpp"
 #include "support/Names.hpp"
 
 #include <SDL.h>
@@ -34,18 +32,13 @@ std::string Difference(const frontend::WindowPixels& shown, const frontend::Wind
     return differing == 0 ? "" : std::to_string(differing) + " pixels differ" + first;
 }
 
-class PartialRedraw : public GameFixture {
+class PartialRedraw : public DummyWindowFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::optional<std::string> font = frontend::FindFontFile("DejaVu Sans", view::FontWeight::Regular);
-        ASSERT_TRUE(font);
-        Open(SceneIndex::EnglishLetters, {0, 1});
-        window = frontend::GameWindow::Open(
-            engine, {.fonts = {*font, *font}, .muted = true, .interactive = false}, err);
-        ASSERT_NE(window, nullptr) << err.str();
-        window->Refresh();
+        OpenWindow(SceneIndex::EnglishLetters, {0, 1});
+        if (window) {
+            window->Refresh();
+        }
     }
 
     void PushEvent(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
@@ -64,9 +57,6 @@ protected:
         }
         return Difference(shown, whole);
     }
-
-    std::ostringstream err;
-    std::unique_ptr<frontend::GameWindow> window;
 };
 
 struct Step {

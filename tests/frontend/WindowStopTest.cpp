@@ -1,9 +1,7 @@
 // The window under SDL's dummy video driver stops when asked: a scripted run when the window is
 // closed, a sleeping window when the program must stop.
-#include "frontend/Fonts.hpp"
-#include "frontend/GameWindow.hpp"
+#include "frontend/DummyWindowFixture.hpp"
 #include "runner/ScriptRunner.hpp"
-#include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 
 #include <SDL.h>
@@ -21,22 +19,11 @@
 namespace hangman::testing {
 namespace {
 
-class WindowStop : public GameFixture {
+class WindowStop : public DummyWindowFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::optional<std::string> font = frontend::FindFontFile("DejaVu Sans", view::FontWeight::Regular);
-        ASSERT_TRUE(font);
-        Open(SceneIndex::Menu, {});
-        window = frontend::GameWindow::Open(
-            engine, {.fonts = {*font, *font}, .muted = true, .interactive = false}, err);
-        ASSERT_NE(window, nullptr) << err.str();
-    }
+    void SetUp() override { OpenWindow(SceneIndex::Menu, {}); }
 
     std::ostringstream out;
-    std::ostringstream err;
-    std::unique_ptr<frontend::GameWindow> window;
 };
 
 TEST_F(WindowStop, ClosingTheWindowStopsItsScriptWithinAFrame) {
