@@ -83,6 +83,13 @@ export class TestInterface {
     return JSON.parse(lines[lines.length - 1]);
   }
 
+  // A page built from other sources than the desktop program fails for that reason alone.
+  async assertSameBuild() {
+    if (buildId && (await this.stats()).buildId !== buildId) {
+      throw new Error('rebuild the web build: `bash scripts/web.sh --build`');
+    }
+  }
+
   async object(name) {
     const found = (await this.dump()).objects[name];
     assert.ok(found, `no object ${name}`);
@@ -116,10 +123,7 @@ export class GamePage extends TestInterface {
 
   async ready() {
     await this.page.waitForFunction(() => window.hangman !== undefined, null, { timeout: 15000 });
-    // A page built from other sources than the desktop program fails for that reason alone.
-    if (buildId && (await this.stats()).buildId !== buildId) {
-      throw new Error('rebuild the web build: `bash scripts/web.sh --build`');
-    }
+    await this.assertSameBuild();
   }
 
   // A real tap at the middle of the object, once it can be pressed; returns when a frame has taken it.

@@ -4,7 +4,6 @@ import assert from 'node:assert/strict';
 import { inflateSync } from 'node:zlib';
 import { TestInterface } from '../support.mjs';
 
-const buildId = process.env.HANGMAN_BUILD_ID || '';
 
 // The pixels of a non-interlaced 8-bit RGB or RGBA PNG, which is what every driver's screenshot is.
 export function decodePng(png) {
@@ -112,10 +111,7 @@ export class Game extends TestInterface {
 
   async ready() {
     await this.waitFor(() => window.hangman !== undefined, null, 'the game to start', 30000);
-    // A page built from other sources than the desktop program fails for that reason alone.
-    if (buildId && (await this.stats()).buildId !== buildId) {
-      throw new Error('rebuild the web build: `bash scripts/web.sh --build`');
-    }
+    await this.assertSameBuild();
   }
 
   // Polls the page until the function returns something true, and returns that.
