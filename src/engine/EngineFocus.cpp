@@ -87,8 +87,12 @@ ObjectNode* Engine::FindIn(const ObjectNode& near, std::string_view name) const 
 }
 
 void Engine::Focus(platform::SceneObject& object) {
-    auto* node = dynamic_cast<ObjectNode*>(&object);
-    if (node != nullptr && node->Access().role != Role::None) {
+    // Every object the game holds is one of the engine's own, found again by its name.
+    ObjectNode* node = overlay_.FindObject(object.Name());
+    if (node != &object && current_) {
+        node = current_->FindObject(object.Name());
+    }
+    if (node == &object && node->Access().role != Role::None) {
         focus_.object = node;
     }
 }
