@@ -1,5 +1,5 @@
-"""Cuts a font down to the characters listed in a file, as woff2 without hinting, and stops unless the
-cut font has a glyph for every one of them.  Usage: CutFont.py FONT.ttf CHARACTERS.txt OUTPUT.woff2"""
+"""Cuts a font down to the characters listed in a file, as woff2 without hinting, kerning or math tables
+(the page draws without kerning), and stops unless the cut font has a glyph for every one of them.  Usage: CutFont.py FONT.ttf CHARACTERS.txt OUTPUT.woff2"""
 import os
 import sys
 
@@ -14,6 +14,7 @@ def main():
     options = subset.Options()
     options.flavor = "woff2"
     options.hinting = False
+    options.drop_tables += ["GPOS", "MATH"]
     font = subset.load_font(source, options)
     cutter = subset.Subsetter(options)
     cutter.populate(unicodes=points)
