@@ -95,7 +95,13 @@ export class Game extends TestInterface {
 
   static async open(browser, url) {
     const game = new Game(await browser.newPage());
-    await game.goto(url);
+    try {
+      await game.goto(url);
+    } catch (error) {
+      // WebKit's driver allows one session: a page left open would fail every later case.
+      await game.close();
+      throw error;
+    }
     return game;
   }
 
