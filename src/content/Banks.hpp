@@ -7,10 +7,10 @@
 namespace hangman::content {
 
 // A bank position is empty (null) until it is filled; a filled one points at a constant text.
-using BankPositions = std::vector<const platform::Text*>;
+using BankPositions = std::vector<const platform::TextView*>;
 
 // Stores a reference to every text, position 0 first; calling it again stores the same.
-inline void FillPositions(BankPositions& positions, std::span<const platform::Text> texts) {
+inline void FillPositions(BankPositions& positions, std::span<const platform::TextView> texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         positions[i] = &texts[i];
     }

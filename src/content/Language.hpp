@@ -157,8 +157,8 @@ struct Language {
     std::string_view name; // tells the language's objects apart, as in "EnglishPanel"
     std::string_view tag;  // the language tag a screen reader reads it by, as in "en"
     // The hint at a position defines the word at the same position.
-    std::span<const platform::Text> words;
-    std::span<const platform::Text> hints;
+    std::span<const platform::TextView> words;
+    std::span<const platform::TextView> hints;
     // Its rounds in the menu's order; each is one scene.
     std::span<const RoundKind> rounds;
     KeyboardRows keyboard;

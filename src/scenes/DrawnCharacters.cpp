@@ -51,10 +51,10 @@ public:
         }
     }
     void Add(const content::Language& language) {
-        for (const platform::Text& word : language.words) {
+        for (const platform::TextView word : language.words) {
             AddBothCases(word);
         }
-        for (const platform::Text& hint : language.hints) {
+        for (const platform::TextView hint : language.hints) {
             Add(hint);
         }
         for (const std::string_view row : language.keyboard) {

@@ -11,12 +11,13 @@ namespace hangman::content {
 namespace {
 
 using platform::Text;
+using platform::TextView;
 
 std::vector<Text> Contents(const BankPositions& positions) {
     std::vector<Text> texts;
-    for (const Text* text : positions) {
+    for (const TextView* text : positions) {
         EXPECT_NE(text, nullptr);
-        texts.push_back(text != nullptr ? *text : Text{});
+        texts.push_back(text != nullptr ? Text(*text) : Text{});
     }
     return texts;
 }
@@ -31,7 +32,7 @@ auto Filled() {
 TEST(Banks, StartEmptyWithTheirPositionCount) {
     auto allEmpty = [](const auto& positions) {
         return std::all_of(positions.begin(), positions.end(),
-                           [](const Text* text) { return text == nullptr; });
+                           [](const TextView* text) { return text == nullptr; });
     };
     EXPECT_EQ(WordBank{}.words.size(), 62U);
     EXPECT_EQ(DescriptionBank{}.description.size(), 62U);
@@ -102,7 +103,8 @@ TEST(Banks, FillingTwiceChangesNothing) {
     EXPECT_EQ(bank.words, first);
 }
 
-Text Lower(Text text) {
+Text Lower(TextView view) {
+    Text text(view);
     for (char16_t& unit : text) {
         if (unit >= u'A' && unit <= u'Z') {
             unit = static_cast<char16_t>(unit - u'A' + u'a');
@@ -113,8 +115,8 @@ Text Lower(Text text) {
 
 struct WordLists {
     const char* name;
-    std::span<const Text> words;
-    std::span<const Text> hints;
+    std::span<const TextView> words;
+    std::span<const TextView> hints;
     std::size_t shortestHint;
     std::size_t longestHint;
     std::size_t longestHintPosition;
@@ -126,8 +128,8 @@ class ListInvariants : public ::testing::TestWithParam<WordLists> {};
 TEST_P(ListInvariants, WordsFitTheBoardAndTheCodeTable) {
     const WordLists& language = GetParam();
     std::set<Text> seen;
-    for (const Text& word : language.words) {
-        EXPECT_TRUE(seen.insert(word).second) << "twice: " << platform::ToUtf8(word);
+    for (const TextView word : language.words) {
+        EXPECT_TRUE(seen.insert(Text(word)).second) << "twice: " << platform::ToUtf8(word);
         EXPECT_GE(word.size(), 3U);
         EXPECT_LE(word.size(), 11U);
         for (std::size_t i = 0; i < word.size(); ++i) {
@@ -143,9 +145,9 @@ TEST_P(ListInvariants, HintsDefineWithoutGivingTheWordAway) {
     std::set<Text> seen;
     std::size_t longest = 0;
     for (std::size_t i = 0; i < language.hints.size(); ++i) {
-        const Text& hint = language.hints[i];
+        const TextView hint = language.hints[i];
         const std::string shown = platform::ToUtf8(hint);
-        EXPECT_TRUE(seen.insert(hint).second) << "twice: " << shown;
+        EXPECT_TRUE(seen.insert(Text(hint)).second) << "twice: " << shown;
         EXPECT_GE(hint.size(), language.shortestHint) << shown;
         EXPECT_LE(hint.size(), language.longestHint) << shown;
         EXPECT_EQ(Lower(hint).find(Lower(language.words[i])), Text::npos) << "gives away its word: " << shown;
@@ -158,7 +160,7 @@ TEST_P(ListInvariants, HintsDefineWithoutGivingTheWordAway) {
     }
     EXPECT_EQ(language.hints[language.longestHintPosition].size(), language.longestHint);
     EXPECT_EQ(std::count_if(language.hints.begin(), language.hints.end(),
-                            [&](const Text& hint) { return hint.size() == longest; }),
+                            [&](const TextView hint) { return hint.size() == longest; }),
               1)
         << "the longest hint is not unique";
 }
@@ -171,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Content, ListInvariants,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
-    const std::span<const Text> hungarianWords = Hungarian().words;
-    const std::span<const Text> hungarianHints = Hungarian().hints;
-    const Text& kecsege = hungarianHints[45];
+    const std::span<const TextView> hungarianWords = Hungarian().words;
+    const std::span<const TextView> hungarianHints = Hungarian().hints;
+    const TextView kecsege = hungarianHints[45];
     EXPECT_EQ(hungarianWords[45], u"kecsege");
     EXPECT_NE(kecsege.find(u'ő'), Text::npos);
     EXPECT_NE(kecsege.find(u'ű'), Text::npos);
@@ -183,10 +185,10 @@ TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
 }
 
 TEST(HungarianHints, UseEveryAccentedLetterTheLanguageWritesThem) {
-    const std::span<const Text> hungarianHints = Hungarian().hints;
+    const std::span<const TextView> hungarianHints = Hungarian().hints;
     for (char16_t letter : std::u16string_view(u"áéíóöőúüűÁÉ")) {
         EXPECT_TRUE(std::any_of(hungarianHints.begin(), hungarianHints.end(),
-                                [letter](const Text& hint) { return hint.find(letter) != Text::npos; }))
+                                [letter](const TextView hint) { return hint.find(letter) != TextView::npos; }))
             << "no hint writes " << platform::ToUtf8(Text(1, letter));
     }
 }

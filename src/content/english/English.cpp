@@ -5,7 +5,7 @@ namespace hangman::content {
 namespace {
 
 // The hint at a position defines the word at the same position.
-const std::array<platform::Text, 62> englishWords = {
+constexpr std::array<platform::TextView, 62> englishWords = {
     u"narrow",     // 0
     u"tenor",      // 1
     u"termite",    // 2
@@ -70,7 +70,7 @@ const std::array<platform::Text, 62> englishWords = {
     u"stiff",      // 61
 };
 
-const std::array<platform::Text, 62> englishHints = {
+constexpr std::array<platform::TextView, 62> englishHints = {
     u"The opposite of thick.",
     u"The highest adult male singing voice.",
     u"A pale, soft-bodied social insect that lives in large colonies and feeds on wood.",

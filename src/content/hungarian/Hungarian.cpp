@@ -5,7 +5,7 @@ namespace hangman::content {
 namespace {
 
 // The hint at a position defines the word at the same position.
-const std::array<platform::Text, 90> hungarianWords = {
+constexpr std::array<platform::TextView, 90> hungarianWords = {
     u"keskeny",     // 0
     u"tenor",       // 1
     u"verbunkos",   // 2
@@ -98,7 +98,7 @@ const std::array<platform::Text, 90> hungarianWords = {
     u"feszes",      // 89
 };
 
-const std::array<platform::Text, 90> hungarianHints = {
+constexpr std::array<platform::TextView, 90> hungarianHints = {
     u"A vastag ellentéte.",
     u"A legmagasabb férfi énekhang.",
     u"A katonatoborzáshoz kapcsolódó, a XVIII. század végén kialakult magyar férfitánc és zenei stílus.",

@@ -4,8 +4,8 @@ namespace hangman::testing {
 
 namespace {
 
-const std::array<platform::Text, 5> kWords = {u"hund", u"katze", u"apfel", u"brot", u"wasser"};
-const std::array<platform::Text, 5> kHints = {u"Ein Haustier, das bellt.", u"Ein Haustier, das miaut.",
+constexpr std::array<platform::TextView, 5> kWords = {u"hund", u"katze", u"apfel", u"brot", u"wasser"};
+constexpr std::array<platform::TextView, 5> kHints = {u"Ein Haustier, das bellt.", u"Ein Haustier, das miaut.",
                                               u"Eine runde Frucht vom Baum.", u"Wird aus Mehl gebacken.",
                                               u"Man trinkt es, wenn man Durst hat."};
 
