@@ -12,7 +12,7 @@ namespace {
 
 void SetText(platform::SceneObject* object, platform::TextView text) {
     if (object != nullptr && object->Label() != nullptr) {
-        object->Label()->SetText(platform::Text(text));
+        object->Label()->SetText(text);
     }
 }
 

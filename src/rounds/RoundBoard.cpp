@@ -136,7 +136,7 @@ void RoundBoard::RevealRest() {
     }
 }
 
-void RoundBoard::ShowResult(const platform::Text& message, platform::SceneObject& music) {
+void RoundBoard::ShowResult(platform::TextView message, platform::SceneObject& music) {
     WinOrLosePanel->SetActive(true);
     winorlose->SetText(message);
     winorlose->SetEnabled(true);

@@ -150,7 +150,7 @@ constexpr std::array<HouseAdCard, 4> kEnglishHouseAds{{
 } // namespace
 
 const Language& English() {
-    static const Language english{
+    static constexpr Language english{
         .name = "English",
         .tag = "en",
         .words = englishWords,

@@ -206,7 +206,7 @@ constexpr std::array<HouseAdCard, 4> kHungarianHouseAds{{
 } // namespace
 
 const Language& Hungarian() {
-    static const Language hungarian{
+    static constexpr Language hungarian{
         .name = "Hungarian",
         .tag = "hu",
         .words = hungarianWords,
