@@ -156,9 +156,10 @@ inline constexpr std::array kLetterAndBinaryRounds{RoundKind::Letters, RoundKind
 struct Language {
     std::string_view name; // tells the language's objects apart, as in "EnglishPanel"
     std::string_view tag;  // the language tag a screen reader reads it by, as in "en"
-    // The hint at a position defines the word at the same position.
-    std::span<const platform::TextView> words;
-    std::span<const platform::TextView> hints;
+    // The hint at a position defines the word at the same position. Kept in UTF-8, the smaller form
+    // for a module to carry; a round takes its word and hint as text.
+    std::span<const std::string_view> words;
+    std::span<const std::string_view> hints;
     // Its rounds in the menu's order; each is one scene.
     std::span<const RoundKind> rounds;
     KeyboardRows keyboard;

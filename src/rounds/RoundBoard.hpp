@@ -20,8 +20,8 @@ inline constexpr std::size_t kWrongLetters = 6;
 
 // The word and hint positions of a controller's own bank pair.
 struct BankPair {
-    std::span<const platform::TextView* const> words;
-    std::span<const platform::TextView* const> hints;
+    std::span<const std::string_view* const> words;
+    std::span<const std::string_view* const> hints;
 };
 
 // The board and round state that every round controller works on, with the operations they share.

@@ -51,11 +51,11 @@ public:
         }
     }
     void Add(const content::Language& language) {
-        for (const platform::TextView word : language.words) {
-            AddBothCases(word);
+        for (const std::string_view word : language.words) {
+            AddBothCases(platform::FromUtf8(word));
         }
-        for (const platform::TextView hint : language.hints) {
-            Add(hint);
+        for (const std::string_view hint : language.hints) {
+            Add(platform::FromUtf8(hint));
         }
         for (const std::string_view row : language.keyboard) {
             AddBothCases(platform::FromUtf8(row));

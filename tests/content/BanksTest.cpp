@@ -11,15 +11,23 @@ namespace hangman::content {
 namespace {
 
 using platform::Text;
-using platform::TextView;
 
 std::vector<Text> Contents(const BankPositions& positions) {
     std::vector<Text> texts;
-    for (const TextView* text : positions) {
+    for (const std::string_view* text : positions) {
         EXPECT_NE(text, nullptr);
-        texts.push_back(text != nullptr ? Text(*text) : Text{});
+        texts.push_back(text != nullptr ? platform::FromUtf8(*text) : Text{});
     }
     return texts;
+}
+
+// A language's list as the round reads it, in code units.
+std::vector<Text> AsText(std::span<const std::string_view> texts) {
+    std::vector<Text> converted;
+    for (const std::string_view text : texts) {
+        converted.push_back(platform::FromUtf8(text));
+    }
+    return converted;
 }
 
 template <class Bank>
@@ -32,7 +40,7 @@ auto Filled() {
 TEST(Banks, StartEmptyWithTheirPositionCount) {
     auto allEmpty = [](const auto& positions) {
         return std::all_of(positions.begin(), positions.end(),
-                           [](const TextView* text) { return text == nullptr; });
+                           [](const std::string_view* text) { return text == nullptr; });
     };
     EXPECT_EQ(WordBank{}.words.size(), 62U);
     EXPECT_EQ(DescriptionBank{}.description.size(), 62U);
@@ -103,8 +111,7 @@ TEST(Banks, FillingTwiceChangesNothing) {
     EXPECT_EQ(bank.words, first);
 }
 
-Text Lower(TextView view) {
-    Text text(view);
+Text Lower(Text text) {
     for (char16_t& unit : text) {
         if (unit >= u'A' && unit <= u'Z') {
             unit = static_cast<char16_t>(unit - u'A' + u'a');
@@ -115,8 +122,8 @@ Text Lower(TextView view) {
 
 struct WordLists {
     const char* name;
-    std::span<const TextView> words;
-    std::span<const TextView> hints;
+    std::vector<Text> words;
+    std::vector<Text> hints;
     std::size_t shortestHint;
     std::size_t longestHint;
     std::size_t longestHintPosition;
@@ -128,8 +135,8 @@ class ListInvariants : public ::testing::TestWithParam<WordLists> {};
 TEST_P(ListInvariants, WordsFitTheBoardAndTheCodeTable) {
     const WordLists& language = GetParam();
     std::set<Text> seen;
-    for (const TextView word : language.words) {
-        EXPECT_TRUE(seen.insert(Text(word)).second) << "twice: " << platform::ToUtf8(word);
+    for (const Text& word : language.words) {
+        EXPECT_TRUE(seen.insert(word).second) << "twice: " << platform::ToUtf8(word);
         EXPECT_GE(word.size(), 3U);
         EXPECT_LE(word.size(), 11U);
         for (std::size_t i = 0; i < word.size(); ++i) {
@@ -145,9 +152,9 @@ TEST_P(ListInvariants, HintsDefineWithoutGivingTheWordAway) {
     std::set<Text> seen;
     std::size_t longest = 0;
     for (std::size_t i = 0; i < language.hints.size(); ++i) {
-        const TextView hint = language.hints[i];
+        const Text& hint = language.hints[i];
         const std::string shown = platform::ToUtf8(hint);
-        EXPECT_TRUE(seen.insert(Text(hint)).second) << "twice: " << shown;
+        EXPECT_TRUE(seen.insert(hint).second) << "twice: " << shown;
         EXPECT_GE(hint.size(), language.shortestHint) << shown;
         EXPECT_LE(hint.size(), language.longestHint) << shown;
         EXPECT_EQ(Lower(hint).find(Lower(language.words[i])), Text::npos) << "gives away its word: " << shown;
@@ -160,22 +167,23 @@ TEST_P(ListInvariants, HintsDefineWithoutGivingTheWordAway) {
     }
     EXPECT_EQ(language.hints[language.longestHintPosition].size(), language.longestHint);
     EXPECT_EQ(std::count_if(language.hints.begin(), language.hints.end(),
-                            [&](const TextView hint) { return hint.size() == longest; }),
+                            [&](const Text& hint) { return hint.size() == longest; }),
               1)
         << "the longest hint is not unique";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ListInvariants,
-                         ::testing::Values(WordLists{"English", English().words, English().hints, 22, 145, 37,
-                                                     u""},
-                                           WordLists{"Hungarian", Hungarian().words, Hungarian().hints, 10,
-                                                     150, 45, u"áéíóöőúüűÁÉ\u2013"}),
+                         ::testing::Values(WordLists{"English", AsText(English().words),
+                                                     AsText(English().hints), 22, 145, 37, u""},
+                                           WordLists{"Hungarian", AsText(Hungarian().words),
+                                                     AsText(Hungarian().hints), 10, 150, 45,
+                                                     u"áéíóöőúüűÁÉ\u2013"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
-    const std::span<const TextView> hungarianWords = Hungarian().words;
-    const std::span<const TextView> hungarianHints = Hungarian().hints;
-    const TextView kecsege = hungarianHints[45];
+    const std::vector<Text> hungarianWords = AsText(Hungarian().words);
+    const std::vector<Text> hungarianHints = AsText(Hungarian().hints);
+    const Text& kecsege = hungarianHints[45];
     EXPECT_EQ(hungarianWords[45], u"kecsege");
     EXPECT_NE(kecsege.find(u'ő'), Text::npos);
     EXPECT_NE(kecsege.find(u'ű'), Text::npos);
@@ -185,10 +193,10 @@ TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
 }
 
 TEST(HungarianHints, UseEveryAccentedLetterTheLanguageWritesThem) {
-    const std::span<const TextView> hungarianHints = Hungarian().hints;
+    const std::vector<Text> hungarianHints = AsText(Hungarian().hints);
     for (char16_t letter : std::u16string_view(u"áéíóöőúüűÁÉ")) {
         EXPECT_TRUE(std::any_of(hungarianHints.begin(), hungarianHints.end(),
-                                [letter](const TextView hint) { return hint.find(letter) != TextView::npos; }))
+                                [letter](const Text& hint) { return hint.find(letter) != Text::npos; }))
             << "no hint writes " << platform::ToUtf8(Text(1, letter));
     }
 }
