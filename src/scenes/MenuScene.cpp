@@ -291,9 +291,12 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     } else {
         builder.Object("QuitButton").SetActive(false);
     }
-    // Escape closes the panels, as their back buttons do.
-    backButtons.insert(backButtons.begin(), "StatsCloseButton");
-    builder.GetScene().BindKey(platform::Key::Escape, backButtons);
+    // Escape closes the statistics card, then the panels, as their back buttons do.
+    std::vector<std::string> escape{"StatsCloseButton"};
+    for (std::string& back : backButtons) {
+        escape.push_back(std::move(back));
+    }
+    builder.GetScene().BindKey(platform::Key::Escape, std::move(escape));
 }
 
 } // namespace hangman::scenes
