@@ -35,4 +35,4 @@ add_link_options(-fno-rtti)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Small over fast: every phone downloads every byte, and a frame costs microseconds of it either way.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -flto -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")

@@ -31,7 +31,7 @@ void HintFlow::Enter(State state) {
     }
 }
 
-void HintFlow::Say(const platform::Text& message) {
+void HintFlow::Say(platform::TextView message) {
     if (speech != nullptr) {
         Host().Announce(message);
     }

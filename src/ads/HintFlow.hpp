@@ -40,7 +40,7 @@ private:
     void Update() override;
     void Progress(AdManager::RewardedProgress progress);
     void Enter(State state);
-    void Say(const platform::Text& message);
+    void Say(platform::TextView message);
     platform::Routine GiveUpOn(std::uint64_t request);
 
     const content::BoardTexts& texts_;

@@ -165,7 +165,7 @@ void BinaryRound::Update() {
     UpdateInput();
     ShowProgress();
     if (board.GameLost()) {
-        ShowResult(messages_.lost + board.Answer() + u"</color>", *board.loseMusic);
+        ShowResult(platform::Text(messages_.lost) + board.Answer() + u"</color>", *board.loseMusic);
     }
     if (board.GameWon()) {
         ShowResult(messages_.won, *board.winMusic);
@@ -173,7 +173,7 @@ void BinaryRound::Update() {
     board.Describe();
 }
 
-void BinaryRound::ShowResult(const platform::Text& message, platform::SceneObject& music) {
+void BinaryRound::ShowResult(platform::TextView message, platform::SceneObject& music) {
     board.winorlose->SetText(message);
     gameMusic->SetActive(false);
     board.winorlose->SetEnabled(true);

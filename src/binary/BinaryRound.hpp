@@ -43,7 +43,7 @@ private:
     bool IsletterInChosenWord(char16_t currentAnswer);
     void DisplayCorrectChars(char16_t correctChar);
     void DisplayWrongCharacter();
-    void ShowResult(const platform::Text& message, platform::SceneObject& music);
+    void ShowResult(platform::TextView message, platform::SceneObject& music);
     void Log(char16_t letter, platform::TextView suffix);
 
     platform::SceneHost& host_;

@@ -6,11 +6,11 @@
 
 namespace hangman::content {
 
-// A bank position is empty (null) until it is filled; a filled one points at a constant text.
-using BankPositions = std::vector<const platform::Text*>;
+// A bank position is empty (null) until it is filled; a filled one points at a constant text (UTF-8).
+using BankPositions = std::vector<const std::string_view*>;
 
 // Stores a reference to every text, position 0 first; calling it again stores the same.
-inline void FillPositions(BankPositions& positions, std::span<const platform::Text> texts) {
+inline void FillPositions(BankPositions& positions, std::span<const std::string_view> texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         positions[i] = &texts[i];
     }

@@ -4,7 +4,7 @@
 
 namespace hangman::content {
 
-const platform::Text& CountedForm(const Counted& text, long long count) {
+platform::TextView CountedForm(const Counted& text, long long count) {
     if (count == 0) {
         return text.zero;
     }

@@ -2,9 +2,9 @@
 
 namespace hangman::engine {
 
-void LabelPart::SetText(platform::Text text) {
+void LabelPart::SetText(platform::TextView text) {
     if (text != text_) {
-        text_ = std::move(text);
+        text_ = text;
         ++revision_;
         owner_.Changed();
     }
@@ -126,9 +126,9 @@ void ObjectNode::Place(float extraHeight) {
     }
 }
 
-void ObjectNode::SetAccessibleName(platform::Text name) {
+void ObjectNode::SetAccessibleName(platform::TextView name) {
     if (name != access_.name) {
-        access_.name = std::move(name);
+        access_.name = name;
         ++accessRevision_;
         Changed();
     }

@@ -17,7 +17,7 @@ class LabelPart final : public platform::TextLabel {
 public:
     explicit LabelPart(ObjectNode& owner) : owner_(owner) {}
 
-    void SetText(platform::Text text) override;
+    void SetText(platform::TextView text) override;
     const platform::Text& GetText() const override { return text_; }
     void SetEnabled(bool enabled) override;
     bool IsEnabled() const override { return enabled_; }
@@ -90,7 +90,7 @@ public:
     bool IsActive() const override { return active_; }
     void SetMark(platform::Mark mark) override;
     platform::Mark GetMark() const override { return mark_; }
-    void SetAccessibleName(platform::Text name) override;
+    void SetAccessibleName(platform::TextView name) override;
     const platform::Text& AccessibleName() const override { return access_.name; }
     platform::TextLabel* Label() override { return label_.get(); }
     platform::Button* GetButton() override { return button_.get(); }

@@ -1,6 +1,5 @@
 #include "houseads/HouseAdService.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -12,7 +11,7 @@ namespace {
 
 void SetText(platform::SceneObject* object, platform::TextView text) {
     if (object != nullptr && object->Label() != nullptr) {
-        object->Label()->SetText(platform::Text(text));
+        object->Label()->SetText(text);
     }
 }
 
@@ -109,11 +108,11 @@ void HouseAdService::Tick(double now) {
     now_ = now;
     // Take what is due first: an action may schedule more, for a later tick.
     std::vector<Pending> due;
-    auto notDue = std::stable_partition(pending_.begin(), pending_.end(), [now](const Pending& pending) {
-        return pending.dueAt <= now + 1e-9;
-    });
-    std::move(pending_.begin(), notDue, std::back_inserter(due));
-    pending_.erase(pending_.begin(), notDue);
+    std::vector<Pending> later;
+    for (Pending& pending : pending_) {
+        (pending.dueAt <= now + 1e-9 ? due : later).push_back(std::move(pending));
+    }
+    pending_ = std::move(later);
     for (Pending& pending : due) {
         pending.action();
     }

@@ -25,7 +25,7 @@ public:
     virtual void SetMark(Mark mark) = 0;
     virtual Mark GetMark() const = 0;
     // What a screen reader calls the object; empty, its label's text stands for it.
-    virtual void SetAccessibleName(Text name) = 0;
+    virtual void SetAccessibleName(TextView name) = 0;
     virtual const Text& AccessibleName() const = 0;
 
     // The text label or button this object carries, or null.
@@ -42,7 +42,7 @@ class TextLabel {
 public:
     virtual ~TextLabel() = default;
 
-    virtual void SetText(Text text) = 0;
+    virtual void SetText(TextView text) = 0;
     virtual const Text& GetText() const = 0;
     // A disabled label is not drawn; its object stays as it is.
     virtual void SetEnabled(bool enabled) = 0;

@@ -56,7 +56,8 @@ platform::Text MissesReading(const content::AccessibleTexts& texts, std::span<co
             Join(letters, LetterReading(texts, miss), u", ");
         }
     }
-    platform::Text reading = letters.empty() ? texts.noMisses : platform::Filled(texts.misses, letters);
+    platform::Text reading =
+        letters.empty() ? platform::Text(texts.noMisses) : platform::Filled(texts.misses, letters);
     return reading + u" " + content::CountedText(texts.guessesLeft, guessesLeft);
 }
 

@@ -36,10 +36,10 @@ void RoundBoard::LookUp() {
 
 void RoundBoard::ChooseWord() {
     int r = host_.RandomBelow(static_cast<int>(banks_.words.size()));
-    const platform::Text* word = banks_.words[static_cast<std::size_t>(r)];
-    const platform::Text* hint = banks_.hints[static_cast<std::size_t>(r)];
-    answer_ = word != nullptr ? *word : platform::Text{};
-    answerDescription_ = hint != nullptr ? *hint : platform::Text{};
+    const std::string_view* word = banks_.words[static_cast<std::size_t>(r)];
+    const std::string_view* hint = banks_.hints[static_cast<std::size_t>(r)];
+    answer_ = word != nullptr ? platform::FromUtf8(*word) : platform::Text{};
+    answerDescription_ = hint != nullptr ? platform::FromUtf8(*hint) : platform::Text{};
     for (std::size_t i = 0; i < answer_.size() && i < hangmanWords_.size(); ++i) {
         hangmanWords_[i]->SetActive(true);
     }
@@ -136,7 +136,7 @@ void RoundBoard::RevealRest() {
     }
 }
 
-void RoundBoard::ShowResult(const platform::Text& message, platform::SceneObject& music) {
+void RoundBoard::ShowResult(platform::TextView message, platform::SceneObject& music) {
     WinOrLosePanel->SetActive(true);
     winorlose->SetText(message);
     winorlose->SetEnabled(true);

@@ -20,8 +20,8 @@ inline constexpr std::size_t kWrongLetters = 6;
 
 // The word and hint positions of a controller's own bank pair.
 struct BankPair {
-    std::span<const platform::Text* const> words;
-    std::span<const platform::Text* const> hints;
+    std::span<const std::string_view* const> words;
+    std::span<const std::string_view* const> hints;
 };
 
 // The board and round state that every round controller works on, with the operations they share.
@@ -60,7 +60,7 @@ public:
     // the round is won exactly when every position has been found.
     void RevealSlot(std::size_t position, char16_t shown);
     // Shows the result panel with the message, enables the result label and switches the music on.
-    void ShowResult(const platform::Text& message, platform::SceneObject& music);
+    void ShowResult(platform::TextView message, platform::SceneObject& music);
     // Marks the result panel as a win or a loss, for the front end's look; the first mark of a round
     // tells finished, with the misses it took. A loss shows the letters that were not found in their
     // slots, marked as revealed, without counting them as found.

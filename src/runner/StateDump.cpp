@@ -84,7 +84,8 @@ void Merge(std::vector<platform::StateSection>& sections, platform::StateSection
         std::find_if(sections.begin(), sections.end(),
                      [&section](const platform::StateSection& known) { return known.name == section.name; });
     if (named == sections.end()) {
-        named = sections.insert(sections.end(), platform::StateSection{std::move(section.name), {}});
+        sections.push_back(platform::StateSection{std::move(section.name), {}});
+        named = std::prev(sections.end());
     }
     for (platform::StateSection::Field& field : section.fields) {
         auto same = std::find_if(

@@ -106,7 +106,7 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
              .parent = "AdOverlay",
              .rect = earned ? places.closeEarned : places.closePlaying,
              .style = Style::Button,
-             .text = content::English().ads.close,
+             .text = platform::Text(content::English().ads.close),
              .anchor = earned ? places.bottom : engine::Anchor::Top},
         };
     });

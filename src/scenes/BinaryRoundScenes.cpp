@@ -58,7 +58,7 @@ std::vector<Widget> BinaryInputWidgets(const content::Language& language, engine
          .name = "CodeCardButton",
          .rect = {right - kWordButtonWidth, kInputAreaTop + down, kWordButtonWidth, 48},
          .style = Style::BarButton,
-         .text = language.codeEntry.codes},
+         .text = platform::Text(language.codeEntry.codes)},
         {.kind = Kind::Text,
          .name = "CodeProgressLabel",
          .rect = {left, kInputAreaTop + 50 + down, room - kWordButtonWidth - kMargin, 24},
@@ -81,13 +81,13 @@ std::vector<Widget> BinaryInputWidgets(const content::Language& language, engine
          .name = "DeleteButton",
          .rect = {del, keysTop, 64 * digits, keyHeight},
          .style = Style::Key,
-         .text = language.codeEntry.deleteDigit,
-         .accessibleName = language.access.deleteDigit},
+         .text = platform::Text(language.codeEntry.deleteDigit),
+         .accessibleName = platform::Text(language.access.deleteDigit)},
         {.kind = Kind::Button,
          .name = "SubmitButton",
          .rect = {right - kWordButtonWidth, keysTop, kWordButtonWidth, keyHeight},
          .style = Style::PrimaryButton,
-         .text = texts.submit},
+         .text = platform::Text(texts.submit)},
         {.kind = Kind::Sound, .name = "GameMusic", .active = false, .sound = Cue::Music},
     };
 }
@@ -148,25 +148,26 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language, engine::C
     constexpr std::size_t kRows = 13;
     constexpr float kHeight = 272;
     const CodeCardPlaces places = CodeCardPlacesFor(canvas);
-    std::vector<Widget> widgets = DialogWidgets({.panel = "CodeCardPanel",
-                                                 .card = "CodeCard",
-                                                 .cardRect = places.card,
-                                                 .accessibleName = language.codeEntry.cardTitle,
-                                                 .canvasWidth = canvas.width},
-                                                {
-                                                    {.kind = Kind::Text,
-                                                     .name = "CodeCardTitle",
-                                                     .parent = "CodeCard",
-                                                     .rect = places.title,
-                                                     .style = Style::Title,
-                                                     .text = language.codeEntry.cardTitle},
-                                                    {.kind = Kind::Button,
-                                                     .name = "CodeCardCloseButton",
-                                                     .parent = "CodeCard",
-                                                     .rect = places.close,
-                                                     .style = Style::Button,
-                                                     .text = language.codeEntry.close},
-                                                });
+    std::vector<Widget> widgets =
+        DialogWidgets({.panel = "CodeCardPanel",
+                       .card = "CodeCard",
+                       .cardRect = places.card,
+                       .accessibleName = platform::Text(language.codeEntry.cardTitle),
+                       .canvasWidth = canvas.width},
+                      {
+                          {.kind = Kind::Text,
+                           .name = "CodeCardTitle",
+                           .parent = "CodeCard",
+                           .rect = places.title,
+                           .style = Style::Title,
+                           .text = platform::Text(language.codeEntry.cardTitle)},
+                          {.kind = Kind::Button,
+                           .name = "CodeCardCloseButton",
+                           .parent = "CodeCard",
+                           .rect = places.close,
+                           .style = Style::Button,
+                           .text = platform::Text(language.codeEntry.close)},
+                      });
     // Two columns of letters and their codes, A to M and N to Z.
     for (std::size_t column = 0; column < 2; ++column) {
         const float left = places.columnsLeft + static_cast<float>(column) * 148;

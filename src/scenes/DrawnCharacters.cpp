@@ -16,7 +16,7 @@ namespace {
 // The lists below name each text of these; a text added to one must join its list.
 template <class Texts>
 constexpr bool HasTexts(std::size_t count) {
-    return sizeof(Texts) == count * sizeof(platform::Text);
+    return sizeof(Texts) == count * sizeof(platform::TextView);
 }
 static_assert(HasTexts<content::LetterRoundTexts>(2) && HasTexts<content::BinaryRoundTexts>(6) &&
                   HasTexts<content::BoardTexts>(15) && HasTexts<content::CodeEntryTexts>(4) &&
@@ -51,11 +51,11 @@ public:
         }
     }
     void Add(const content::Language& language) {
-        for (const platform::Text& word : language.words) {
-            AddBothCases(word);
+        for (const std::string_view word : language.words) {
+            AddBothCases(platform::FromUtf8(word));
         }
-        for (const platform::Text& hint : language.hints) {
-            Add(hint);
+        for (const std::string_view hint : language.hints) {
+            Add(platform::FromUtf8(hint));
         }
         for (const std::string_view row : language.keyboard) {
             AddBothCases(platform::FromUtf8(row));
@@ -68,50 +68,50 @@ public:
         const content::RecordTexts& record = language.record;
         const content::AdTexts& ads = language.ads;
         // Every text but the record's chart, which is only read out.
-        for (const platform::Text* text : {&lost,
-                                           &won,
-                                           &binary.lost,
-                                           &binary.won,
-                                           &binary.formatError,
-                                           &binary.progress,
-                                           &binary.letter,
-                                           &binary.noLetter,
-                                           &board.title,
-                                           &board.menu,
-                                           &board.newRound,
-                                           &board.misses,
-                                           &board.hint,
-                                           &board.hideHint,
-                                           &board.submit,
-                                           &board.shift,
-                                           &board.codeHelp,
-                                           &board.letterHelp,
-                                           &board.pickFirst,
-                                           &board.hintLoading,
-                                           &board.hintNoAd,
-                                           &board.hintClosedEarly,
-                                           &board.showHint,
-                                           &entry.deleteDigit,
-                                           &entry.codes,
-                                           &entry.cardTitle,
-                                           &entry.close,
-                                           &menu.button,
-                                           &menu.caption,
-                                           &menu.letters,
-                                           &menu.binary,
-                                           &menu.back,
-                                           &menu.lettersAbout,
-                                           &menu.binaryAbout,
-                                           &record.streakLine,
-                                           &record.played,
-                                           &record.won,
-                                           &record.streak,
-                                           &record.best,
-                                           &record.byMisses,
-                                           &ads.countdown,
-                                           &ads.rewardEarned,
-                                           &ads.close,
-                                           &ads.closeEarned}) {
+        for (const platform::TextView* text : {&lost,
+                                               &won,
+                                               &binary.lost,
+                                               &binary.won,
+                                               &binary.formatError,
+                                               &binary.progress,
+                                               &binary.letter,
+                                               &binary.noLetter,
+                                               &board.title,
+                                               &board.menu,
+                                               &board.newRound,
+                                               &board.misses,
+                                               &board.hint,
+                                               &board.hideHint,
+                                               &board.submit,
+                                               &board.shift,
+                                               &board.codeHelp,
+                                               &board.letterHelp,
+                                               &board.pickFirst,
+                                               &board.hintLoading,
+                                               &board.hintNoAd,
+                                               &board.hintClosedEarly,
+                                               &board.showHint,
+                                               &entry.deleteDigit,
+                                               &entry.codes,
+                                               &entry.cardTitle,
+                                               &entry.close,
+                                               &menu.button,
+                                               &menu.caption,
+                                               &menu.letters,
+                                               &menu.binary,
+                                               &menu.back,
+                                               &menu.lettersAbout,
+                                               &menu.binaryAbout,
+                                               &record.streakLine,
+                                               &record.played,
+                                               &record.won,
+                                               &record.streak,
+                                               &record.best,
+                                               &record.byMisses,
+                                               &ads.countdown,
+                                               &ads.rewardEarned,
+                                               &ads.close,
+                                               &ads.closeEarned}) {
             Add(*text);
         }
         for (const content::HouseAdCard& card : ads.cards) {
@@ -133,8 +133,9 @@ std::u16string DrawnCharacters(std::span<const content::Language* const> languag
         characters.Add(*language);
     }
     const content::MenuTexts& menu = content::GameMenuTexts();
-    for (const platform::Text* text : {&menu.title, &menu.subtitle, &menu.quit, &menu.statistics, &menu.close,
-                                       &menu.motionSystem, &menu.motionOn, &menu.motionOff}) {
+    for (const platform::TextView* text :
+         {&menu.title, &menu.subtitle, &menu.quit, &menu.statistics, &menu.close, &menu.motionSystem,
+          &menu.motionOn, &menu.motionOff}) {
         characters.Add(*text);
     }
     const houseads::Texts adDefaults;

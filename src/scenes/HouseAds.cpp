@@ -23,15 +23,15 @@ std::optional<int> TargetOf(const content::HouseAdCard& card) {
 } // namespace
 
 houseads::Texts HouseAdTexts(const content::Language& language) {
-    houseads::Texts texts{.countdown = language.ads.countdown,
-                          .rewardEarned = language.ads.rewardEarned,
-                          .close = language.ads.close,
-                          .closeEarned = language.ads.closeEarned,
-                          .dialog = language.access.ad,
-                          .closeName = language.access.closeAd,
-                          .playing = language.access.adPlaying.other,
-                          .playingOne = language.access.adPlaying.one,
-                          .earned = language.access.rewardEarned};
+    houseads::Texts texts{.countdown = platform::Text(language.ads.countdown),
+                          .rewardEarned = platform::Text(language.ads.rewardEarned),
+                          .close = platform::Text(language.ads.close),
+                          .closeEarned = platform::Text(language.ads.closeEarned),
+                          .dialog = platform::Text(language.access.ad),
+                          .closeName = platform::Text(language.access.closeAd),
+                          .playing = platform::Text(language.access.adPlaying.other),
+                          .playingOne = platform::Text(language.access.adPlaying.one),
+                          .earned = platform::Text(language.access.rewardEarned)};
     for (const content::HouseAdCard& card : language.ads.cards) {
         texts.cards.push_back({platform::Text(card.banner), platform::Text(card.fullScreen), TargetOf(card)});
     }

@@ -182,12 +182,12 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
          .parent = guessBox.name,
          .rect = places.guess,
          .active = false,
-         .accessibleName = language.access.clearGuess},
+         .accessibleName = platform::Text(language.access.clearGuess)},
         {.kind = Kind::Button,
          .name = "SubmitButton",
          .rect = places.submit,
          .style = Style::PrimaryButton,
-         .text = texts.submit},
+         .text = platform::Text(texts.submit)},
         {.name = "SmallLetterKeys", .rect = places.keys, .keyboardLayer = true},
         {.name = "CapitalLetterKeys", .rect = places.keys, .active = false, .keyboardLayer = true},
     };
@@ -195,8 +195,8 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
                        .name = "ShiftButton",
                        .rect = places.shift,
                        .style = Style::ShiftKey,
-                       .text = texts.shift,
-                       .accessibleName = language.access.shift};
+                       .text = platform::Text(texts.shift),
+                       .accessibleName = platform::Text(language.access.shift)};
     std::size_t key = 0;
     for (std::string_view row : language.keyboard) {
         for (char letter : row) {

@@ -135,7 +135,7 @@ void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, con
                        .name = name + "Button",
                        .rect = {left, places.buttonTop, width, places.buttonHeight},
                        .style = Style::Button,
-                       .text = texts.button,
+                       .text = platform::Text(texts.button),
                        .anchor = places.middle,
                        .controls = panel,
                        .language = lang});
@@ -144,14 +144,14 @@ void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, con
                        .style = Style::Panel,
                        .anchor = places.middle,
                        .role = platform::Role::Group,
-                       .accessibleName = texts.caption,
+                       .accessibleName = platform::Text(texts.caption),
                        .language = lang});
     widgets.push_back({.kind = Kind::Text,
                        .name = name + "PanelCaption",
                        .parent = panel,
                        .rect = {left + 8, top + 6, width - 16, 24},
                        .style = Style::Caption,
-                       .text = texts.caption,
+                       .text = platform::Text(texts.caption),
                        .role = platform::Role::None});
     float buttonTop = top + 32;
     for (const SceneRow* round : column.rounds) {
@@ -162,14 +162,14 @@ void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, con
                            .parent = panel,
                            .rect = {left + 8, buttonTop, width - 16, kRoundButtonHeight},
                            .style = Style::PrimaryButton,
-                           .text = letters ? texts.letters : texts.binary,
+                           .text = platform::Text(letters ? texts.letters : texts.binary),
                            .language = lang});
         widgets.push_back({.kind = Kind::Text,
                            .name = button + "About",
                            .parent = panel,
                            .rect = {left, buttonTop + kRoundButtonHeight, width, kAboutHeight},
                            .style = Style::Caption,
-                           .text = letters ? texts.lettersAbout : texts.binaryAbout,
+                           .text = platform::Text(letters ? texts.lettersAbout : texts.binaryAbout),
                            .language = lang});
         buttonTop += kRoundButtonHeight + kAboutHeight + 2;
     }
@@ -178,7 +178,7 @@ void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, con
                        .parent = panel,
                        .rect = {left + 8, top + 190, width - 16, 48},
                        .style = Style::Button,
-                       .text = texts.back,
+                       .text = platform::Text(texts.back),
                        .language = lang});
 }
 
@@ -206,13 +206,13 @@ std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns, engi
          .name = "TitleLabel",
          .rect = places.title,
          .style = Style::MenuTitle,
-         .text = texts.title,
+         .text = platform::Text(texts.title),
          .role = platform::Role::Heading},
         {.kind = Kind::Text,
          .name = "SubtitleLabel",
          .rect = places.subtitle,
          .style = Style::Caption,
-         .text = texts.subtitle},
+         .text = platform::Text(texts.subtitle)},
     };
     AddPicture(widgets, places);
     const auto count = static_cast<float>(columns.size());
@@ -225,13 +225,13 @@ std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns, engi
                        .name = "StatsButton",
                        .rect = places.statistics,
                        .style = Style::Button,
-                       .text = texts.statistics,
+                       .text = platform::Text(texts.statistics),
                        .anchor = places.bottom});
     widgets.push_back({.kind = Kind::Button,
                        .name = "QuitButton",
                        .rect = places.quit,
                        .style = Style::Button,
-                       .text = texts.quit,
+                       .text = platform::Text(texts.quit),
                        .anchor = places.bottom});
     return widgets;
 }
@@ -291,9 +291,12 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     } else {
         builder.Object("QuitButton").SetActive(false);
     }
-    // Escape closes the panels, as their back buttons do.
-    backButtons.insert(backButtons.begin(), "StatsCloseButton");
-    builder.GetScene().BindKey(platform::Key::Escape, backButtons);
+    // Escape closes the statistics card, then the panels, as their back buttons do.
+    std::vector<std::string> escape{"StatsCloseButton"};
+    for (std::string& back : backButtons) {
+        escape.push_back(std::move(back));
+    }
+    builder.GetScene().BindKey(platform::Key::Escape, std::move(escape));
 }
 
 } // namespace hangman::scenes

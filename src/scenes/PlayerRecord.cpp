@@ -52,7 +52,7 @@ save::Catalogue CatalogueOf(const SceneRegistry& scenes) {
 }
 
 platform::Text StreakLine(const content::RecordTexts& texts, const save::KindStats& stats) {
-    return Fill(texts.streakLine, {stats.streak, stats.bestStreak});
+    return Fill(platform::Text(texts.streakLine), {stats.streak, stats.bestStreak});
 }
 
 platform::StateSection SettingsSection(const save::State& state) {

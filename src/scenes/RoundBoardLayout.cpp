@@ -66,18 +66,18 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
          .name = "MenuButton",
          .rect = {kMargin, kTitleRowTop, barButton, 48},
          .style = Style::BarButton,
-         .text = texts.menu},
+         .text = platform::Text(texts.menu)},
         {.kind = Kind::Text,
          .name = "TitleLabel",
          .rect = {titleX, kTitleRowTop, left - 2 * titleX, 48},
          .style = Style::Title,
-         .text = texts.title,
+         .text = platform::Text(texts.title),
          .role = platform::Role::Heading},
         {.kind = Kind::Button,
          .name = "NewRoundButton",
          .rect = {left - kMargin - barButton, kTitleRowTop, barButton, 48},
          .style = Style::BarButton,
-         .text = texts.newRound},
+         .text = platform::Text(texts.newRound)},
         // The figure and the misses are read as a whole, as the board sets their names.
         {.name = "FigureFrame", .rect = figure, .style = Style::Panel, .role = platform::Role::Text},
     };
@@ -93,7 +93,7 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
                        .parent = "WrongLettersPanel",
                        .rect = {misses + 8, 110, 144, 20},
                        .style = Style::Caption,
-                       .text = texts.misses,
+                       .text = platform::Text(texts.misses),
                        .role = platform::Role::None});
     for (int i = 0; i < 6; ++i) {
         const int column = i % 3;
@@ -111,12 +111,12 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
                        .name = "HintButton",
                        .rect = {misses, hintButtonTop, kMissesWidth, 48},
                        .style = Style::AccentButton,
-                       .text = texts.hint});
+                       .text = platform::Text(texts.hint)});
     widgets.push_back({.kind = Kind::Button,
                        .name = "ShowHintButton",
                        .rect = {misses, hintButtonTop, kMissesWidth, 48},
                        .style = Style::AccentButton,
-                       .text = texts.showHint,
+                       .text = platform::Text(texts.showHint),
                        .active = false});
     widgets.push_back({.kind = Kind::Text,
                        .name = "HelpLabel",
@@ -132,8 +132,8 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
                        .parent = "HintLabel",
                        .rect = {16 + bandWidth - 48, bandTop, 48, 48},
                        .style = Style::IconButton,
-                       .text = texts.hideHint,
-                       .accessibleName = access.hideHint});
+                       .text = platform::Text(texts.hideHint),
+                       .accessibleName = platform::Text(access.hideHint)});
     return widgets;
 }
 
@@ -196,8 +196,9 @@ engine::Rect InputArea(engine::CanvasSize canvas) {
     return {0, top, engine::kCanvasWidth, canvas.height - top};
 }
 
-void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, platform::Text help) {
-    PlaceForCanvas(builder, [&language, help = std::move(help)](engine::CanvasSize canvas) {
+void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language,
+                   platform::TextView help) {
+    PlaceForCanvas(builder, [&language, help = platform::Text(help)](engine::CanvasSize canvas) {
         return BoardWidgets(language.board, language.access, help, canvas);
     });
     PlaceForCanvas(builder, SlotWidgets);
@@ -226,7 +227,7 @@ std::vector<Widget> ResultWidgets(const content::Language& language, engine::Can
                           .card = "ResultCard",
                           .cardRect = card,
                           .cardAnchor = anchor,
-                          .accessibleName = language.access.result,
+                          .accessibleName = platform::Text(language.access.result),
                           .initialFocus = "ResultLabel",
                           .canvasWidth = canvas.width},
                          {
@@ -245,13 +246,13 @@ std::vector<Widget> ResultWidgets(const content::Language& language, engine::Can
                               .parent = "ResultCard",
                               .rect = {card.x + 16, card.y + 132, button, 52},
                               .style = Style::PrimaryButton,
-                              .text = texts.newRound},
+                              .text = platform::Text(texts.newRound)},
                              {.kind = Kind::Button,
                               .name = "ResultMenuButton",
                               .parent = "ResultCard",
                               .rect = {card.x + 28 + button, card.y + 132, button, 52},
                               .style = Style::Button,
-                              .text = texts.menu},
+                              .text = platform::Text(texts.menu)},
                              {.kind = Kind::Sound, .name = "WinMusic", .active = false, .sound = Cue::Win},
                              {.kind = Kind::Sound, .name = "LoseMusic", .active = false, .sound = Cue::Lose},
                          });

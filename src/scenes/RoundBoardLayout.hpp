@@ -12,7 +12,7 @@ namespace hangman::scenes {
 // The parts of the board every round scene has: top bar, gallows and figure, wrong letters, hint,
 // letter slots. The input area below the slots is each round's own; the result panel goes last, on top.
 // The help line is the round's own: how to guess in it.
-void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, platform::Text help);
+void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, platform::TextView help);
 void AddResultPanel(engine::SceneBuilder& builder, const content::Language& language);
 
 // Binds the board's public fields to the objects of the scene.

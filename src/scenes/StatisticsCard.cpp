@@ -64,7 +64,7 @@ StatsPlaces PlacesFor(engine::CanvasSize canvas) {
 }
 
 // Motion::On reduces motion: the caption says what the player sees, "Motion: off".
-const platform::Text& MotionCaption(const content::MenuTexts& texts, save::Motion motion) {
+platform::TextView MotionCaption(const content::MenuTexts& texts, save::Motion motion) {
     switch (motion) {
     case save::Motion::System:
         break;
@@ -99,7 +99,9 @@ platform::Text Spoken(platform::Text caption) {
 
 platform::Text Number(std::int64_t n) { return platform::FromUtf8(std::to_string(n)); }
 
-platform::Text Row(const platform::Text& caption, std::int64_t n) { return caption + u" " + Number(n); }
+platform::Text Row(platform::TextView caption, std::int64_t n) {
+    return platform::Text(caption) + u" " + Number(n);
+}
 
 platform::Text ChartReading(const content::RecordTexts& texts, const save::KindStats& stats) {
     platform::Text list;
@@ -107,7 +109,7 @@ platform::Text ChartReading(const content::RecordTexts& texts, const save::KindS
         list += (misses == 0 ? u"" : u", ") + Number(static_cast<std::int64_t>(misses)) + u": " +
                 Number(stats.winsByMisses[misses]);
     }
-    platform::Text reading = texts.chart;
+    platform::Text reading(texts.chart);
     if (const std::size_t at = reading.find(u"{}"); at != platform::Text::npos) {
         reading.replace(at, 2, list);
     }
@@ -120,29 +122,30 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
     const float chartHeight = places.chartHeight;
     const content::Language& language = *row.language;
     const content::RecordTexts& texts = language.record;
-    const platform::Text& kindCaption =
+    const platform::TextView kindCaption =
         *row.round == content::RoundKind::Letters ? language.menu.letters : language.menu.binary;
     const std::string column = "Stats_" + KindKey(language, *row.round);
     const std::string lang(language.tag);
-    widgets.push_back({.name = column,
-                       .parent = "StatsCard",
-                       .rect = {left, places.top, width, chartTop + chartHeight + 12 - places.top},
-                       .role = platform::Role::Group,
-                       .accessibleName = language.menu.button + u", " + kindCaption,
-                       .language = lang});
+    widgets.push_back(
+        {.name = column,
+         .parent = "StatsCard",
+         .rect = {left, places.top, width, chartTop + chartHeight + 12 - places.top},
+         .role = platform::Role::Group,
+         .accessibleName = platform::Text(language.menu.button) + u", " + platform::Text(kindCaption),
+         .language = lang});
     widgets.push_back({.kind = Kind::Text,
                        .name = column + "_Language",
                        .parent = column,
                        .rect = {left, places.top + 2, width, 22},
                        .style = Style::Caption,
-                       .text = language.menu.button,
+                       .text = platform::Text(language.menu.button),
                        .role = platform::Role::None});
     widgets.push_back({.kind = Kind::Text,
                        .name = column + "_Kind",
                        .parent = column,
                        .rect = {left, places.top + 22, width, 24},
                        .style = Style::Figures,
-                       .text = kindCaption,
+                       .text = platform::Text(kindCaption),
                        .role = platform::Role::None});
     std::array rows{Row(texts.played, stats.played), Row(texts.won, stats.won),
                     Row(texts.streak, stats.streak), Row(texts.best, stats.bestStreak)};
@@ -192,7 +195,7 @@ std::vector<Widget> CardWidgets(const SceneServices& services, engine::CanvasSiz
                                                  .card = "StatsCard",
                                                  .cardRect = places.card,
                                                  .cardAnchor = places.anchor,
-                                                 .accessibleName = texts.statistics,
+                                                 .accessibleName = platform::Text(texts.statistics),
                                                  .initialFocus = "StatsTitle",
                                                  .canvasWidth = canvas.width},
                                                 {{.kind = Kind::Text,
@@ -200,7 +203,7 @@ std::vector<Widget> CardWidgets(const SceneServices& services, engine::CanvasSiz
                                                   .parent = "StatsCard",
                                                   .rect = places.title,
                                                   .style = Style::Title,
-                                                  .text = texts.statistics,
+                                                  .text = platform::Text(texts.statistics),
                                                   .role = platform::Role::Heading}});
     std::vector<const SceneRow*> rounds;
     for (const SceneRow& row : services.scenes) {
@@ -232,25 +235,25 @@ std::vector<Widget> CardWidgets(const SceneServices& services, engine::CanvasSiz
                            .rect = {left, places.ChartTop() + places.chartHeight + 22,
                                     static_cast<float>(end - first) * (width + kGap) - kGap, 22},
                            .style = Style::Caption,
-                           .text = rounds[first]->language->record.byMisses,
+                           .text = platform::Text(rounds[first]->language->record.byMisses),
                            .role = platform::Role::None});
         first = end;
     }
     // Its caption says the choice it stands at, and so does its name.
-    const platform::Text& motion = MotionCaption(texts, services.keeper.Current().settings.reducedMotion);
+    const platform::TextView motion = MotionCaption(texts, services.keeper.Current().settings.reducedMotion);
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsMotionButton",
                        .parent = "StatsCard",
                        .rect = places.motion,
                        .style = Style::Button,
-                       .text = motion,
-                       .accessibleName = Spoken(motion)});
+                       .text = platform::Text(motion),
+                       .accessibleName = Spoken(platform::Text(motion))});
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsCloseButton",
                        .parent = "StatsCard",
                        .rect = places.close,
                        .style = Style::Button,
-                       .text = texts.close});
+                       .text = platform::Text(texts.close)});
     return widgets;
 }
 
@@ -269,9 +272,9 @@ void AddStatisticsCard(engine::SceneBuilder& builder, const SceneServices& servi
         } else {
             services.keeper.SetReducedMotion(next);
         }
-        const platform::Text& caption = MotionCaption(content::GameMenuTexts(), next);
+        const platform::TextView caption = MotionCaption(content::GameMenuTexts(), next);
         motion.Label()->SetText(caption);
-        motion.SetAccessibleName(Spoken(caption));
+        motion.SetAccessibleName(Spoken(platform::Text(caption)));
         host.Announce(motion.AccessibleName());
     });
 }

@@ -20,22 +20,26 @@ platform::Role DefaultRole(Widget::Kind kind) {
 
 } // namespace
 
-std::vector<Widget> DialogWidgets(const Dialog& dialog, const std::vector<Widget>& content) {
-    std::vector<Widget> widgets{{.name = dialog.panel,
-                                 .rect = {0, 0, dialog.canvasWidth, engine::kCanvasHeight},
-                                 .style = view::StyleId::Dim,
-                                 .active = false,
-                                 .modal = true,
-                                 .anchor = engine::Anchor::Fill,
-                                 .role = platform::Role::Dialog,
-                                 .accessibleName = dialog.accessibleName,
-                                 .initialFocus = dialog.initialFocus},
-                                {.name = dialog.card,
-                                 .parent = dialog.panel,
-                                 .rect = dialog.cardRect,
-                                 .style = view::StyleId::Card,
-                                 .anchor = dialog.cardAnchor}};
-    widgets.insert(widgets.end(), content.begin(), content.end());
+std::vector<Widget> DialogWidgets(const Dialog& dialog, std::vector<Widget> content) {
+    std::vector<Widget> widgets;
+    widgets.reserve(content.size() + 2);
+    widgets.push_back({.name = dialog.panel,
+                       .rect = {0, 0, dialog.canvasWidth, engine::kCanvasHeight},
+                       .style = view::StyleId::Dim,
+                       .active = false,
+                       .modal = true,
+                       .anchor = engine::Anchor::Fill,
+                       .role = platform::Role::Dialog,
+                       .accessibleName = dialog.accessibleName,
+                       .initialFocus = dialog.initialFocus});
+    widgets.push_back({.name = dialog.card,
+                       .parent = dialog.panel,
+                       .rect = dialog.cardRect,
+                       .style = view::StyleId::Card,
+                       .anchor = dialog.cardAnchor});
+    for (Widget& widget : content) {
+        widgets.push_back(std::move(widget));
+    }
     return widgets;
 }
 

@@ -53,7 +53,7 @@ struct Dialog {
 
 // The panel, the card and then the content, whose widgets name the card (or one of its children) as
 // their parent.
-std::vector<Widget> DialogWidgets(const Dialog& dialog, const std::vector<Widget>& content);
+std::vector<Widget> DialogWidgets(const Dialog& dialog, std::vector<Widget> content);
 
 // Adds the widgets in order, taking what they hold; a later widget draws above an earlier one.
 void Place(engine::SceneBuilder& builder, std::span<Widget> widgets);

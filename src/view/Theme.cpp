@@ -35,7 +35,7 @@ using namespace palette;
 using Align = Style::Align;
 
 // Every style has its entry: a style added to StyleId and forgotten here fails to build (-Wswitch).
-Style Make(StyleId id) {
+constexpr Style Make(StyleId id) {
     const Style button{.fill = kWhite,
                        .border = kLine,
                        .text = kInk,
@@ -192,16 +192,14 @@ Style Make(StyleId id) {
     throw std::out_of_range("no such style");
 }
 
-const std::array<Style, kStyleCount>& Styles() {
-    static const std::array<Style, kStyleCount> styles = [] {
-        std::array<Style, kStyleCount> all{};
-        for (std::size_t i = 0; i < kStyleCount; ++i) {
-            all[i] = Make(static_cast<StyleId>(i));
-        }
-        return all;
-    }();
-    return styles;
-}
+// Worked out by the compiler: the module carries the table, not the code that fills it.
+constexpr std::array<Style, kStyleCount> kStyles = [] {
+    std::array<Style, kStyleCount> all{};
+    for (std::size_t i = 0; i < kStyleCount; ++i) {
+        all[i] = Make(static_cast<StyleId>(i));
+    }
+    return all;
+}();
 
 } // namespace
 
@@ -211,7 +209,7 @@ const Style& StyleForNumber(std::uint16_t number) {
     if (number >= kStyleCount) {
         throw std::out_of_range("no style number " + std::to_string(number) + " in the theme");
     }
-    return Styles()[number];
+    return kStyles[number];
 }
 
 } // namespace hangman::view

@@ -14,11 +14,20 @@ using platform::Text;
 
 std::vector<Text> Contents(const BankPositions& positions) {
     std::vector<Text> texts;
-    for (const Text* text : positions) {
+    for (const std::string_view* text : positions) {
         EXPECT_NE(text, nullptr);
-        texts.push_back(text != nullptr ? *text : Text{});
+        texts.push_back(text != nullptr ? platform::FromUtf8(*text) : Text{});
     }
     return texts;
+}
+
+// A language's list as the round reads it, in code units.
+std::vector<Text> AsText(std::span<const std::string_view> texts) {
+    std::vector<Text> converted;
+    for (const std::string_view text : texts) {
+        converted.push_back(platform::FromUtf8(text));
+    }
+    return converted;
 }
 
 template <class Bank>
@@ -31,7 +40,7 @@ auto Filled() {
 TEST(Banks, StartEmptyWithTheirPositionCount) {
     auto allEmpty = [](const auto& positions) {
         return std::all_of(positions.begin(), positions.end(),
-                           [](const Text* text) { return text == nullptr; });
+                           [](const std::string_view* text) { return text == nullptr; });
     };
     EXPECT_EQ(WordBank{}.words.size(), 62U);
     EXPECT_EQ(DescriptionBank{}.description.size(), 62U);
@@ -113,8 +122,8 @@ Text Lower(Text text) {
 
 struct WordLists {
     const char* name;
-    std::span<const Text> words;
-    std::span<const Text> hints;
+    std::vector<Text> words;
+    std::vector<Text> hints;
     std::size_t shortestHint;
     std::size_t longestHint;
     std::size_t longestHintPosition;
@@ -164,15 +173,16 @@ TEST_P(ListInvariants, HintsDefineWithoutGivingTheWordAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ListInvariants,
-                         ::testing::Values(WordLists{"English", English().words, English().hints, 22, 145, 37,
-                                                     u""},
-                                           WordLists{"Hungarian", Hungarian().words, Hungarian().hints, 10,
-                                                     150, 45, u"áéíóöőúüűÁÉ\u2013"}),
+                         ::testing::Values(WordLists{"English", AsText(English().words),
+                                                     AsText(English().hints), 22, 145, 37, u""},
+                                           WordLists{"Hungarian", AsText(Hungarian().words),
+                                                     AsText(Hungarian().hints), 10, 150, 45,
+                                                     u"áéíóöőúüűÁÉ\u2013"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
-    const std::span<const Text> hungarianWords = Hungarian().words;
-    const std::span<const Text> hungarianHints = Hungarian().hints;
+    const std::vector<Text> hungarianWords = AsText(Hungarian().words);
+    const std::vector<Text> hungarianHints = AsText(Hungarian().hints);
     const Text& kecsege = hungarianHints[45];
     EXPECT_EQ(hungarianWords[45], u"kecsege");
     EXPECT_NE(kecsege.find(u'ő'), Text::npos);
@@ -183,7 +193,7 @@ TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
 }
 
 TEST(HungarianHints, UseEveryAccentedLetterTheLanguageWritesThem) {
-    const std::span<const Text> hungarianHints = Hungarian().hints;
+    const std::vector<Text> hungarianHints = AsText(Hungarian().hints);
     for (char16_t letter : std::u16string_view(u"áéíóöőúüűÁÉ")) {
         EXPECT_TRUE(std::any_of(hungarianHints.begin(), hungarianHints.end(),
                                 [letter](const Text& hint) { return hint.find(letter) != Text::npos; }))

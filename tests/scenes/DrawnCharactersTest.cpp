@@ -14,8 +14,8 @@ namespace {
 using platform::Text;
 
 TEST(DrawnCharacters, HoldEveryTextOfALanguageWithoutItsMarkupOrPlaceholders) {
-    const std::array<Text, 1> words{u"Straße"};
-    const std::array<Text, 1> hints{u"Ein Weg \u201Ezum\u201C Gehen."};
+    const std::array<std::string_view, 1> words{"Straße"};
+    const std::array<std::string_view, 1> hints{"Ein Weg \u201Ezum\u201C Gehen."};
     content::Language language{};
     language.words = words;
     language.hints = hints;

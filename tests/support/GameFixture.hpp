@@ -53,8 +53,8 @@ protected:
     platform::Mark Mark(const std::string& name) { return Object(name).GetMark(); }
     const engine::Rect& Rect(const std::string& name) { return Object(name).Look().rect; }
     bool Pressable(const std::string& name) { return engine.IsPressable(Object(name)); }
-    void SetText(const std::string& name, std::u16string text) {
-        Object(name).LabelPartOrNull()->SetText(std::move(text));
+    void SetText(const std::string& name, platform::TextView text) {
+        Object(name).LabelPartOrNull()->SetText(text);
     }
 
     void Press(const std::string& name) {

@@ -5,134 +5,134 @@ namespace hangman::content {
 namespace {
 
 // The hint at a position defines the word at the same position.
-const std::array<platform::Text, 62> englishWords = {
-    u"narrow",     // 0
-    u"tenor",      // 1
-    u"termite",    // 2
-    u"bean",       // 3
-    u"Riesling",   // 4
-    u"hybrid",     // 5
-    u"chitin",     // 6
-    u"cauterize",  // 7
-    u"salicyl",    // 8
-    u"acid",       // 9
-    u"hemp",       // 10
-    u"melon",      // 11
-    u"flax",       // 12
-    u"celery",     // 13
-    u"radish",     // 14
-    u"colza",      // 15
-    u"precious",   // 16
-    u"homelike",   // 17
-    u"childish",   // 18
-    u"morning",    // 19
-    u"capon",      // 20
-    u"cockscomb",  // 21
-    u"rooster",    // 22
-    u"gabble",     // 23
-    u"prayer",     // 24
-    u"niggardly",  // 25
-    u"stunted",    // 26
-    u"piggy",      // 27
-    u"dirty",      // 28
-    u"pedestal",   // 29
-    u"column",     // 30
-    u"chipped",    // 31
-    u"sterlet",    // 32
-    u"monoecious", // 33
-    u"razor",      // 34
-    u"whip",       // 35
-    u"hilt",       // 36
-    u"sword",      // 37
-    u"harpoon",    // 38
-    u"hook",       // 39
-    u"patina",     // 40
-    u"rust",       // 41
-    u"ambush",     // 42
-    u"arbor",      // 43
-    u"lie",        // 44
-    u"silt",       // 45
-    u"frill",      // 46
-    u"foam",       // 47
-    u"soap",       // 48
-    u"latch",      // 49
-    u"gigantic",   // 50
-    u"hecatomb",   // 51
-    u"tea",        // 52
-    u"dinner",     // 53
-    u"eat",        // 54
-    u"barrette",   // 55
-    u"stirrup",    // 56
-    u"saddle",     // 57
-    u"snot",       // 58
-    u"nose",       // 59
-    u"eyes",       // 60
-    u"stiff",      // 61
+constexpr std::array<std::string_view, 62> englishWords = {
+    "narrow",     // 0
+    "tenor",      // 1
+    "termite",    // 2
+    "bean",       // 3
+    "Riesling",   // 4
+    "hybrid",     // 5
+    "chitin",     // 6
+    "cauterize",  // 7
+    "salicyl",    // 8
+    "acid",       // 9
+    "hemp",       // 10
+    "melon",      // 11
+    "flax",       // 12
+    "celery",     // 13
+    "radish",     // 14
+    "colza",      // 15
+    "precious",   // 16
+    "homelike",   // 17
+    "childish",   // 18
+    "morning",    // 19
+    "capon",      // 20
+    "cockscomb",  // 21
+    "rooster",    // 22
+    "gabble",     // 23
+    "prayer",     // 24
+    "niggardly",  // 25
+    "stunted",    // 26
+    "piggy",      // 27
+    "dirty",      // 28
+    "pedestal",   // 29
+    "column",     // 30
+    "chipped",    // 31
+    "sterlet",    // 32
+    "monoecious", // 33
+    "razor",      // 34
+    "whip",       // 35
+    "hilt",       // 36
+    "sword",      // 37
+    "harpoon",    // 38
+    "hook",       // 39
+    "patina",     // 40
+    "rust",       // 41
+    "ambush",     // 42
+    "arbor",      // 43
+    "lie",        // 44
+    "silt",       // 45
+    "frill",      // 46
+    "foam",       // 47
+    "soap",       // 48
+    "latch",      // 49
+    "gigantic",   // 50
+    "hecatomb",   // 51
+    "tea",        // 52
+    "dinner",     // 53
+    "eat",        // 54
+    "barrette",   // 55
+    "stirrup",    // 56
+    "saddle",     // 57
+    "snot",       // 58
+    "nose",       // 59
+    "eyes",       // 60
+    "stiff",      // 61
 };
 
-const std::array<platform::Text, 62> englishHints = {
-    u"The opposite of thick.",
-    u"The highest adult male singing voice.",
-    u"A pale, soft-bodied social insect that lives in large colonies and feeds on wood.",
-    u"The edible seed or pod of a climbing or bushy plant of the pea family.",
-    u"White grape variety with small grains and dense clusters.",
-    u"The offspring of two plants or animals of different species or varieties.",
-    u"The tough substance that forms the outer shell of insects and crustaceans.",
-    u"To burn the skin or flesh of a wound to stop bleeding or prevent infection.",
-    u"A chemical group derived from an acid first obtained from willow bark, the basis of aspirin.",
-    u"A compound which, when combined with an alkali or a metal, forms a salt. Usually a sour-tasting, corrosive substance.",
-    u"A tall plant grown for its tough fibres, used to make rope and coarse cloth.",
-    u"A large round fruit with sweet, juicy flesh and many seeds, growing on a trailing vine.",
-    u"A blue-flowered plant grown for its fibres, used to make linen, and for its oily seeds.",
-    u"A garden plant with long crisp stalks, eaten raw or cooked as a vegetable.",
-    u"A small plant with a crisp, peppery, usually red root eaten raw in salads.",
-    u"Rape, a plant of the cabbage family with bright yellow flowers, grown for its oil-rich seeds.",
-    u"Of great value; not to be wasted or treated carelessly.",
-    u"Comfortable and familiar, like one's own house.",
-    u"Behaving in a silly, immature way that suits a small child rather than an adult.",
-    u"The time of day after dawn.",
-    u"A male chicken that has been castrated to improve the quality of its meat.",
-    u"The fleshy red crest on top of the head of a domestic cock.",
-    u"An adult male domestic chicken; a cock.",
-    u"To talk rapidly and unintelligibly.",
-    u"A solemn request or words of thanks addressed to God or a god.",
-    u"Unwilling to spend or give; stingy and mean.",
-    u"Prevented from growing or developing properly; undersized.",
-    u"A child's word for a pig, especially a little one.",
-    u"Covered or marked with mud, dust or stains; not clean.",
-    u"The base or support on which a statue or column stands.",
-    u"An upright pillar, usually round, that supports a roof or stands alone as a monument.",
-    u"Having a small piece broken off the edge or surface.",
-    u"A small sturgeon of the Danube, Volga and other rivers of eastern Europe, prized for its flesh and caviar.",
-    u"Having male and female flowers on the same individual plant.",
-    u"A sharp-bladed instrument for shaving hair from the skin.",
-    u"A strip of leather or cord fastened to a handle, used for driving animals or for beating.",
-    u"The handle of a sword or dagger.",
-    u"A weapon with a long metal blade and a hilt with a hand guard, used for thrusting or striking and now typically worn as part of ceremonial dress.",
-    u"A barbed spear attached to a rope, thrown or fired to catch whales and large fish.",
-    u"A curved or bent piece of metal for catching fish or for hanging things on.",
-    u"A green or brown film that forms on the surface of bronze or copper with age.",
-    u"The reddish-brown flaky coating that forms on iron or steel exposed to air and moisture.",
-    u"A surprise attack by people lying in wait in a concealed position.",
-    u"A shady garden shelter formed by trees, climbing plants or vines trained over a framework.",
-    u"To be in or take a flat, resting position on a surface.",
-    u"Fine sand, clay or soil carried by running water and deposited as sediment.",
-    u"A strip of gathered or pleated fabric used as a decorative edging on clothing.",
-    u"A mass of small bubbles formed on or in a liquid.",
-    u"A substance used with water for washing and cleaning, made from fats and an alkali.",
-    u"A metal bar with a catch, used to fasten a door or gate.",
-    u"Of very great size or extent; huge.",
-    u"A great public sacrifice, originally of a hundred oxen, in ancient Greece; also, the slaughter of many victims.",
-    u"A hot drink made by pouring boiling water on the dried leaves of an Asian shrub.",
-    u"The main meal of the day, eaten in the evening or at midday.",
-    u"To put food into the mouth, chew and swallow it.",
-    u"A clip or bar for holding a woman's hair in place.",
-    u"A loop with a flat base hanging from each side of a saddle to support the rider's foot.",
-    u"A seat fastened on the back of a horse or other animal for a rider.",
-    u"An informal word for mucus from the nose.",
-    u"The part of the face above the mouth, used for breathing and smelling.",
-    u"The two organs of sight, set in the face.",
-    u"Not easily bent or changed in shape; rigid.",
+constexpr std::array<std::string_view, 62> englishHints = {
+    "The opposite of thick.",
+    "The highest adult male singing voice.",
+    "A pale, soft-bodied social insect that lives in large colonies and feeds on wood.",
+    "The edible seed or pod of a climbing or bushy plant of the pea family.",
+    "White grape variety with small grains and dense clusters.",
+    "The offspring of two plants or animals of different species or varieties.",
+    "The tough substance that forms the outer shell of insects and crustaceans.",
+    "To burn the skin or flesh of a wound to stop bleeding or prevent infection.",
+    "A chemical group derived from an acid first obtained from willow bark, the basis of aspirin.",
+    "A compound which, when combined with an alkali or a metal, forms a salt. Usually a sour-tasting, corrosive substance.",
+    "A tall plant grown for its tough fibres, used to make rope and coarse cloth.",
+    "A large round fruit with sweet, juicy flesh and many seeds, growing on a trailing vine.",
+    "A blue-flowered plant grown for its fibres, used to make linen, and for its oily seeds.",
+    "A garden plant with long crisp stalks, eaten raw or cooked as a vegetable.",
+    "A small plant with a crisp, peppery, usually red root eaten raw in salads.",
+    "Rape, a plant of the cabbage family with bright yellow flowers, grown for its oil-rich seeds.",
+    "Of great value; not to be wasted or treated carelessly.",
+    "Comfortable and familiar, like one's own house.",
+    "Behaving in a silly, immature way that suits a small child rather than an adult.",
+    "The time of day after dawn.",
+    "A male chicken that has been castrated to improve the quality of its meat.",
+    "The fleshy red crest on top of the head of a domestic cock.",
+    "An adult male domestic chicken; a cock.",
+    "To talk rapidly and unintelligibly.",
+    "A solemn request or words of thanks addressed to God or a god.",
+    "Unwilling to spend or give; stingy and mean.",
+    "Prevented from growing or developing properly; undersized.",
+    "A child's word for a pig, especially a little one.",
+    "Covered or marked with mud, dust or stains; not clean.",
+    "The base or support on which a statue or column stands.",
+    "An upright pillar, usually round, that supports a roof or stands alone as a monument.",
+    "Having a small piece broken off the edge or surface.",
+    "A small sturgeon of the Danube, Volga and other rivers of eastern Europe, prized for its flesh and caviar.",
+    "Having male and female flowers on the same individual plant.",
+    "A sharp-bladed instrument for shaving hair from the skin.",
+    "A strip of leather or cord fastened to a handle, used for driving animals or for beating.",
+    "The handle of a sword or dagger.",
+    "A weapon with a long metal blade and a hilt with a hand guard, used for thrusting or striking and now typically worn as part of ceremonial dress.",
+    "A barbed spear attached to a rope, thrown or fired to catch whales and large fish.",
+    "A curved or bent piece of metal for catching fish or for hanging things on.",
+    "A green or brown film that forms on the surface of bronze or copper with age.",
+    "The reddish-brown flaky coating that forms on iron or steel exposed to air and moisture.",
+    "A surprise attack by people lying in wait in a concealed position.",
+    "A shady garden shelter formed by trees, climbing plants or vines trained over a framework.",
+    "To be in or take a flat, resting position on a surface.",
+    "Fine sand, clay or soil carried by running water and deposited as sediment.",
+    "A strip of gathered or pleated fabric used as a decorative edging on clothing.",
+    "A mass of small bubbles formed on or in a liquid.",
+    "A substance used with water for washing and cleaning, made from fats and an alkali.",
+    "A metal bar with a catch, used to fasten a door or gate.",
+    "Of very great size or extent; huge.",
+    "A great public sacrifice, originally of a hundred oxen, in ancient Greece; also, the slaughter of many victims.",
+    "A hot drink made by pouring boiling water on the dried leaves of an Asian shrub.",
+    "The main meal of the day, eaten in the evening or at midday.",
+    "To put food into the mouth, chew and swallow it.",
+    "A clip or bar for holding a woman's hair in place.",
+    "A loop with a flat base hanging from each side of a saddle to support the rider's foot.",
+    "A seat fastened on the back of a horse or other animal for a rider.",
+    "An informal word for mucus from the nose.",
+    "The part of the face above the mouth, used for breathing and smelling.",
+    "The two organs of sight, set in the face.",
+    "Not easily bent or changed in shape; rigid.",
 };
 
 constexpr std::array<HouseAdCard, 4> kEnglishHouseAds{{
@@ -150,7 +150,7 @@ constexpr std::array<HouseAdCard, 4> kEnglishHouseAds{{
 } // namespace
 
 const Language& English() {
-    static const Language english{
+    static constexpr Language english{
         .name = "English",
         .tag = "en",
         .words = englishWords,

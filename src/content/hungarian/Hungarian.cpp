@@ -5,190 +5,190 @@ namespace hangman::content {
 namespace {
 
 // The hint at a position defines the word at the same position.
-const std::array<platform::Text, 90> hungarianWords = {
-    u"keskeny",     // 0
-    u"tenor",       // 1
-    u"verbunkos",   // 2
-    u"kamarazene",  // 3
-    u"legallyaz",   // 4
-    u"vadalma",     // 5
-    u"termesz",     // 6
-    u"bab",         // 7
-    u"rizling",     // 8
-    u"hibrid",      // 9
-    u"haszonfa",    // 10
-    u"karfiol",     // 11
-    u"kitin",       // 12
-    u"ereszalja",   // 13
-    u"gyomorsav",   // 14
-    u"sejtnedv",    // 15
-    u"marat",       // 16
-    u"szalicil",    // 17
-    u"sav",         // 18
-    u"kender",      // 19
-    u"dinnye",      // 20
-    u"len",         // 21
-    u"zeller",      // 22
-    u"retek",       // 23
-    u"repce",       // 24
-    u"becses",      // 25
-    u"otthonos",    // 26
-    u"gyermeteg",   // 27
-    u"reggel",      // 28
-    u"felesel",     // 29
-    u"kappan",      // 30
-    u"taraj",       // 31
-    u"kakas",       // 32
-    u"hadar",       // 33
-    u"ima",         // 34
-    u"garasos",     // 35
-    u"elszabadul",  // 36
-    u"satnya",      // 37
-    u"megnyikkan",  // 38
-    u"kismalac",    // 39
-    u"koca",        // 40
-    u"koszos",      // 41
-    u"talapzat",    // 42
-    u"oszlop",      // 43
-    u"csorba",      // 44
-    u"kecsege",     // 45
-    u"cseperedik",  // 46
-    u"egylaki",     // 47
-    u"vaktok",      // 48
-    u"tegez",       // 49
-    u"anyacsavar",  // 50
-    u"borotva",     // 51
-    u"ostor",       // 52
-    u"fringia",     // 53
-    u"kardgomb",    // 54
-    u"markolat",    // 55
-    u"kard",        // 56
-    u"szinkron",    // 57
-    u"filmtekercs", // 58
-    u"giliszta",    // 59
-    u"szigony",     // 60
-    u"horog",       // 61
-    u"patina",      // 62
-    u"rozsda",      // 63
-    u"leshely",     // 64
-    u"lugas",       // 65
-    u"fekszik",     // 66
-    u"iszap",       // 67
-    u"fodor",       // 68
-    u"hab",         // 69
-    u"szappan",     // 70
-    u"retesz",      // 71
-    u"gigantikus",  // 72
-    u"hekatomba",   // 73
-    u"krupon",      // 74
-    u"tea",         // 75
-    u"vacsora",     // 76
-    u"uzsonna",     // 77
-    u"csipeget",    // 78
-    u"eszik",       // 79
-    u"hajcsat",     // 80
-    u"kengyel",     // 81
-    u"nyereg",      // 82
-    u"takony",      // 83
-    u"orr",         // 84
-    u"csipa",       // 85
-    u"szem",        // 86
-    u"macskaszem",  // 87
-    u"merev",       // 88
-    u"feszes",      // 89
+constexpr std::array<std::string_view, 90> hungarianWords = {
+    "keskeny",     // 0
+    "tenor",       // 1
+    "verbunkos",   // 2
+    "kamarazene",  // 3
+    "legallyaz",   // 4
+    "vadalma",     // 5
+    "termesz",     // 6
+    "bab",         // 7
+    "rizling",     // 8
+    "hibrid",      // 9
+    "haszonfa",    // 10
+    "karfiol",     // 11
+    "kitin",       // 12
+    "ereszalja",   // 13
+    "gyomorsav",   // 14
+    "sejtnedv",    // 15
+    "marat",       // 16
+    "szalicil",    // 17
+    "sav",         // 18
+    "kender",      // 19
+    "dinnye",      // 20
+    "len",         // 21
+    "zeller",      // 22
+    "retek",       // 23
+    "repce",       // 24
+    "becses",      // 25
+    "otthonos",    // 26
+    "gyermeteg",   // 27
+    "reggel",      // 28
+    "felesel",     // 29
+    "kappan",      // 30
+    "taraj",       // 31
+    "kakas",       // 32
+    "hadar",       // 33
+    "ima",         // 34
+    "garasos",     // 35
+    "elszabadul",  // 36
+    "satnya",      // 37
+    "megnyikkan",  // 38
+    "kismalac",    // 39
+    "koca",        // 40
+    "koszos",      // 41
+    "talapzat",    // 42
+    "oszlop",      // 43
+    "csorba",      // 44
+    "kecsege",     // 45
+    "cseperedik",  // 46
+    "egylaki",     // 47
+    "vaktok",      // 48
+    "tegez",       // 49
+    "anyacsavar",  // 50
+    "borotva",     // 51
+    "ostor",       // 52
+    "fringia",     // 53
+    "kardgomb",    // 54
+    "markolat",    // 55
+    "kard",        // 56
+    "szinkron",    // 57
+    "filmtekercs", // 58
+    "giliszta",    // 59
+    "szigony",     // 60
+    "horog",       // 61
+    "patina",      // 62
+    "rozsda",      // 63
+    "leshely",     // 64
+    "lugas",       // 65
+    "fekszik",     // 66
+    "iszap",       // 67
+    "fodor",       // 68
+    "hab",         // 69
+    "szappan",     // 70
+    "retesz",      // 71
+    "gigantikus",  // 72
+    "hekatomba",   // 73
+    "krupon",      // 74
+    "tea",         // 75
+    "vacsora",     // 76
+    "uzsonna",     // 77
+    "csipeget",    // 78
+    "eszik",       // 79
+    "hajcsat",     // 80
+    "kengyel",     // 81
+    "nyereg",      // 82
+    "takony",      // 83
+    "orr",         // 84
+    "csipa",       // 85
+    "szem",        // 86
+    "macskaszem",  // 87
+    "merev",       // 88
+    "feszes",      // 89
 };
 
-const std::array<platform::Text, 90> hungarianHints = {
-    u"A vastag ellentéte.",
-    u"A legmagasabb férfi énekhang.",
-    u"A katonatoborzáshoz kapcsolódó, a XVIII. század végén kialakult magyar férfitánc és zenei stílus.",
-    u"Kis létszámú együttesre, például vonósnégyesre írt zene.",
-    u"A fa törzséről levágja, lenyesi az ágakat.",
-    u"Az erdőkben vadon termő, apró, fanyar gyümölcsű almafa, illetve annak termése.",
-    u"Trópusi vidékeken nagy bolyokban élő, fával táplálkozó, hangyaszerű rovar.",
-    u"Hüvelyes növény, amelynek magját főzelékként vagy levesben fogyasztjuk.",
-    u"Apró szemű, tömött fürtű fehér szőlőfajta.",
-    u"Két különböző fajta vagy faj keresztezéséből származó növény vagy állat.",
-    u"Építésre, bútorkészítésre felhasználható, nem tüzelésre szánt faanyag.",
-    u"Káposztaféle zöldség, amelynek fehér, tömör virágzatát fogyasztjuk.",
-    u"A rovarok és rákok külső vázát alkotó szilárd, szaruszerű anyag.",
-    u"A tető kiugró pereme alatti, esőtől védett hely a ház fala mentén.",
-    u"A gyomor nyálkahártyája által termelt, sósavat tartalmazó emésztőnedv.",
-    u"A növényi sejtek üregében, a vakuólumban lévő vizes oldat.",
-    u"Savval kezelve roncsolja, mintázza a fém vagy az üveg felületét.",
-    u"Befőttek tartósítására régen használt fehér, kristályos vegyszer.",
-    u"Lúgokkal sót képező, vizes oldatban hidrogéniont leadó vegyület.",
-    u"Rostjáért termesztett növény, amelyből kötelet és zsákvásznat készítenek.",
-    u"Nagy, gömbölyű, lédús húsú gyümölcs, amely a földön kúszó indán terem.",
-    u"Kék virágú növény, amelynek rostjából vásznat szőnek, magjából olajat sajtolnak.",
-    u"Ernyős virágzatú zöldségnövény, amelynek gumós gyökerét és levelét is fogyasztjuk.",
-    u"Csípős ízű, piros vagy fehér gumójú zöldség, amelyet nyersen eszünk.",
-    u"Sárga virágú, káposztaféle olajnövény, amelynek magjából étolajat sajtolnak.",
-    u"Nagy értékű, kedves, amelyet sokra tartunk.",
-    u"Kényelmes, meghitt, ahol az ember jól érzi magát.",
-    u"Felnőtthöz nem illően naiv, gyerekes.",
-    u"A nap első része, a hajnalt követő időszak.",
-    u"Szemtelenül visszabeszél a szüleinek vagy a tanárának.",
-    u"Herélt és hízlalt hím csirke, amelyet ízletes húsáért tartanak.",
-    u"A kakas fején lévő piros, húsos, fogazott bőrképződmény.",
-    u"A tyúkfélék hím egyede, amely hajnalban kukorékol.",
-    u"Gyorsan és érthetetlenül, a szavakat elnyelve beszél.",
-    u"Istenhez intézett kérés, hálaadás vagy dicséret.",
-    u"Fösvény, minden fillért a fogához ver.",
-    u"Kötelékéből váratlanul kiszabadul, és féktelenül elszalad.",
-    u"Fejlődésében visszamaradt, gyenge, vézna.",
-    u"Halk, rövid hangot ad ki, egy árva szót szól.",
-    u"A disznó kicsinye, a fiatal malac.",
-    u"A nőstény sertés, különösen az, amelyiknek már voltak malacai.",
-    u"Piszkos, mocskos, tisztálkodásra szoruló.",
-    u"Szobor vagy oszlop alsó, tartó része, amelyen az áll.",
-    u"Függőleges, rendszerint henger alakú tartóelem, amely a tetőt vagy a boltozatot tartja.",
-    u"Az éle vagy széle helyenként kitöredezett.",
-    u"A tokfélék családjába tartozó, a Dunában és a Tiszában is előforduló, hegyes orrú, szálkátlan húsú halfaj, amely a pontynál jellemzően kisebb termetű.",
-    u"Lassan növekszik, nagyobbacska lesz; főként gyermekről mondják.",
-    u"Olyan növény, amelynek porzós és termős virágai ugyanazon az egyeden fejlődnek.",
-    u"A tokhalak családjába tartozó egyik folyami halfaj népies neve.",
-    u"Nyílvesszők tartására szolgáló, vállon vagy övön hordott tok.",
-    u"Belső menetes fémdarab, amelyet a csavar szárára hajtva szorítják össze az alkatrészeket.",
-    u"Éles pengéjű eszköz a szőrzet, főleg a szakáll tőből való levágására.",
-    u"Nyélre erősített bőrszíj vagy zsinór, amellyel az állatokat hajtják.",
-    u"A XVII–XVIII. században finom acélból készült magyar szablya.",
-    u"A kard markolatának végén ülő gömbölyű fém rész, amely ellensúlyt ad a pengének.",
-    u"A kard, kés vagy szerszám kézzel fogható része, a nyél.",
-    u"Hosszú, egy- vagy kétélű pengéjű szúró- és vágófegyver.",
-    u"Idegen nyelvű film hangjának magyar nyelvű, a szereplők szájmozgásához igazított újrafelvétele.",
-    u"Orsóra csévélt fényérzékeny szalag, amelyre a fényképezőgép vagy a filmfelvevő a képet rögzíti.",
-    u"Nedves talajban élő, hosszú, hengeres testű, gyűrűs féreg.",
-    u"Kötélre erősített, horgas hegyű dárda nagy halak és bálnák elejtésére.",
-    u"Hegyes végű, visszahajló kampó, amelyre a csalit tűzik a horgászok.",
-    u"Nemes rozsda.",
-    u"A vas felületén nedvesség hatására képződő vörösbarna, málló réteg.",
-    u"Rejtett hely, ahonnan a vadász vagy a támadó észrevétlenül figyel.",
-    u"Futónövényekkel befuttatott, árnyas kerti építmény vagy folyosó.",
-    u"Vízszintes helyzetben van, elnyúlva pihen, például az ágyban.",
-    u"Álló vagy lassan folyó víz fenekére lerakódott finom, puha, sáros üledék.",
-    u"Ráncolt, hullámos szegély vagy díszítés ruhán, függönyön.",
-    u"Folyadék felszínén keletkező sok apró buborék összessége.",
-    u"Zsírból és lúgból készült tisztálkodószer, amely vízzel habot ad.",
-    u"Az ajtó vagy kapu bezárására szolgáló, tolható fémpecek.",
-    u"Hatalmas, óriási méretű.",
-    u"Az ókori görögöknél száz állatból álló nagy áldozat; átvitt értelemben sok ember pusztulása.",
-    u"A cserzett bőr gerinc menti, legtömörebb és legértékesebb középső része.",
-    u"Egy ázsiai cserje szárított leveleiből forrázással készült meleg ital.",
-    u"Az este elfogyasztott étkezés, a nap utolsó főétkezése.",
-    u"Délutáni könnyű étkezés az ebéd és a vacsora között.",
-    u"Apró falatokban, keveset eszik, ahogy a madár szedegeti a magot.",
-    u"Ételt vesz magához, rág és lenyel.",
-    u"A haj összefogására vagy rögzítésére szolgáló csíptetős kellék.",
-    u"A nyereg két oldalán lelógó, lábtartó fémkarika a lovas számára.",
-    u"A ló hátára szíjjal rögzített, bőrből készült ülés, amelyen a lovas ül.",
-    u"Az orrból folyó sűrű nyálka.",
-    u"Az arc közepén lévő szerv, amellyel szagolunk és lélegzünk.",
-    u"A szem sarkában alvás közben összegyűlő, megszáradt váladék.",
-    u"Látószerv.",
-    u"Utak szélén vagy kerékpáron elhelyezett fényvisszaverő prizma.",
-    u"Nem hajlik, nem mozdul, kemény és rugalmatlan.",
-    u"A laza ellentéte.",
+constexpr std::array<std::string_view, 90> hungarianHints = {
+    "A vastag ellentéte.",
+    "A legmagasabb férfi énekhang.",
+    "A katonatoborzáshoz kapcsolódó, a XVIII. század végén kialakult magyar férfitánc és zenei stílus.",
+    "Kis létszámú együttesre, például vonósnégyesre írt zene.",
+    "A fa törzséről levágja, lenyesi az ágakat.",
+    "Az erdőkben vadon termő, apró, fanyar gyümölcsű almafa, illetve annak termése.",
+    "Trópusi vidékeken nagy bolyokban élő, fával táplálkozó, hangyaszerű rovar.",
+    "Hüvelyes növény, amelynek magját főzelékként vagy levesben fogyasztjuk.",
+    "Apró szemű, tömött fürtű fehér szőlőfajta.",
+    "Két különböző fajta vagy faj keresztezéséből származó növény vagy állat.",
+    "Építésre, bútorkészítésre felhasználható, nem tüzelésre szánt faanyag.",
+    "Káposztaféle zöldség, amelynek fehér, tömör virágzatát fogyasztjuk.",
+    "A rovarok és rákok külső vázát alkotó szilárd, szaruszerű anyag.",
+    "A tető kiugró pereme alatti, esőtől védett hely a ház fala mentén.",
+    "A gyomor nyálkahártyája által termelt, sósavat tartalmazó emésztőnedv.",
+    "A növényi sejtek üregében, a vakuólumban lévő vizes oldat.",
+    "Savval kezelve roncsolja, mintázza a fém vagy az üveg felületét.",
+    "Befőttek tartósítására régen használt fehér, kristályos vegyszer.",
+    "Lúgokkal sót képező, vizes oldatban hidrogéniont leadó vegyület.",
+    "Rostjáért termesztett növény, amelyből kötelet és zsákvásznat készítenek.",
+    "Nagy, gömbölyű, lédús húsú gyümölcs, amely a földön kúszó indán terem.",
+    "Kék virágú növény, amelynek rostjából vásznat szőnek, magjából olajat sajtolnak.",
+    "Ernyős virágzatú zöldségnövény, amelynek gumós gyökerét és levelét is fogyasztjuk.",
+    "Csípős ízű, piros vagy fehér gumójú zöldség, amelyet nyersen eszünk.",
+    "Sárga virágú, káposztaféle olajnövény, amelynek magjából étolajat sajtolnak.",
+    "Nagy értékű, kedves, amelyet sokra tartunk.",
+    "Kényelmes, meghitt, ahol az ember jól érzi magát.",
+    "Felnőtthöz nem illően naiv, gyerekes.",
+    "A nap első része, a hajnalt követő időszak.",
+    "Szemtelenül visszabeszél a szüleinek vagy a tanárának.",
+    "Herélt és hízlalt hím csirke, amelyet ízletes húsáért tartanak.",
+    "A kakas fején lévő piros, húsos, fogazott bőrképződmény.",
+    "A tyúkfélék hím egyede, amely hajnalban kukorékol.",
+    "Gyorsan és érthetetlenül, a szavakat elnyelve beszél.",
+    "Istenhez intézett kérés, hálaadás vagy dicséret.",
+    "Fösvény, minden fillért a fogához ver.",
+    "Kötelékéből váratlanul kiszabadul, és féktelenül elszalad.",
+    "Fejlődésében visszamaradt, gyenge, vézna.",
+    "Halk, rövid hangot ad ki, egy árva szót szól.",
+    "A disznó kicsinye, a fiatal malac.",
+    "A nőstény sertés, különösen az, amelyiknek már voltak malacai.",
+    "Piszkos, mocskos, tisztálkodásra szoruló.",
+    "Szobor vagy oszlop alsó, tartó része, amelyen az áll.",
+    "Függőleges, rendszerint henger alakú tartóelem, amely a tetőt vagy a boltozatot tartja.",
+    "Az éle vagy széle helyenként kitöredezett.",
+    "A tokfélék családjába tartozó, a Dunában és a Tiszában is előforduló, hegyes orrú, szálkátlan húsú halfaj, amely a pontynál jellemzően kisebb termetű.",
+    "Lassan növekszik, nagyobbacska lesz; főként gyermekről mondják.",
+    "Olyan növény, amelynek porzós és termős virágai ugyanazon az egyeden fejlődnek.",
+    "A tokhalak családjába tartozó egyik folyami halfaj népies neve.",
+    "Nyílvesszők tartására szolgáló, vállon vagy övön hordott tok.",
+    "Belső menetes fémdarab, amelyet a csavar szárára hajtva szorítják össze az alkatrészeket.",
+    "Éles pengéjű eszköz a szőrzet, főleg a szakáll tőből való levágására.",
+    "Nyélre erősített bőrszíj vagy zsinór, amellyel az állatokat hajtják.",
+    "A XVII–XVIII. században finom acélból készült magyar szablya.",
+    "A kard markolatának végén ülő gömbölyű fém rész, amely ellensúlyt ad a pengének.",
+    "A kard, kés vagy szerszám kézzel fogható része, a nyél.",
+    "Hosszú, egy- vagy kétélű pengéjű szúró- és vágófegyver.",
+    "Idegen nyelvű film hangjának magyar nyelvű, a szereplők szájmozgásához igazított újrafelvétele.",
+    "Orsóra csévélt fényérzékeny szalag, amelyre a fényképezőgép vagy a filmfelvevő a képet rögzíti.",
+    "Nedves talajban élő, hosszú, hengeres testű, gyűrűs féreg.",
+    "Kötélre erősített, horgas hegyű dárda nagy halak és bálnák elejtésére.",
+    "Hegyes végű, visszahajló kampó, amelyre a csalit tűzik a horgászok.",
+    "Nemes rozsda.",
+    "A vas felületén nedvesség hatására képződő vörösbarna, málló réteg.",
+    "Rejtett hely, ahonnan a vadász vagy a támadó észrevétlenül figyel.",
+    "Futónövényekkel befuttatott, árnyas kerti építmény vagy folyosó.",
+    "Vízszintes helyzetben van, elnyúlva pihen, például az ágyban.",
+    "Álló vagy lassan folyó víz fenekére lerakódott finom, puha, sáros üledék.",
+    "Ráncolt, hullámos szegély vagy díszítés ruhán, függönyön.",
+    "Folyadék felszínén keletkező sok apró buborék összessége.",
+    "Zsírból és lúgból készült tisztálkodószer, amely vízzel habot ad.",
+    "Az ajtó vagy kapu bezárására szolgáló, tolható fémpecek.",
+    "Hatalmas, óriási méretű.",
+    "Az ókori görögöknél száz állatból álló nagy áldozat; átvitt értelemben sok ember pusztulása.",
+    "A cserzett bőr gerinc menti, legtömörebb és legértékesebb középső része.",
+    "Egy ázsiai cserje szárított leveleiből forrázással készült meleg ital.",
+    "Az este elfogyasztott étkezés, a nap utolsó főétkezése.",
+    "Délutáni könnyű étkezés az ebéd és a vacsora között.",
+    "Apró falatokban, keveset eszik, ahogy a madár szedegeti a magot.",
+    "Ételt vesz magához, rág és lenyel.",
+    "A haj összefogására vagy rögzítésére szolgáló csíptetős kellék.",
+    "A nyereg két oldalán lelógó, lábtartó fémkarika a lovas számára.",
+    "A ló hátára szíjjal rögzített, bőrből készült ülés, amelyen a lovas ül.",
+    "Az orrból folyó sűrű nyálka.",
+    "Az arc közepén lévő szerv, amellyel szagolunk és lélegzünk.",
+    "A szem sarkában alvás közben összegyűlő, megszáradt váladék.",
+    "Látószerv.",
+    "Utak szélén vagy kerékpáron elhelyezett fényvisszaverő prizma.",
+    "Nem hajlik, nem mozdul, kemény és rugalmatlan.",
+    "A laza ellentéte.",
 };
 
 constexpr std::array<HouseAdCard, 4> kHungarianHouseAds{{
@@ -206,7 +206,7 @@ constexpr std::array<HouseAdCard, 4> kHungarianHouseAds{{
 } // namespace
 
 const Language& Hungarian() {
-    static const Language hungarian{
+    static constexpr Language hungarian{
         .name = "Hungarian",
         .tag = "hu",
         .words = hungarianWords,

@@ -4,10 +4,10 @@ namespace hangman::testing {
 
 namespace {
 
-const std::array<platform::Text, 5> kWords = {u"hund", u"katze", u"apfel", u"brot", u"wasser"};
-const std::array<platform::Text, 5> kHints = {u"Ein Haustier, das bellt.", u"Ein Haustier, das miaut.",
-                                              u"Eine runde Frucht vom Baum.", u"Wird aus Mehl gebacken.",
-                                              u"Man trinkt es, wenn man Durst hat."};
+constexpr std::array<std::string_view, 5> kWords = {"hund", "katze", "apfel", "brot", "wasser"};
+constexpr std::array<std::string_view, 5> kHints = {"Ein Haustier, das bellt.", "Ein Haustier, das miaut.",
+                                                    "Eine runde Frucht vom Baum.", "Wird aus Mehl gebacken.",
+                                                    "Man trinkt es, wenn man Durst hat."};
 
 constexpr std::array kLetterRoundOnly{content::RoundKind::Letters};
 
