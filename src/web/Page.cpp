@@ -5,6 +5,7 @@
 #include "runner/JsonWriter.hpp"
 #include "runner/StateDump.hpp"
 #include "web/LocalStorage.hpp"
+#include "web/PageEvents.hpp"
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -39,6 +40,16 @@ EM_JS(void, hangman_element_box, (const char* selector, double* box), {
     HEAPF64[at + 1] = rect.top;
     HEAPF64[at + 2] = rect.width;
     HEAPF64[at + 3] = rect.height;
+});
+
+EM_JS(double, hangman_device_pixel_ratio, (), {
+    return (typeof devicePixelRatio === "number" && devicePixelRatio) || 1;
+});
+
+EM_JS(void, hangman_set_canvas_size, (const char* selector, int width, int height), {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    canvas.width = width;
+    canvas.height = height;
 });
 
 EM_JS(int, hangman_request_animation_frame, (void* page), {
@@ -97,7 +108,7 @@ Page::~Page() {
         hangman_cancel_animation_frame(frameRequest_);
     }
     emscripten_clear_timeout(prepareSoundTimeout_);
-    emscripten_html5_remove_all_event_listeners();
+    StopListening(*this);
 }
 
 void Page::Start() {
@@ -107,24 +118,12 @@ void Page::Start() {
     firstFrameAt_ = emscripten_get_now();
 
     engine_.SetWakeUp([this] { Wake(); });
-    const char* input = kInputTarget;
-    emscripten_set_touchstart_callback(input, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchmove_callback(input, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchend_callback(input, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchcancel_callback(input, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_mousedown_callback(input, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_mouseleave_callback(input, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnKey);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnResize);
-    emscripten_set_visibilitychange_callback(this, EM_FALSE, &Page::OnVisibility);
+    const bool hidden = ListenToEvents(*this, kInputTarget);
 
     ResumeLoop();
     prepareSoundTimeout_ = emscripten_set_timeout(
         [](void* page) { static_cast<Page*>(page)->audio_.Prepare(); }, kPrepareSoundMs, this);
-    EmscriptenVisibilityChangeEvent visibility{};
-    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden) {
+    if (hidden) {
         SetHidden(true);
     }
 }
@@ -155,7 +154,7 @@ void Page::Frame() {
         PauseLoop();
         return;
     }
-    if (emscripten_get_device_pixel_ratio() != pixelRatio_) {
+    if (hangman_device_pixel_ratio() != pixelRatio_) {
         Resize(); // moved to another screen, or zoomed
     }
     const view::FramePacer::Decision next = pacer_.Next(engine_.Time());
@@ -199,14 +198,14 @@ void Page::Resize() {
     const auto [left, top, cssWidth, cssHeight] = box;
     cssLeft_ = left;
     cssTop_ = top;
-    pixelRatio_ = emscripten_get_device_pixel_ratio();
+    pixelRatio_ = hangman_device_pixel_ratio();
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * pixelRatio_)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * pixelRatio_)));
     cssWidth_ = cssWidth > 0 ? cssWidth : 1;
     cssHeight_ = cssHeight > 0 ? cssHeight : 1;
     if (width != backingWidth_ || height != backingHeight_) {
         // A canvas whose backing store has the screen's own pixels draws sharp at any pixel ratio.
-        emscripten_set_canvas_element_size(canvasSelector_.c_str(), width, height);
+        hangman_set_canvas_size(canvasSelector_.c_str(), width, height);
         backingWidth_ = width;
         backingHeight_ = height;
         view_.Resize(width, height);
@@ -274,125 +273,6 @@ void Page::FlushLog() {
 view::Vec Page::ToOutput(double cssX, double cssY) const {
     return {static_cast<float>((cssX - cssLeft_) * backingWidth_ / cssWidth_),
             static_cast<float>((cssY - cssTop_) * backingHeight_ / cssHeight_)};
-}
-
-EM_BOOL Page::OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
-    auto& page = *static_cast<Page*>(userData);
-    try {
-        for (int i = 0; i < event->numTouches; ++i) {
-            const EmscriptenTouchPoint& touch = event->touches[i];
-            if (touch.isChanged == EM_FALSE) {
-                continue;
-            }
-            const view::Vec at =
-                page.ToOutput(static_cast<double>(touch.clientX), static_cast<double>(touch.clientY));
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !page.finger_) {
-                page.finger_ = touch.identifier;
-                page.view_.PointerDown(at.x, at.y);
-            } else if (page.finger_ == touch.identifier) {
-                if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                    page.view_.PointerMove(at.x, at.y);
-                } else {
-                    if (type == EMSCRIPTEN_EVENT_TOUCHEND) {
-                        page.audio_.Unlock(); // the end of a tap counts as a gesture; its start does not
-                        page.view_.PointerUp(at.x, at.y);
-                    } else {
-                        page.view_.PointerUp(-1, -1); // cancelled: let go where nothing is
-                    }
-                    page.view_.PointerLeave();
-                    page.finger_.reset();
-                }
-            }
-        }
-        page.Wake();
-    } catch (const std::exception& error) {
-        page.Fail(error);
-    }
-    // Taken: no scrolling, no zoom, and no mouse events made up from the touch. A cancel cannot be
-    // cancelled, and the browser says so on the console when asked to.
-    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
-}
-
-EM_BOOL Page::OnMouse(int type, const EmscriptenMouseEvent* event, void* userData) {
-    auto& page = *static_cast<Page*>(userData);
-    try {
-        const view::Vec at =
-            page.ToOutput(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-        switch (type) {
-        case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (event->button != 0) {
-                return EM_FALSE;
-            }
-            page.mouseDown_ = true;
-            page.view_.PointerDown(at.x, at.y);
-            break;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE:
-            page.view_.PointerMove(at.x, at.y);
-            break;
-        case EMSCRIPTEN_EVENT_MOUSEUP:
-            if (event->button != 0 || !page.mouseDown_) {
-                return EM_FALSE;
-            }
-            page.mouseDown_ = false;
-            page.audio_.Unlock();
-            page.view_.PointerUp(at.x, at.y);
-            break;
-        case EMSCRIPTEN_EVENT_MOUSELEAVE:
-            page.view_.PointerLeave();
-            break;
-        default:
-            return EM_FALSE;
-        }
-        page.Wake();
-    } catch (const std::exception& error) {
-        page.Fail(error);
-    }
-    return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
-}
-
-EM_BOOL Page::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* userData) {
-    auto& page = *static_cast<Page*>(userData);
-    // A space arrives as " ", Shift+Tab as a Tab with shift held.
-    std::optional<platform::Key> key =
-        std::string_view(event->key) == " " ? platform::Key::Space : platform::ParseKey(event->key);
-    if (key == platform::Key::Tab && event->shiftKey != EM_FALSE) {
-        key = platform::Key::ShiftTab;
-    }
-    const bool otherModifier = event->altKey != EM_FALSE || event->metaKey != EM_FALSE;
-    const bool control = event->ctrlKey != EM_FALSE;
-    bool taken = false;
-    try {
-        if (!otherModifier && !control && key) {
-            page.audio_.Unlock();
-            page.view_.Key(*key);
-            taken = true;
-        } else if (!otherModifier && control && (key == platform::Key{'m'} || key == platform::Key{'M'})) {
-            page.audio_.Unlock();
-            page.view_.Key(platform::Key{'m'}, {.control = true});
-            taken = true;
-        }
-        if (taken) {
-            page.Wake();
-        }
-    } catch (const std::exception& error) {
-        page.Fail(error);
-    }
-    // Other keys (browser shortcuts, F5) keep their meaning; Tab moves the game's focus, which the
-    // page's elements follow.
-    return taken ? EM_TRUE : EM_FALSE;
-}
-
-EM_BOOL Page::OnResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* userData) {
-    auto& page = *static_cast<Page*>(userData);
-    page.Resize();
-    page.mirror_.Sync();
-    page.Wake();
-    return EM_FALSE;
-}
-
-EM_BOOL Page::OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* userData) {
-    static_cast<Page*>(userData)->SetHidden(event->hidden != EM_FALSE);
-    return EM_FALSE;
 }
 
 std::string Page::Command(const std::string& line) {

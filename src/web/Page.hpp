@@ -21,13 +21,12 @@
 #include "web/PageOptions.hpp"
 #include "web/WebAudio.hpp"
 
-#include <emscripten/html5.h>
-
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hangman::web {
@@ -60,16 +59,19 @@ public:
     // The page's prefers-reduced-motion.
     void SetReducedMotion(bool reduce);
 
-    // The animation frame the page asked the browser for (called from the script alone).
+    // The animation frame the page asked the browser for, and the browser's events (web/PageEvents.hpp
+    // hands them over from the page's script). A touch or a mouse button goes down, moves, comes up, or
+    // is cancelled (for the mouse: leaves the page's elements).
     void AnimationFrame();
+    enum class Phase { Down, Move, Up, Cancel };
+    void Touch(Phase phase, long finger, double cssX, double cssY);
+    // True where the browser's own handling of the event is to be prevented.
+    bool Mouse(Phase phase, int button, double cssX, double cssY);
+    bool KeyDown(std::string_view key, bool shift, bool control, bool otherModifier);
+    void Resized();
+    void VisibilityChanged(bool hidden);
 
 private:
-    static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* page);
-    static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* page);
-    static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* page);
-    static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* page);
-    static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* page);
-
     void Frame();
     // Plays the frame's sounds, writes its log lines and draws its drawing.
     void Show(const view::FrameOutput& output);
