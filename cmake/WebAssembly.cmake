@@ -29,7 +29,7 @@ add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 # No type names in the module: nothing asks a type its name, and the names of every handler's type were
 # a third of its data.
-add_compile_options(-fno-rtti -DEMSCRIPTEN_HAS_UNBOUND_TYPE_NAMES=0)
+add_compile_options(-fno-rtti)
 add_link_options(-fno-rtti)
 # libc++ 13 has coroutines only as <experimental/coroutine> (platform/Coroutine.hpp).
 add_compile_options(-Wno-deprecated-experimental-coroutine)

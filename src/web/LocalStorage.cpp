@@ -1,7 +1,8 @@
 #include "web/LocalStorage.hpp"
 
+#include "web/ScriptText.hpp"
+
 #include <emscripten.h>
-#include <emscripten/val.h>
 
 #include <string>
 
@@ -9,78 +10,94 @@ namespace hangman::web {
 
 namespace {
 
-using emscripten::val;
-
 // The calls into local storage catch in JavaScript what it throws, so that nothing unwinds the game.
-// (The macro passes its body through the C preprocessor: no arrows and no strict comparisons.)
+// Each returns whether it worked and leaves its text (the document, where it went, or why it failed)
+// for TakeScriptText.
 // clang-format off
 EM_JS(void, hangman_define_local_storage, (), {
-    var key = 'hangman.state';
-    function reason(error) { return String((error && (error.name || error.message)) || error || 'refused'); }
-    Module['hangmanLocalStorage'] = {
+    var key = "hangman.state";
+    function reason(error) { return String((error && (error.name || error.message)) || error || "refused"); }
+    function done(ok, text) { Module.hangmanText = text; return ok ? 1 : 0; }
+    Module.hangmanLocalStorage = {
         read: function() {
             try {
-                return {ok: true, text: window.localStorage.getItem(key)};
+                var text = window.localStorage.getItem(key);
+                if (text == null) {
+                    done(true, "");
+                    return -1;
+                }
+                return done(true, text);
             } catch (error) {
-                return {ok: false, error: reason(error)};
+                return done(false, reason(error));
             }
         },
         write: function(text) {
             try {
                 window.localStorage.setItem(key, text);
-                return '';
+                return done(true, "");
             } catch (error) {
-                return reason(error);
+                return done(false, reason(error));
             }
         },
         aside: function() {
             try {
                 var text = window.localStorage.getItem(key);
-                var aside = key + '.bad';
+                var aside = key + ".bad";
                 for (var n = 1; window.localStorage.getItem(aside) != null; ++n) {
-                    aside = key + '.bad.' + n;
+                    aside = key + ".bad." + n;
                 }
-                window.localStorage.setItem(aside, text == null ? '' : text);
+                window.localStorage.setItem(aside, text == null ? "" : text);
                 window.localStorage.removeItem(key);
-                return {ok: true, where: aside};
+                return done(true, aside);
             } catch (error) {
-                return {ok: false, where: reason(error)};
+                return done(false, reason(error));
             }
         }
     };
+});
+
+// 1: found, 0: failed, -1: nothing kept.
+EM_JS(int, hangman_local_storage_read, (), {
+    return Module.hangmanLocalStorage.read();
+});
+
+EM_JS(int, hangman_local_storage_write, (const char* text, int size), {
+    return Module.hangmanLocalStorage.write(UTF8ToString(text, size));
+});
+
+EM_JS(int, hangman_local_storage_aside, (), {
+    return Module.hangmanLocalStorage.aside();
 });
 // clang-format on
 
 class LocalStorage final : public save::Storage {
 public:
-    LocalStorage() {
-        hangman_define_local_storage();
-        calls_ = val::module_property("hangmanLocalStorage");
-    }
+    LocalStorage() { hangman_define_local_storage(); }
 
     Contents Read() override {
-        const val got = calls_.call<val>("read");
-        if (!got["ok"].as<bool>()) {
-            return {Contents::Result::Failed, {}, got["error"].as<std::string>()};
+        const int result = hangman_local_storage_read();
+        std::string text = TakeScriptText();
+        if (result < 0) {
+            return {};
         }
-        const val text = got["text"];
-        return text.isNull() ? Contents{} : Contents{Contents::Result::Found, text.as<std::string>(), {}};
+        if (result == 0) {
+            return {Contents::Result::Failed, {}, std::move(text)};
+        }
+        return {Contents::Result::Found, std::move(text), {}};
     }
 
     std::optional<std::string> Write(std::string_view text) override {
-        const std::string error = calls_.call<std::string>("write", std::string(text));
-        return error.empty() ? std::nullopt : std::optional<std::string>(error);
+        const int written = hangman_local_storage_write(text.data(), static_cast<int>(text.size()));
+        std::string error = TakeScriptText();
+        return written != 0 ? std::nullopt : std::optional<std::string>(std::move(error));
     }
 
     Aside SetAside() override {
-        const val aside = calls_.call<val>("aside");
-        return {aside["ok"].as<bool>(), "this browser's storage as " + aside["where"].as<std::string>()};
+        const bool moved = hangman_local_storage_aside() != 0;
+        return {moved, "this browser's storage as " + TakeScriptText()};
     }
 
     std::string Name() const override { return "this browser's storage"; }
-
-private:
-    val calls_ = val::undefined();
 };
 
 } // namespace

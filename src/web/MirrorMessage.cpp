@@ -1,13 +1,10 @@
 #include "web/MirrorMessage.hpp"
 
-#include <nlohmann/json.hpp>
+#include "runner/JsonWriter.hpp"
 
 namespace hangman::web {
 
 namespace {
-
-// The same kind of document as the state dump's, so that the module holds one JSON library, not two.
-using json = nlohmann::ordered_json;
 
 const char* RoleName(platform::Role role) {
     switch (role) {
@@ -29,21 +26,33 @@ const char* RoleName(platform::Role role) {
     return "none";
 }
 
-json Optional(const std::optional<bool>& value) { return value ? json(*value) : json(nullptr); }
+void Optional(runner::JsonWriter& out, const std::optional<bool>& value) {
+    if (value) {
+        out.Bool(*value);
+    } else {
+        out.Null();
+    }
+}
 
-json NodeJson(const view::AccessibleNode& node) {
-    return {{"key", node.key},
-            {"object", node.object},
-            {"parent", node.parent},
-            {"role", RoleName(node.role)},
-            {"name", node.name},
-            {"language", node.language},
-            {"pressed", Optional(node.pressed)},
-            {"expanded", Optional(node.expanded)},
-            {"visible", node.visible},
-            {"disabled", node.disabled},
-            {"inert", node.inert},
-            {"rect", {node.rect.x, node.rect.y, node.rect.w, node.rect.h}}};
+void Node(runner::JsonWriter& out, const view::AccessibleNode& node) {
+    out.BeginObject();
+    out.Key("key").String(node.key);
+    out.Key("object").String(node.object);
+    out.Key("parent").String(node.parent);
+    out.Key("role").String(RoleName(node.role));
+    out.Key("name").String(node.name);
+    out.Key("language").String(node.language);
+    Optional(out.Key("pressed"), node.pressed);
+    Optional(out.Key("expanded"), node.expanded);
+    out.Key("visible").Bool(node.visible);
+    out.Key("disabled").Bool(node.disabled);
+    out.Key("inert").Bool(node.inert);
+    out.Key("rect").BeginArray();
+    for (const float value : {node.rect.x, node.rect.y, node.rect.w, node.rect.h}) {
+        out.Double(value);
+    }
+    out.EndArray();
+    out.EndObject();
 }
 
 } // namespace
@@ -51,29 +60,38 @@ json NodeJson(const view::AccessibleNode& node) {
 std::string MirrorMessage(const view::AccessibleDescription* before, const view::AccessibleDescription& now,
                           const Placement* placement) {
     const bool fresh = before == nullptr || before->scene != now.scene;
-    json nodes = json::array();
+    // Names come from the game's own texts; a bad byte becomes U+FFFD rather than stopping the page.
+    runner::JsonWriter out;
+    out.BeginObject();
+    out.Key("scene").Unsigned(now.scene);
+    out.Key("fresh").Bool(fresh);
+    out.Key("language").String(now.language);
+    out.Key("nodes").BeginArray();
     if (fresh) {
         for (const view::AccessibleNode& node : now.nodes) {
-            nodes.push_back(NodeJson(node));
+            Node(out, node);
         }
     } else {
         for (const view::AccessibleNode* node : view::ChangedNodes(*before, now)) {
-            nodes.push_back(NodeJson(*node));
+            Node(out, *node);
         }
     }
-    json message = {{"scene", now.scene},
-                    {"fresh", fresh},
-                    {"language", now.language},
-                    {"nodes", std::move(nodes)},
-                    {"focus", now.focus},
-                    {"focusVisible", now.focusVisible},
-                    {"announcement", {{"count", now.announcementCount}, {"text", now.announcement}}}};
+    out.EndArray();
+    out.Key("focus").String(now.focus);
+    out.Key("focusVisible").Bool(now.focusVisible);
+    out.Key("announcement").BeginObject();
+    out.Key("count").Unsigned(now.announcementCount);
+    out.Key("text").String(now.announcement);
+    out.EndObject();
     if (placement != nullptr) {
-        message["placement"] = {
-            {"left", placement->left}, {"top", placement->top}, {"scale", placement->scale}};
+        out.Key("placement").BeginObject();
+        out.Key("left").Double(placement->left);
+        out.Key("top").Double(placement->top);
+        out.Key("scale").Double(placement->scale);
+        out.EndObject();
     }
-    // Names come from the game's own texts; a bad byte must not stop the page.
-    return message.dump(-1, ' ', false, json::error_handler_t::replace);
+    out.EndObject();
+    return out.Take();
 }
 
 } // namespace hangman::web

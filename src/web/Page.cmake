@@ -27,7 +27,8 @@ add_custom_command(OUTPUT ${font_advances}
 
 hangman_library(web
   SOURCES web/PageOptions.cpp web/PageClock.cpp web/CanvasMeasure.cpp web/CanvasPainter.cpp web/WebAudio.cpp
-          web/MirrorMessage.cpp web/Mirror.cpp web/Page.cpp web/LocalStorage.cpp ${font_advances}
+          web/MirrorMessage.cpp web/Mirror.cpp web/Page.cpp web/PageEvents.cpp web/LocalStorage.cpp web/ScriptText.cpp
+          ${font_advances}
   USES ${web_uses})
 
 set(HANGMAN_SITE_DIR ${PROJECT_BINARY_DIR}/site)
@@ -43,11 +44,18 @@ target_include_directories(hangman-page PRIVATE ${PROJECT_BINARY_DIR}/layers/web
 target_link_libraries(hangman-page PRIVATE hangman_web hangman_warnings)
 set(linked_dir ${PROJECT_BINARY_DIR}/page-linked)
 set_target_properties(hangman-page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${linked_dir})
-# Every browser the page plays in has TextDecoder. (emmalloc, the smaller allocator, is left out: with it
-# the page once failed in WebKit with an out-of-bounds access, not seen with the default allocator.)
-target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} -lembind --no-entry -sENVIRONMENT=web
-                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sTEXTDECODER=2
-                    -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm])
+# Every browser the page plays in has TextDecoder. WebKitGTK traps with an out-of-bounds access when the
+# memory grows while the sounds are rendered (whichever the allocator), so the memory starts large enough
+# that a game need not grow it (untouched pages cost a phone nothing); emmalloc is the smaller allocator.
+# The functions on Module that the page's script calls are the interface file's, over the module's plain
+# exported functions; it comes ahead of the runtime, which may start before the script's end.
+set(module_interface ${CMAKE_CURRENT_SOURCE_DIR}/web/ModuleInterface.js)
+target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} --no-entry -sENVIRONMENT=web
+                    -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTEXTDECODER=2
+                    -sMALLOC=emmalloc -sEXPORTED_FUNCTIONS=[_malloc,_free]
+                    -sINCOMING_MODULE_JS_API=[onRuntimeInitialized,onAbort,print,printErr,onGameError,instantiateWasm]
+                    --pre-js ${module_interface})
+set_property(TARGET hangman-page APPEND PROPERTY LINK_DEPENDS ${module_interface})
 
 set(site_outputs "")
 foreach(file IN ITEMS index.html manifest.webmanifest)

@@ -2,21 +2,72 @@
 
 #include "runner/BuildId.hpp"
 #include "runner/Command.hpp"
+#include "runner/JsonWriter.hpp"
 #include "runner/StateDump.hpp"
 #include "web/LocalStorage.hpp"
+#include "web/PageEvents.hpp"
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <optional>
 
+// clang-format off
+EM_JS(void, hangman_console, (int warn, const char* text, int size), {
+    const line = "hangman: " + UTF8ToString(text, size);
+    if (warn) { console.warn(line); } else { console.log(line); }
+});
+
+// The page shows a notice over the game; without a page, it goes to the console.
+EM_JS(void, hangman_notice, (const char* text, int size), {
+    const line = UTF8ToString(text, size);
+    if (typeof Module.onNotice === "function") { Module.onNotice(line); } else { console.warn("hangman: " + line); }
+});
+
+EM_JS(void, hangman_game_error, (const char* text), {
+    const message = UTF8ToString(text);
+    if (typeof Module.onGameError === "function") { Module.onGameError(message); } else { console.error("hangman: " + message); }
+});
+
+// The element's left, top, width and height on the page, in CSS pixels.
+EM_JS(void, hangman_element_box, (const char* selector, double* box), {
+    const rect = document.querySelector(UTF8ToString(selector)).getBoundingClientRect();
+    const at = box >> 3;
+    HEAPF64[at] = rect.left;
+    HEAPF64[at + 1] = rect.top;
+    HEAPF64[at + 2] = rect.width;
+    HEAPF64[at + 3] = rect.height;
+});
+
+EM_JS(double, hangman_device_pixel_ratio, (), {
+    return (typeof devicePixelRatio === "number" && devicePixelRatio) || 1;
+});
+
+EM_JS(void, hangman_set_canvas_size, (const char* selector, int width, int height), {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    canvas.width = width;
+    canvas.height = height;
+});
+
+EM_JS(int, hangman_request_animation_frame, (void* page), {
+    return requestAnimationFrame(function() { _hangman_page_animation_frame(page); });
+});
+
+EM_JS(void, hangman_cancel_animation_frame, (int request), {
+    cancelAnimationFrame(request);
+});
+// clang-format on
+
+extern "C" EMSCRIPTEN_KEEPALIVE void hangman_page_animation_frame(void* page) {
+    static_cast<hangman::web::Page*>(page)->AnimationFrame();
+}
+
 namespace hangman::web {
 
 namespace {
-
-using emscripten::val;
 
 constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
 // The sounds are rendered this long after the first frame, in time for the first tap.
@@ -24,38 +75,28 @@ constexpr double kPrepareSoundMs = 300;
 // The mirror's container, over the canvas: its elements take taps and clicks as the canvas does.
 constexpr const char* kInputTarget = "#mirror";
 
-void ReportFailure(const std::exception& error) {
-    // The page shows it over the game; the loop stops.
-    val::module_property("onGameError")(std::string(error.what()));
-    emscripten_pause_main_loop();
+void Console(bool warn, std::string_view line) {
+    hangman_console(warn ? 1 : 0, line.data(), static_cast<int>(line.size()));
 }
 
 } // namespace
 
 Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSelector)
-    : canvasSelector_(canvasSelector),
-      canvas_(val::global("document").call<val>("querySelector", std::string(canvasSelector))), random_(seed),
-      ads_(scenes::MakeAdProvider(options.ads)),
-      session_(clock_, random_,
-               [this](engine::LogLevel level, std::string_view line) {
-                   if (level == engine::LogLevel::Info) {
-                       logLines_.emplace_back(line);
-                   } else {
-                       val::global("console").call<void>("warn", "hangman: " + std::string(line));
-                   }
-               },
-               ads_->Provider(),
-               {.quitButton = false,
-                .storage = MakeLocalStorage(),
-                .notice =
-                    [](const std::string& line) {
-                        const val notice = val::module_property("onNotice");
-                        if (notice.typeOf().as<std::string>() == "function") {
-                            notice(line);
-                        } else {
-                            val::global("console").call<void>("warn", "hangman: " + line);
-                        }
-                    }}),
+    : canvasSelector_(canvasSelector), random_(seed), ads_(scenes::MakeAdProvider(options.ads)),
+      session_(
+          clock_, random_,
+          [this](engine::LogLevel level, std::string_view line) {
+              if (level == engine::LogLevel::Info) {
+                  logLines_.emplace_back(line);
+              } else {
+                  Console(true, line);
+              }
+          },
+          ads_->Provider(),
+          {.quitButton = false,
+           .storage = MakeLocalStorage(),
+           .notice =
+               [](const std::string& line) { hangman_notice(line.data(), static_cast<int>(line.size())); }}),
       engine_(session_.Engine()), mirror_(engine_), painter_(canvasSelector_), audio_(options.muted),
       view_(engine_, measure_, {.muted = options.muted, .focusRing = false}), pacer_(engine_.Time()),
       scene_(options.scene), seed_(seed) {
@@ -63,8 +104,11 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
 }
 
 Page::~Page() {
-    emscripten_cancel_main_loop();
-    emscripten_html5_remove_all_event_listeners();
+    if (frameRequest_ != 0) {
+        hangman_cancel_animation_frame(frameRequest_);
+    }
+    emscripten_clear_timeout(prepareSoundTimeout_);
+    StopListening(*this);
 }
 
 void Page::Start() {
@@ -74,35 +118,35 @@ void Page::Start() {
     firstFrameAt_ = emscripten_get_now();
 
     engine_.SetWakeUp([this] { Wake(); });
-    const char* input = kInputTarget;
-    emscripten_set_touchstart_callback(input, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchmove_callback(input, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchend_callback(input, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_touchcancel_callback(input, this, EM_FALSE, &Page::OnTouch);
-    emscripten_set_mousedown_callback(input, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_mouseleave_callback(input, this, EM_FALSE, &Page::OnMouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnKey);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnResize);
-    emscripten_set_visibilitychange_callback(this, EM_FALSE, &Page::OnVisibility);
+    const bool hidden = ListenToEvents(*this, kInputTarget);
 
-    emscripten_set_main_loop_arg(&Page::Loop, this, 0, EM_FALSE);
-    loopPaused_ = false;
-    emscripten_set_timeout([](void* page) { static_cast<Page*>(page)->audio_.Prepare(); }, kPrepareSoundMs,
-                           this);
-    EmscriptenVisibilityChangeEvent visibility{};
-    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden) {
+    ResumeLoop();
+    prepareSoundTimeout_ = emscripten_set_timeout(
+        [](void* page) { static_cast<Page*>(page)->audio_.Prepare(); }, kPrepareSoundMs, this);
+    if (hidden) {
         SetHidden(true);
     }
 }
 
-void Page::Loop(void* page) {
-    try {
-        static_cast<Page*>(page)->Frame();
-    } catch (const std::exception& error) {
-        ReportFailure(error);
+void Page::AnimationFrame() {
+    frameRequest_ = 0;
+    if (loopPaused_) {
+        return;
     }
+    try {
+        Frame();
+    } catch (const std::exception& error) {
+        Fail(error);
+    }
+    if (!loopPaused_ && frameRequest_ == 0) {
+        frameRequest_ = hangman_request_animation_frame(this);
+    }
+}
+
+void Page::Fail(const std::exception& error) {
+    hangman_game_error(error.what());
+    failed_ = true;
+    PauseLoop();
 }
 
 void Page::Frame() {
@@ -110,7 +154,7 @@ void Page::Frame() {
         PauseLoop();
         return;
     }
-    if (emscripten_get_device_pixel_ratio() != pixelRatio_) {
+    if (hangman_device_pixel_ratio() != pixelRatio_) {
         Resize(); // moved to another screen, or zoomed
     }
     const view::FramePacer::Decision next = pacer_.Next(engine_.Time());
@@ -149,20 +193,19 @@ void Page::Show(const view::FrameOutput& output) {
 }
 
 void Page::Resize() {
-    double cssWidth = 0;
-    double cssHeight = 0;
-    emscripten_get_element_css_size(canvasSelector_.c_str(), &cssWidth, &cssHeight);
-    const val rect = canvas_.call<val>("getBoundingClientRect");
-    cssLeft_ = rect["left"].as<double>();
-    cssTop_ = rect["top"].as<double>();
-    pixelRatio_ = emscripten_get_device_pixel_ratio();
+    std::array<double, 4> box{};
+    hangman_element_box(canvasSelector_.c_str(), box.data());
+    const auto [left, top, cssWidth, cssHeight] = box;
+    cssLeft_ = left;
+    cssTop_ = top;
+    pixelRatio_ = hangman_device_pixel_ratio();
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * pixelRatio_)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * pixelRatio_)));
     cssWidth_ = cssWidth > 0 ? cssWidth : 1;
     cssHeight_ = cssHeight > 0 ? cssHeight : 1;
     if (width != backingWidth_ || height != backingHeight_) {
         // A canvas whose backing store has the screen's own pixels draws sharp at any pixel ratio.
-        emscripten_set_canvas_element_size(canvasSelector_.c_str(), width, height);
+        hangman_set_canvas_size(canvasSelector_.c_str(), width, height);
         backingWidth_ = width;
         backingHeight_ = height;
         view_.Resize(width, height);
@@ -175,16 +218,17 @@ void Page::Resize() {
 }
 
 void Page::PauseLoop() {
-    if (!loopPaused_) {
-        emscripten_pause_main_loop();
-        loopPaused_ = true;
+    loopPaused_ = true;
+    if (frameRequest_ != 0) {
+        hangman_cancel_animation_frame(frameRequest_);
+        frameRequest_ = 0;
     }
 }
 
 void Page::ResumeLoop() {
-    if (loopPaused_) {
+    if (loopPaused_ && !failed_) {
         loopPaused_ = false;
-        emscripten_resume_main_loop();
+        frameRequest_ = hangman_request_animation_frame(this);
     }
 }
 
@@ -220,9 +264,8 @@ void Page::FlushLog() {
     if (logLines_.empty()) {
         return;
     }
-    val console = val::global("console");
     for (const std::string& line : logLines_) {
-        console.call<void>("log", "hangman: " + line);
+        Console(false, line);
     }
     logLines_.clear();
 }
@@ -232,179 +275,63 @@ view::Vec Page::ToOutput(double cssX, double cssY) const {
             static_cast<float>((cssY - cssTop_) * backingHeight_ / cssHeight_)};
 }
 
-EM_BOOL Page::OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
-    auto& page = *static_cast<Page*>(userData);
-    try {
-        for (int i = 0; i < event->numTouches; ++i) {
-            const EmscriptenTouchPoint& touch = event->touches[i];
-            if (touch.isChanged == EM_FALSE) {
-                continue;
-            }
-            const view::Vec at =
-                page.ToOutput(static_cast<double>(touch.clientX), static_cast<double>(touch.clientY));
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !page.finger_) {
-                page.finger_ = touch.identifier;
-                page.view_.PointerDown(at.x, at.y);
-            } else if (page.finger_ == touch.identifier) {
-                if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                    page.view_.PointerMove(at.x, at.y);
-                } else {
-                    if (type == EMSCRIPTEN_EVENT_TOUCHEND) {
-                        page.audio_.Unlock(); // the end of a tap counts as a gesture; its start does not
-                        page.view_.PointerUp(at.x, at.y);
-                    } else {
-                        page.view_.PointerUp(-1, -1); // cancelled: let go where nothing is
-                    }
-                    page.view_.PointerLeave();
-                    page.finger_.reset();
-                }
-            }
-        }
-        page.Wake();
-    } catch (const std::exception& error) {
-        ReportFailure(error);
-    }
-    // Taken: no scrolling, no zoom, and no mouse events made up from the touch. A cancel cannot be
-    // cancelled, and the browser says so on the console when asked to.
-    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
-}
-
-EM_BOOL Page::OnMouse(int type, const EmscriptenMouseEvent* event, void* userData) {
-    auto& page = *static_cast<Page*>(userData);
-    try {
-        const view::Vec at =
-            page.ToOutput(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-        switch (type) {
-        case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (event->button != 0) {
-                return EM_FALSE;
-            }
-            page.mouseDown_ = true;
-            page.view_.PointerDown(at.x, at.y);
-            break;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE:
-            page.view_.PointerMove(at.x, at.y);
-            break;
-        case EMSCRIPTEN_EVENT_MOUSEUP:
-            if (event->button != 0 || !page.mouseDown_) {
-                return EM_FALSE;
-            }
-            page.mouseDown_ = false;
-            page.audio_.Unlock();
-            page.view_.PointerUp(at.x, at.y);
-            break;
-        case EMSCRIPTEN_EVENT_MOUSELEAVE:
-            page.view_.PointerLeave();
-            break;
-        default:
-            return EM_FALSE;
-        }
-        page.Wake();
-    } catch (const std::exception& error) {
-        ReportFailure(error);
-    }
-    return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
-}
-
-EM_BOOL Page::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* userData) {
-    auto& page = *static_cast<Page*>(userData);
-    // A space arrives as " ", Shift+Tab as a Tab with shift held.
-    std::optional<platform::Key> key =
-        std::string_view(event->key) == " " ? platform::Key::Space : platform::ParseKey(event->key);
-    if (key == platform::Key::Tab && event->shiftKey != EM_FALSE) {
-        key = platform::Key::ShiftTab;
-    }
-    const bool otherModifier = event->altKey != EM_FALSE || event->metaKey != EM_FALSE;
-    const bool control = event->ctrlKey != EM_FALSE;
-    bool taken = false;
-    try {
-        if (!otherModifier && !control && key) {
-            page.audio_.Unlock();
-            page.view_.Key(*key);
-            taken = true;
-        } else if (!otherModifier && control && (key == platform::Key{'m'} || key == platform::Key{'M'})) {
-            page.audio_.Unlock();
-            page.view_.Key(platform::Key{'m'}, {.control = true});
-            taken = true;
-        }
-        if (taken) {
-            page.Wake();
-        }
-    } catch (const std::exception& error) {
-        ReportFailure(error);
-    }
-    // Other keys (browser shortcuts, F5) keep their meaning; Tab moves the game's focus, which the
-    // page's elements follow.
-    return taken ? EM_TRUE : EM_FALSE;
-}
-
-EM_BOOL Page::OnResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* userData) {
-    auto& page = *static_cast<Page*>(userData);
-    page.Resize();
-    page.mirror_.Sync();
-    page.Wake();
-    return EM_FALSE;
-}
-
-EM_BOOL Page::OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* userData) {
-    static_cast<Page*>(userData)->SetHidden(event->hidden != EM_FALSE);
-    return EM_FALSE;
-}
-
-val Page::Command(const std::string& line) {
+std::string Page::Command(const std::string& line) {
     FlushLog();
     const runner::CommandOutput output = runner::RunCommandLine(
         engine_, line,
         {.refuseTime = "frames and wait need the virtual clock of a scripted run; the page runs in "
                        "real time"});
-    val lines = val::array();
+    runner::JsonWriter result;
+    result.BeginObject().Key("lines").BeginArray();
     for (const std::string& log : logLines_) {
-        lines.call<void>("push", runner::LogLine(log));
+        result.String(runner::LogLine(log));
     }
     logLines_.clear();
     for (const std::string& dump : output.lines) {
-        lines.call<void>("push", dump);
+        result.String(dump);
     }
+    result.EndArray().Key("error").String(output.error).EndObject();
     mirror_.Sync();
     Wake();
-    val result = val::object();
-    result.set("lines", lines);
-    result.set("error", output.error);
-    return result;
+    return result.Take();
 }
 
-val Page::Stats() const {
-    val stats = val::object();
-    stats.set("framesRun", static_cast<double>(framesRun_));
-    stats.set("framesDrawn", static_cast<double>(view_.FramesDrawn()));
-    stats.set("drawnFrameMs", drawnFrameMs_);
-    stats.set("quietFrameMs", quietFrameMs_);
-    stats.set("firstFrameMs", firstFrameAt_);
-    stats.set("asleep", loopPaused_);
-    stats.set("hidden", hidden_);
-    stats.set("scene", engine_.Current().BuildIndex());
-    stats.set("seed", std::to_string(seed_));
-    stats.set("canvasHeight", engine_.CanvasHeight());
-    stats.set("canvasWidth", engine_.CanvasWidth());
-    stats.set("pixelRatio", pixelRatio_);
-    stats.set("backingWidth", backingWidth_);
-    stats.set("backingHeight", backingHeight_);
-    stats.set("muted", view_.Muted());
-    stats.set("audio", audio_.State());
-    stats.set("buildId", std::string(runner::BuildId()));
-    stats.set("mirrorUpdates", static_cast<double>(mirror_.Updates()));
-    stats.set("mirrorMs", mirror_.UpdateMs());
-    stats.set("mirrorBytes", static_cast<double>(mirror_.Bytes()));
-    stats.set("reducedMotion", view_.ReducedMotion());
-    return stats;
+std::string Page::Stats() const {
+    runner::JsonWriter stats;
+    stats.BeginObject();
+    stats.Key("framesRun").Unsigned(framesRun_);
+    stats.Key("framesDrawn").Unsigned(view_.FramesDrawn());
+    stats.Key("drawnFrameMs").Double(drawnFrameMs_);
+    stats.Key("quietFrameMs").Double(quietFrameMs_);
+    stats.Key("firstFrameMs").Double(firstFrameAt_);
+    stats.Key("asleep").Bool(loopPaused_);
+    stats.Key("hidden").Bool(hidden_);
+    stats.Key("scene").Integer(engine_.Current().BuildIndex());
+    stats.Key("seed").String(std::to_string(seed_));
+    stats.Key("canvasHeight").Double(engine_.CanvasHeight());
+    stats.Key("canvasWidth").Double(engine_.CanvasWidth());
+    stats.Key("pixelRatio").Double(pixelRatio_);
+    stats.Key("backingWidth").Integer(backingWidth_);
+    stats.Key("backingHeight").Integer(backingHeight_);
+    stats.Key("muted").Bool(view_.Muted());
+    stats.Key("audio").String(audio_.State());
+    stats.Key("buildId").String(runner::BuildId());
+    stats.Key("mirrorUpdates").Unsigned(mirror_.Updates());
+    stats.Key("mirrorMs").Double(mirror_.UpdateMs());
+    stats.Key("mirrorBytes").Unsigned(mirror_.Bytes());
+    stats.Key("reducedMotion").Bool(view_.ReducedMotion());
+    stats.EndObject();
+    return stats.Take();
 }
 
-val Page::ToPage(float canvasX, float canvasY) const {
+std::string Page::ToPage(float canvasX, float canvasY) const {
     const view::Vec pixel = view_.Transform().ToPixels(engine::Point{canvasX, canvasY});
-    val at = val::object();
-    at.set("x", cssLeft_ + pixel.x * cssWidth_ / backingWidth_);
-    at.set("y", cssTop_ + pixel.y * cssHeight_ / backingHeight_);
-    return at;
+    runner::JsonWriter at;
+    at.BeginObject();
+    at.Key("x").Double(cssLeft_ + pixel.x * cssWidth_ / backingWidth_);
+    at.Key("y").Double(cssTop_ + pixel.y * cssHeight_ / backingHeight_);
+    at.EndObject();
+    return at.Take();
 }
 
 void Page::FocusObject(const std::string& object) {
@@ -438,7 +365,7 @@ void Page::Tap(double cssX, double cssY) {
         view_.PointerLeave();
         Wake();
     } catch (const std::exception& error) {
-        ReportFailure(error);
+        Fail(error);
     }
 }
 

@@ -21,13 +21,12 @@
 #include "web/PageOptions.hpp"
 #include "web/WebAudio.hpp"
 
-#include <emscripten/html5.h>
-#include <emscripten/val.h>
-
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hangman::web {
@@ -43,11 +42,11 @@ public:
     // Draws the first frame at once, then runs on animation frames.
     void Start();
 
-    // The test interface: one script command ({lines} or {error}), counters, and where a canvas point
-    // lies on the page in CSS pixels.
-    emscripten::val Command(const std::string& line);
-    emscripten::val Stats() const;
-    emscripten::val ToPage(float canvasX, float canvasY) const;
+    // The test interface, each answer as JSON text: one script command ({lines, error}), counters, and
+    // where a canvas point lies on the page in CSS pixels ({x, y}).
+    std::string Command(const std::string& line);
+    std::string Stats() const;
+    std::string ToPage(float canvasX, float canvasY) const;
 
     // The mirror's elements: a screen reader moved to one (the game's focus follows), or activated
     // one (pressed as a tap on it would).
@@ -60,14 +59,19 @@ public:
     // The page's prefers-reduced-motion.
     void SetReducedMotion(bool reduce);
 
-private:
-    static void Loop(void* page);
-    static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* page);
-    static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* page);
-    static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* page);
-    static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* page);
-    static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* page);
+    // The animation frame the page asked the browser for, and the browser's events (web/PageEvents.hpp
+    // hands them over from the page's script). A touch or a mouse button goes down, moves, comes up, or
+    // is cancelled (for the mouse: leaves the page's elements).
+    void AnimationFrame();
+    enum class Phase { Down, Move, Up, Cancel };
+    void Touch(Phase phase, long finger, double cssX, double cssY);
+    // True where the browser's own handling of the event is to be prevented.
+    bool Mouse(Phase phase, int button, double cssX, double cssY);
+    bool KeyDown(std::string_view key, bool shift, bool control, bool otherModifier);
+    void Resized();
+    void VisibilityChanged(bool hidden);
 
+private:
     void Frame();
     // Plays the frame's sounds, writes its log lines and draws its drawing.
     void Show(const view::FrameOutput& output);
@@ -76,13 +80,14 @@ private:
     void Wake();
     void PauseLoop();
     void ResumeLoop();
+    // The game failed: the page says so over it, and the loop stops for good.
+    void Fail(const std::exception& error);
     void SetHidden(bool hidden);
     void FlushLog();
     // From CSS pixels on the canvas to the canvas's backing pixels, the view's output pixels.
     view::Vec ToOutput(double cssX, double cssY) const;
 
     std::string canvasSelector_;
-    emscripten::val canvas_;
     PageClock clock_;
     engine::SeededRandom random_;
     std::vector<std::string> logLines_;
@@ -107,6 +112,9 @@ private:
     std::optional<long> finger_;
     bool mouseDown_ = false;
     bool loopPaused_ = true;
+    bool failed_ = false;
+    int frameRequest_ = 0; // the browser's id of the animation frame asked for; 0 when none is
+    int prepareSoundTimeout_ = 0;
     bool hidden_ = false;
     // What the browser says of reduced motion (prefers-reduced-motion), for a player who leaves it to it.
     bool systemReducesMotion_ = false;

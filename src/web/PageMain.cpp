@@ -1,99 +1,102 @@
-// The web page's entry points, called from its script: start the game once the runtime and the
-// fonts are ready, and the test interface.
+// The web page's entry points, called from the module's interface for the page's script
+// (ModuleInterface.js): start the game once the runtime and the fonts are ready, and the test
+// interface. Strings come in as UTF-8 with their length; answers go back as JSON text, valid until the
+// next call.
+#include "runner/JsonWriter.hpp"
 #include "web/Page.hpp"
 #include "web/PageOptions.hpp"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten.h>
 
 #include <exception>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using emscripten::val;
-
 std::unique_ptr<hangman::web::Page> page;
+std::vector<hangman::web::QueryParameter> query;
+std::string answer;
 
-val NotStarted() {
-    val result = val::object();
-    result.set("lines", val::array());
-    result.set("error", std::string("the game has not started"));
-    return result;
+std::string Text(const char* utf8, int size) { return {utf8, static_cast<std::size_t>(size)}; }
+
+const char* Answer(std::string json) {
+    answer = std::move(json);
+    return answer.c_str();
 }
 
-// Starts the game with the options of the page's address, given as [name, value] pairs. Returns
-// {problems: [...]} with one line for each ignored parameter, and {error} when the game cannot start.
-val Start(const val& query) {
-    val result = val::object();
-    val problems = val::array();
-    std::vector<hangman::web::QueryParameter> parameters;
-    const auto count = query["length"].as<unsigned>();
-    for (unsigned i = 0; i < count; ++i) {
-        const val pair = query[i];
-        parameters.push_back({pair[0].as<std::string>(), pair[1].as<std::string>()});
-    }
-    const hangman::web::ParsedPageOptions parsed = hangman::web::ParsePageOptions(parameters);
+} // namespace
+
+extern "C" {
+
+// The options of the page's address, one [name, value] pair at a time, for the next start.
+EMSCRIPTEN_KEEPALIVE void hangman_query_add(const char* name, int nameSize, const char* value,
+                                            int valueSize) {
+    query.push_back({Text(name, nameSize), Text(value, valueSize)});
+}
+
+// Starts the game with the pairs added since the last start. Answers {problems: [...]} with one line
+// for each ignored parameter, and {error} as well when the game cannot start.
+EMSCRIPTEN_KEEPALIVE const char* hangman_start() {
+    const hangman::web::ParsedPageOptions parsed = hangman::web::ParsePageOptions(query);
+    query.clear();
+    hangman::runner::JsonWriter result;
+    result.BeginObject().Key("problems").BeginArray();
     for (const std::string& problem : parsed.problems) {
-        problems.call<void>("push", problem);
+        result.String(problem);
     }
-    result.set("problems", problems);
+    result.EndArray();
     try {
         const std::uint64_t seed = parsed.options.seed ? *parsed.options.seed : std::random_device{}();
         page = std::make_unique<hangman::web::Page>(parsed.options, seed, "#game");
         page->Start();
     } catch (const std::exception& error) {
         page.reset();
-        result.set("error", std::string(error.what()));
+        result.Key("error").String(error.what());
     }
-    return result;
+    return Answer(result.EndObject().Take());
 }
 
-val Command(const std::string& line) { return page ? page->Command(line) : NotStarted(); }
+EMSCRIPTEN_KEEPALIVE const char* hangman_command(const char* line, int size) {
+    if (!page) {
+        return Answer(R"({"lines":[],"error":"the game has not started"})");
+    }
+    return Answer(page->Command(Text(line, size)));
+}
 
-val Stats() { return page ? page->Stats() : val::object(); }
+EMSCRIPTEN_KEEPALIVE const char* hangman_stats() { return Answer(page ? page->Stats() : "{}"); }
 
-val ToPage(float x, float y) { return page ? page->ToPage(x, y) : val::null(); }
+EMSCRIPTEN_KEEPALIVE const char* hangman_to_page(float x, float y) {
+    return Answer(page ? page->ToPage(x, y) : "null");
+}
 
-void FocusObject(const std::string& object) {
+EMSCRIPTEN_KEEPALIVE void hangman_focus_object(const char* object, int size) {
     if (page) {
-        page->FocusObject(object);
+        page->FocusObject(Text(object, size));
     }
 }
 
-void PressObject(const std::string& object) {
+EMSCRIPTEN_KEEPALIVE void hangman_press_object(const char* object, int size) {
     if (page) {
-        page->PressObject(object);
+        page->PressObject(Text(object, size));
     }
 }
 
-void Tap(double x, double y) {
+EMSCRIPTEN_KEEPALIVE void hangman_tap(double x, double y) {
     if (page) {
         page->Tap(x, y);
     }
 }
 
-bool GoBack() { return page && page->GoBack(); }
+EMSCRIPTEN_KEEPALIVE int hangman_go_back() { return page && page->GoBack() ? 1 : 0; }
 
-void SetReducedMotion(bool reduce) {
+EMSCRIPTEN_KEEPALIVE void hangman_set_reduced_motion(int reduce) {
     if (page) {
-        page->SetReducedMotion(reduce);
+        page->SetReducedMotion(reduce != 0);
     }
 }
 
-} // namespace
-
-EMSCRIPTEN_BINDINGS(hangman_page) {
-    emscripten::function("start", &Start);
-    emscripten::function("command", &Command);
-    emscripten::function("stats", &Stats);
-    emscripten::function("toPage", &ToPage);
-    emscripten::function("focusObject", &FocusObject);
-    emscripten::function("pressObject", &PressObject);
-    emscripten::function("tap", &Tap);
-    emscripten::function("goBack", &GoBack);
-    emscripten::function("setReducedMotion", &SetReducedMotion);
-}
+} // extern "C"

@@ -1,16 +1,88 @@
 #include "web/WebAudio.hpp"
 
 #include "view/Synth.hpp"
+#include "web/ScriptText.hpp"
 
-#include <emscripten/val.h>
+#include <emscripten.h>
 
 #include <string>
+
+// The script side: the audio context, its master volume, and each cue's buffer and playing source.
+// clang-format off
+EM_JS(int, hangman_audio_create, (), {
+    const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+    if (!Context) {
+        return 0;
+    }
+    const context = new Context();
+    const volume = context.createGain();
+    volume.connect(context.destination);
+    Module.hangmanAudio = {context, volume, buffers: [], loops: [], sources: []};
+    return 1;
+});
+
+EM_JS(void, hangman_audio_load, (int cue, const float* samples, int count, int rate, int loops), {
+    const audio = Module.hangmanAudio;
+    const buffer = audio.context.createBuffer(1, count, rate);
+    const at = samples >> 2;
+    buffer.getChannelData(0).set(HEAPF32.subarray(at, at + count));
+    audio.buffers[cue] = buffer;
+    audio.loops[cue] = loops !== 0;
+});
+
+EM_JS(void, hangman_audio_state, (), {
+    Module.hangmanText = Module.hangmanAudio.context.state;
+});
+
+EM_JS(int, hangman_audio_suspended, (), {
+    return Module.hangmanAudio.context.state === "suspended" ? 1 : 0;
+});
+
+EM_JS(void, hangman_audio_resume, (), {
+    Module.hangmanAudio.context.resume();
+});
+
+EM_JS(void, hangman_audio_suspend, (), {
+    Module.hangmanAudio.context.suspend();
+});
+
+EM_JS(void, hangman_audio_volume, (double gain), {
+    Module.hangmanAudio.volume.gain.value = gain;
+});
+
+EM_JS(void, hangman_audio_stop, (int cue), {
+    const audio = Module.hangmanAudio;
+    const source = audio.sources[cue];
+    if (source) {
+        source.stop();
+        source.disconnect();
+        audio.sources[cue] = undefined;
+    }
+});
+
+EM_JS(void, hangman_audio_start, (int cue), {
+    const audio = Module.hangmanAudio;
+    const source = audio.context.createBufferSource();
+    source.buffer = audio.buffers[cue];
+    source.loop = audio.loops[cue];
+    source.connect(audio.volume);
+    source.start();
+    audio.sources[cue] = source;
+});
+
+// Every click is a source of its own: quick taps overlap instead of cutting each other off.
+EM_JS(void, hangman_audio_click, (int cue), {
+    const audio = Module.hangmanAudio;
+    const source = audio.context.createBufferSource();
+    source.buffer = audio.buffers[cue];
+    source.connect(audio.volume);
+    source.start();
+});
+// clang-format on
 
 namespace hangman::web {
 
 namespace {
-
-using emscripten::val;
 
 std::vector<float> ToFloat(const std::vector<std::int16_t>& samples) {
     std::vector<float> out(samples.size());
@@ -20,7 +92,7 @@ std::vector<float> ToFloat(const std::vector<std::int16_t>& samples) {
     return out;
 }
 
-std::size_t Index(view::SoundCue cue) { return static_cast<std::size_t>(cue); }
+int Index(view::SoundCue cue) { return static_cast<int>(cue); }
 
 } // namespace
 
@@ -36,100 +108,77 @@ void WebAudio::Prepare() {
 }
 
 std::string WebAudio::State() const {
-    return context_.isUndefined() ? std::string("none") : context_["state"].as<std::string>();
+    if (!hasContext_) {
+        return "none";
+    }
+    hangman_audio_state();
+    return TakeScriptText();
 }
 
 void WebAudio::Unlock() {
-    if (!context_.isUndefined()) {
-        if (!hidden_ && context_["state"].as<std::string>() == "suspended") {
-            context_.call<val>("resume");
+    if (hasContext_) {
+        if (!hidden_ && hangman_audio_suspended() != 0) {
+            hangman_audio_resume();
         }
         return;
     }
-    val constructor = val::global("AudioContext");
-    if (constructor.isUndefined()) {
-        constructor = val::global("webkitAudioContext");
-    }
-    if (constructor.isUndefined()) {
+    if (hangman_audio_create() == 0) {
         return; // a browser without WebAudio plays silently
     }
+    hasContext_ = true;
     Prepare();
-    context_ = constructor.new_();
-    volume_ = context_.call<val>("createGain");
-    volume_.call<void>("connect", context_["destination"]);
     ApplyVolume();
-    auto load = [this](Cue& cue, std::vector<float>& samples, bool loops) {
-        cue.buffer =
-            context_.call<val>("createBuffer", 1, static_cast<unsigned>(samples.size()), view::kSampleRate);
-        cue.buffer.call<val>("getChannelData", 0)
-            .call<void>("set", val(emscripten::typed_memory_view(samples.size(), samples.data())));
-        cue.loops = loops;
+    const auto load = [](int cue, std::vector<float>& samples, bool loops) {
+        hangman_audio_load(cue, samples.data(), static_cast<int>(samples.size()), view::kSampleRate,
+                           loops ? 1 : 0);
         samples = {};
     };
-    load(cues_[Index(view::SoundCue::Music)], tunes_[0], true);
-    load(cues_[Index(view::SoundCue::Win)], tunes_[1], false);
-    load(cues_[Index(view::SoundCue::Lose)], tunes_[2], false);
-    load(click_, tunes_[3], false);
+    load(Index(view::SoundCue::Music), tunes_[0], true);
+    load(Index(view::SoundCue::Win), tunes_[1], false);
+    load(Index(view::SoundCue::Lose), tunes_[2], false);
+    load(kClick, tunes_[3], false);
     tunes_.clear();
-    if (context_["state"].as<std::string>() == "suspended") {
-        context_.call<val>("resume");
+    if (hangman_audio_suspended() != 0) {
+        hangman_audio_resume();
     }
-    for (Cue& cue : cues_) {
-        if (cue.wanted) {
+    for (int cue = 0; cue < kClick; ++cue) {
+        if (wanted_[static_cast<std::size_t>(cue)]) {
             Start(cue);
         }
     }
 }
 
 void WebAudio::ApplyVolume() {
-    if (!volume_.isUndefined()) {
-        volume_["gain"].set("value", muted_ ? 0.0 : 1.0);
+    if (hasContext_) {
+        hangman_audio_volume(muted_ ? 0.0 : 1.0);
     }
 }
 
-void WebAudio::StopSource(Cue& cue) {
-    if (!cue.source.isUndefined()) {
-        cue.source.call<void>("stop");
-        cue.source.call<void>("disconnect");
-        cue.source = val::undefined();
-    }
-}
-
-void WebAudio::Start(Cue& cue) {
-    if (context_.isUndefined() || cue.buffer.isUndefined()) {
+void WebAudio::Start(int cue) {
+    if (!hasContext_) {
         return;
     }
-    StopSource(cue);
-    cue.source = context_.call<val>("createBufferSource");
-    cue.source.set("buffer", cue.buffer);
-    cue.source.set("loop", cue.loops);
-    cue.source.call<void>("connect", volume_);
-    cue.source.call<void>("start");
+    hangman_audio_stop(cue);
+    hangman_audio_start(cue);
 }
 
 void WebAudio::Play(const std::vector<view::SoundEvent>& events) {
     for (const view::SoundEvent& event : events) {
         switch (event.kind) {
-        case view::SoundEvent::Kind::Start: {
-            Cue& cue = cues_[Index(event.cue)];
+        case view::SoundEvent::Kind::Start:
             // Only the music waits for the first gesture; a jingle asked for before it is stale by then.
-            cue.wanted = event.loops;
-            Start(cue);
+            wanted_[static_cast<std::size_t>(Index(event.cue))] = event.loops;
+            Start(Index(event.cue));
             break;
-        }
-        case view::SoundEvent::Kind::Stop: {
-            Cue& cue = cues_[Index(event.cue)];
-            cue.wanted = false;
-            StopSource(cue);
+        case view::SoundEvent::Kind::Stop:
+            wanted_[static_cast<std::size_t>(Index(event.cue))] = false;
+            if (hasContext_) {
+                hangman_audio_stop(Index(event.cue));
+            }
             break;
-        }
         case view::SoundEvent::Kind::Click:
-            if (!context_.isUndefined()) {
-                // Every click is a source of its own: quick taps overlap instead of cutting each other off.
-                val source = context_.call<val>("createBufferSource");
-                source.set("buffer", click_.buffer);
-                source.call<void>("connect", volume_);
-                source.call<void>("start");
+            if (hasContext_) {
+                hangman_audio_click(kClick);
             }
             break;
         case view::SoundEvent::Kind::Mute:
@@ -146,15 +195,15 @@ void WebAudio::Play(const std::vector<view::SoundEvent>& events) {
 
 void WebAudio::Suspend() {
     hidden_ = true;
-    if (!context_.isUndefined()) {
-        context_.call<val>("suspend");
+    if (hasContext_) {
+        hangman_audio_suspend();
     }
 }
 
 void WebAudio::Resume() {
     hidden_ = false;
-    if (!context_.isUndefined()) {
-        context_.call<val>("resume");
+    if (hasContext_) {
+        hangman_audio_resume();
     }
 }
 

@@ -7,11 +7,9 @@
 // Not implemented: sound before the player's first gesture (browsers forbid it), volume levels.
 #include "view/SoundCues.hpp"
 
-#include <emscripten/val.h>
-
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <vector>
 
 namespace hangman::web {
@@ -34,25 +32,19 @@ public:
     std::string State() const;
 
 private:
-    struct Cue {
-        emscripten::val buffer = emscripten::val::undefined();
-        emscripten::val source = emscripten::val::undefined();
-        bool loops = false;
-        bool wanted = false; // a looping cue that should be playing
-    };
+    // The script holds each cue's buffer and its playing source under the cue's number; the key click's
+    // comes after the others.
+    static constexpr int kClick = static_cast<int>(view::kSoundCueCount);
 
-    void Start(Cue& cue);
-    void StopSource(Cue& cue);
+    void Start(int cue);
     void ApplyVolume();
 
     bool muted_;
     bool prepared_ = false;
     bool hidden_ = false;
-    std::vector<std::vector<float>> tunes_; // music, win, lose, click, until the context takes them
-    emscripten::val context_ = emscripten::val::undefined();
-    emscripten::val volume_ = emscripten::val::undefined();
-    std::array<Cue, view::kSoundCueCount> cues_{};
-    Cue click_{};
+    bool hasContext_ = false;
+    std::vector<std::vector<float>> tunes_;           // music, win, lose, click, until the context takes them
+    std::array<bool, view::kSoundCueCount> wanted_{}; // the looping cues that should be playing
 };
 
 } // namespace hangman::web

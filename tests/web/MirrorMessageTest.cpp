@@ -114,5 +114,50 @@ TEST(MirrorMessageTest, NamesKeepTheirLettersAndABadByteDoesNotStopTheMessage) {
                                            "b");
 }
 
+// The page's mirror was written for messages as nlohmann's dump() writes them: the same bytes, whatever
+// the numbers and the names hold.
+TEST(MirrorMessageTest, TheMessageIsWrittenAsTheJsonLibraryWritesIt) {
+    using ordered = nlohmann::ordered_json;
+    view::AccessibleDescription description = Menu();
+    description.nodes[0].rect = {0.1F, -0.0F, 1e-7F, 123456.789F};
+    description.nodes[1].pressed = true;
+    description.nodes[2].name = "tab\there, \x01 and \xc3\x28 bad";
+    description.nodes[2].disabled = true;
+    description.nodes[3].inert = true;
+    const Placement placement{.left = 0.3, .top = -12.5, .scale = 1.0 / 3};
+
+    const auto optional = [](const std::optional<bool>& value) {
+        return value ? ordered(*value) : ordered(nullptr);
+    };
+    const std::vector<std::string> roles{"heading", "button", "group", "button"};
+    ordered nodes = ordered::array();
+    for (std::size_t i = 0; i < description.nodes.size(); ++i) {
+        const view::AccessibleNode& node = description.nodes[i];
+        nodes.push_back({{"key", node.key},
+                         {"object", node.object},
+                         {"parent", node.parent},
+                         {"role", roles[i]},
+                         {"name", node.name},
+                         {"language", node.language},
+                         {"pressed", optional(node.pressed)},
+                         {"expanded", optional(node.expanded)},
+                         {"visible", node.visible},
+                         {"disabled", node.disabled},
+                         {"inert", node.inert},
+                         {"rect", {node.rect.x, node.rect.y, node.rect.w, node.rect.h}}});
+    }
+    ordered expected = {
+        {"scene", description.scene},
+        {"fresh", true},
+        {"language", description.language},
+        {"nodes", nodes},
+        {"focus", description.focus},
+        {"focusVisible", description.focusVisible},
+        {"announcement", {{"count", description.announcementCount}, {"text", description.announcement}}}};
+    expected["placement"] = {{"left", placement.left}, {"top", placement.top}, {"scale", placement.scale}};
+    EXPECT_EQ(MirrorMessage(nullptr, description, &placement),
+              expected.dump(-1, ' ', false, ordered::error_handler_t::replace));
+}
+
 } // namespace
 } // namespace hangman::web

@@ -62,10 +62,11 @@ describeOnPhone('the page', (suite) => {
 
   test('a repeated setting says which value was read, and unknown or misspelled ones are named', async () => {
     const context = await suite.browser.newContext(phone);
-    const game = await GamePage.open(context, `${suite.server.url}?seed=x&seed=5&scene=9&scene=2&Seed=1&foo=bar`);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=x&seed=5&scene=9&scene=2&Seed=1&foo=bar&n%C3%A9v%F0%9F%99%82=1`);
     const text = await game.page.locator('#notice').innerText();
     for (const part of ["seed is given 2 times; the last, seed='5'", "scene is given 2 times; the last, scene='2'",
-      "'Seed' is not a setting of the game; ignored (did you mean seed?)", "'foo' is not a setting of the game; ignored"]) {
+      "'Seed' is not a setting of the game; ignored (did you mean seed?)", "'foo' is not a setting of the game; ignored",
+      "'név🙂' is not a setting of the game; ignored"]) {
       assert.ok(text.includes(part), `the notice says ${part}: ${text}`);
     }
     assert.doesNotMatch(text, /drawing words at random|opening the menu/);
@@ -126,6 +127,7 @@ describeOnPhone('the page', (suite) => {
       ['frames 10', /real time/],
       ['wait 1', /real time/],
       ['press Nothing', /no object named 'Nothing' in scene 1/],
+      ['press Kéy🙂', /no object named 'Kéy🙂' in scene 1/],
       ['jump', /unknown command 'jump'/],
     ]) {
       await assert.rejects(game.command(line), error, line);
