@@ -76,10 +76,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         stat = os.stat(path)
         extension = os.path.splitext(path)[1]
         compress = extension in COMPRESSED and accepts_gzip(self.headers.get("Accept-Encoding", ""))
-        # The build's own .gz, unless it is older than the file (written by another build).
-        precompressed = path + ".gz"
-        if not (compress and os.path.isfile(precompressed) and os.stat(precompressed).st_mtime_ns >= stat.st_mtime_ns):
-            precompressed = None
+        precompressed = path + ".gz" if compress and os.path.isfile(path + ".gz") else None
         tag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}{"-gz" if compress else ""}"'
         modified = self.date_time_string(int(stat.st_mtime))
         if self.headers.get("If-None-Match") == tag or (

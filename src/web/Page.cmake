@@ -115,9 +115,9 @@ foreach(icon IN LISTS icon_names)
 endforeach()
 
 add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/sw.js
-  COMMAND ${CMAKE_COMMAND} -DFROM=${HANGMAN_SITE_FILES_DIR} -DTO=${HANGMAN_SITE_DIR}
-          -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in -DZOPFLI=${HANGMAN_ZOPFLI}
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/web/SiteNames.cmake
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${CMAKE_COMMAND} -DFROM=${HANGMAN_SITE_FILES_DIR}
+          -DTO=${HANGMAN_SITE_DIR} -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in -DTERSER=${HANGMAN_TERSER}
+          -DZOPFLI=${HANGMAN_ZOPFLI} -P ${CMAKE_CURRENT_SOURCE_DIR}/web/SiteNames.cmake
   DEPENDS ${site_outputs} hangman-page ${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in
           ${CMAKE_CURRENT_SOURCE_DIR}/web/SiteNames.cmake
   COMMENT "Naming the site's files after their content, and compressing them")

@@ -1,13 +1,14 @@
 # Writes the site from the files built under their plain names: every file the page loads is renamed
 # after its content (game.wasm becomes game.<hash>.wasm) and every reference to it follows, so that one
 # build's files can never be mixed with another's, whatever a cache kept. The page, the manifest and
-# the service worker keep their names. The service worker lists every file with its digest: those it
-# copies for offline play when it installs, those the browser fetches only when it needs them (the
-# install icons, the recorded first frames), and those that keep their names.
+# the service worker keep their names. The service worker lists the files with their digests: those it
+# copies for offline play when it installs, the install icons, which the browser fetches only to install
+# the app, and those that keep their names. The recorded first frames are left to the network: a visit
+# the worker serves has its live frame soon enough.
 # The page names the recorded first frame of each screen (first-frames.json) and its build, which is
-# also the worker's. With -DZOPFLI=zopfli, every file that compresses is also written gzipped beside it
-# (name.gz), for a server that sends those as they are.
-#   -DFROM=folder of the built files -DTO=the site -DTEMPLATE=sw.js.in [-DZOPFLI=program]
+# also the worker's. With -DTERSER=terser the worker is minified; with -DZOPFLI=zopfli every file that
+# compresses is also written gzipped beside it (name.gz), for a server that sends those as they are.
+#   -DFROM=folder of the built files -DTO=the site -DTEMPLATE=sw.js.in [-DTERSER=program] [-DZOPFLI=program]
 cmake_minimum_required(VERSION 3.21)
 
 file(READ ${FROM}/first-frames.json frame_table)
@@ -26,7 +27,7 @@ string(STRIP "${frame_table}" frame_table)
 # In the order they refer to each other: a file comes after every file it names.
 set(renamed ${frames} DejaVuSans.woff2 DejaVuSans-Bold.woff2 icon-192.png icon-512.png icon-maskable-512.png
     game.wasm game.js mirror.js page.js)
-set(fetched_when_needed ${frames} icon-512.png icon-maskable-512.png)
+set(fetched_when_needed icon-512.png icon-maskable-512.png)
 set(texts game.js mirror.js page.js index.html manifest.webmanifest)
 
 foreach(file IN LISTS renamed texts)
@@ -86,7 +87,7 @@ foreach(file IN LISTS renamed)
   list(APPEND written ${target})
   if(file IN_LIST fetched_when_needed)
     string(APPEND when_needed "\n  '${target}': '${digest}',")
-  else()
+  elseif(NOT file IN_LIST frames)
     string(APPEND precached "\n  '${target}': '${digest}',")
   endif()
   string(APPEND hashes "${target} ${digest}\n")
@@ -111,7 +112,18 @@ list(APPEND written index.html manifest.webmanifest)
 set(SITE_FILES "${precached}\n")
 set(SITE_WHEN_NEEDED "${when_needed}\n")
 set(SITE_PAGES "\n  './': '${page_digest}',\n  'manifest.webmanifest': '${manifest_digest}',\n")
-configure_file(${TEMPLATE} ${TO}/sw.js @ONLY)
+if(TERSER)
+  configure_file(${TEMPLATE} ${TO}/sw.full.js @ONLY)
+  execute_process(COMMAND ${TERSER} --compress --mangle --format quote_style=3 ${TO}/sw.full.js --output ${TO}/sw.js.part
+                  RESULT_VARIABLE failed)
+  file(REMOVE ${TO}/sw.full.js)
+  if(failed)
+    message(FATAL_ERROR "${TERSER} could not minify the service worker")
+  endif()
+  file(RENAME ${TO}/sw.js.part ${TO}/sw.js)
+else()
+  configure_file(${TEMPLATE} ${TO}/sw.js @ONLY)
+endif()
 list(APPEND written sw.js)
 
 if(ZOPFLI)

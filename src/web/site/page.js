@@ -187,7 +187,7 @@
     return fetch('sw.js', { cache: 'no-store' })
       .then((response) => (response.ok ? response.text() : Promise.reject(new Error(`sw.js: HTTP ${response.status}`))))
       .then((text) => {
-        const build = /const CACHE = 'hangman-(\w+)'/.exec(text);
+        const build = /CACHE\s*=\s*'hangman-(\w+)'/.exec(text);
         return build ? build[1] : null;
       });
   }

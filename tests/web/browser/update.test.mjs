@@ -116,7 +116,7 @@ describe('a new build over an installed page', { skip }, () => {
         assert.ok(loadedA.some((file) => file.endsWith('.wasm')) && loadedA.every((file) => buildFiles(site).includes(file)), loadedA.join());
 
         deploy(buildB, folder, daysB);
-        const cacheB = /const CACHE = '([\w-]+)'/.exec(readFileSync(path.join(buildB, 'sw.js'), 'utf8'))[1];
+        const cacheB = /CACHE\s*=\s*'([\w-]+)'/.exec(readFileSync(path.join(buildB, 'sw.js'), 'utf8'))[1];
         let shown = false;
         for (let visit = 1; visit <= 2 && !shown; ++visit) {
           await game.page.reload();
