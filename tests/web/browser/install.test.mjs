@@ -2,10 +2,10 @@
 // visit, from the service worker's cache.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { GamePage, launchPersistent, site, siteMissing, startServer } from './support.mjs';
+import { GamePage, launch, launchPersistent, phone, site, siteMissing, startServer } from './support.mjs';
 
 const skip = siteMissing();
 
@@ -105,5 +105,31 @@ describe('the installed app', { skip }, () => {
       await context.setOffline(false);
     }
     game.assertNoFailures();
+  });
+});
+
+describe('a first visit', { skip }, () => {
+  test('asks the server for each file once, the page again only to revalidate it, and for no install icon', async () => {
+    const work = mkdtempSync(path.join(os.tmpdir(), 'hangman-first-visit-'));
+    const account = path.join(work, 'sent');
+    writeFileSync(account, '');
+    const own = await startServer(site, { HANGMAN_SERVE_ACCOUNT: account });
+    const browser = await launch();
+    try {
+      const game = await GamePage.open(await browser.newContext(phone), own.url);
+      await controlled(game);
+      await game.page.waitForLoadState('networkidle');
+      const asked = readFileSync(account, 'utf8').split('\n').filter(Boolean)
+        .map((line) => line.split(' ').slice(0, 2).join(' ').replace(/\.[0-9a-f]{12}\./, '.').replace(/\?build=\w+/, '?build=...'))
+        .sort();
+      assert.deepEqual(asked, ['/ 200', '/ 304', '/DejaVuSans-Bold.woff2 200', '/DejaVuSans.woff2 200',
+        '/first-frame-390x844@3.js 200', '/game.js 200', '/game.wasm 200', '/icon-192.png 200', '/manifest.webmanifest 200',
+        '/mirror.js 200', '/page.js 200', '/sw.js?build=... 200']);
+      game.assertNoFailures();
+    } finally {
+      await browser.close();
+      own.stop();
+      rmSync(work, { recursive: true, force: true });
+    }
   });
 });
