@@ -25,13 +25,13 @@ CONTENT_NAMED = re.compile(r"\.[0-9a-f]{12}\.[^./]+$")
 
 
 def accepts_gzip(header):
-    """Whether an Accept-Encoding header allows gzip (not given as q=0)."""
+    """Whether an Accept-Encoding header allows gzip: named, or by *, with a quality above 0."""
+    qualities = {}
     for part in header.split(","):
-        name, _, params = part.strip().partition(";")
-        if name.strip().lower() in ("gzip", "*"):
-            quality = params.strip().lower()
-            return not re.fullmatch(r"q=0(\.0*)?", quality.replace(" ", ""))
-    return False
+        name, _, params = part.partition(";")
+        quality = re.search(r"q\s*=\s*([01](?:\.[0-9]{0,3})?)", params, re.IGNORECASE)
+        qualities[name.strip().lower()] = float(quality.group(1)) if quality else 1.0
+    return qualities.get("gzip", qualities.get("*", 0)) > 0
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
