@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Serves the built site on this machine only (127.0.0.1), compressed with gzip where that helps.
+"""Serves the built site on this machine only (127.0.0.1), compressed with gzip where that helps: a
+file's own NAME.gz beside it where the build wrote one (as nginx's gzip_static does), else gzipped here.
 
 Usage: web-serve.py DIRECTORY [PORT]   (PORT 0 picks a free one; the address is printed either way)
 With HANGMAN_SERVE_ACCOUNT=FILE, every response adds a line "PATH STATUS BYTES" to FILE (the bytes
@@ -9,6 +10,7 @@ import functools
 import gzip
 import http.server
 import os
+import re
 import sys
 
 COMPRESSED = {".html", ".js", ".wasm", ".json", ".webmanifest", ".css", ".svg", ".txt"}
@@ -18,6 +20,18 @@ TYPES = {
     ".woff2": "font/woff2",
     ".js": "text/javascript",
 }
+# A file named after its content (game.0123456789ab.wasm) never changes.
+CONTENT_NAMED = re.compile(r"\.[0-9a-f]{12}\.[^./]+$")
+
+
+def accepts_gzip(header):
+    """Whether an Accept-Encoding header allows gzip: named, or by *, with a quality above 0."""
+    qualities = {}
+    for part in header.split(","):
+        name, _, params = part.partition(";")
+        quality = re.search(r"q\s*=\s*([01](?:\.[0-9]{0,3})?)", params, re.IGNORECASE)
+        qualities[name.strip().lower()] = float(quality.group(1)) if quality else 1.0
+    return qualities.get("gzip", qualities.get("*", 0)) > 0
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -25,8 +39,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     _gzipped = {}
 
     def end_headers(self):
-        # Always asked again, so that a new build is seen at once; the service worker keeps it offline.
-        self.send_header("Cache-Control", "no-cache")
+        # The page, the manifest and the worker are always asked again, so that a new build is seen at
+        # once; the service worker keeps them offline.
+        if CONTENT_NAMED.search(self.path.split("?")[0]):
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
+        else:
+            self.send_header("Cache-Control", "no-cache")
         # Cross-origin isolation: the site loads nothing from elsewhere, and the page's clock gets its
         # finest resolution.
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")
@@ -57,7 +75,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return super().send_head()  # the 404
         stat = os.stat(path)
         extension = os.path.splitext(path)[1]
-        compress = extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", "")
+        compress = extension in COMPRESSED and accepts_gzip(self.headers.get("Accept-Encoding", ""))
+        precompressed = path + ".gz" if compress and os.path.isfile(path + ".gz") else None
         tag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}{"-gz" if compress else ""}"'
         modified = self.date_time_string(int(stat.st_mtime))
         if self.headers.get("If-None-Match") == tag or (
@@ -67,9 +86,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("ETag", tag)
             self.end_headers()
             return None
-        with open(path, "rb") as file:
+        with open(precompressed or path, "rb") as file:
             body = file.read()
-        if compress:
+        if compress and not precompressed:
             key = (path, stat.st_mtime_ns, stat.st_size)
             if key not in self._gzipped:
                 self._gzipped[key] = gzip.compress(body, compresslevel=9, mtime=0)

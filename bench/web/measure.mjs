@@ -33,14 +33,15 @@ const total = (files) => [...files.values()].reduce((a, b) => a + b, 0);
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
 
-// One cold visit: a new profile, so nothing is cached and no service worker is installed.
-async function visit(kind) {
+// One cold visit: a new profile, so nothing is cached and no service worker is installed. With settings
+// in the address, so that the game's first frame is its live one.
+async function visit(kind, query = '?seed=4&scene=1') {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   sent();
   let firstFrame;
   if (kind !== 'floor') {
-    await page.goto(`${root}${kind}/?seed=4&scene=1`);
+    await page.goto(`${root}${kind}/${query}`);
     await page.waitForFunction(() => window.hangman !== undefined);
     firstFrame = await page.evaluate(() => window.hangman.stats().firstFrameMs);
     // Everything the first visit loads, the service worker's copy of the site included.
@@ -106,30 +107,33 @@ const idleSeconds = 5;
 await page.waitForTimeout(idleSeconds * 1000);
 const idleEnd = await stats();
 const taskEnd = await metric('TaskDuration');
-await browser.close();
+await context.close();
 
 const drawnFrames = (afterTaps.framesDrawn - beforeTaps.framesDrawn) + (adEnd.framesDrawn - adStart.framesDrawn);
 const drawnMs = (afterTaps.drawnFrameMs - beforeTaps.drawnFrameMs) + (adEnd.drawnFrameMs - adStart.drawnFrameMs);
 const quietFrames = (adEnd.framesRun - adStart.framesRun) - (adEnd.framesDrawn - adStart.framesDrawn);
 const quietMs = adEnd.quietFrameMs - adStart.quietFrameMs;
 
+// What a first visit with nothing in the address loads (the game's recorded first frame included).
+const firstVisits = { game: await visit('game', ''), landed: await visit('landed', ''), floor: await visit('floor') };
+await browser.close();
+
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
-const gameBytes = median(results.game.map((r) => total(r.files)));
-const floorBytes = median(results.floor.map((r) => total(r.files)));
-const landedBytes = median(results.landed.map((r) => total(r.files)));
+const gameBytes = total(firstVisits.game.files);
+const floorBytes = total(firstVisits.floor.files);
+const landedBytes = total(firstVisits.landed.files);
 const landedFirst = median(results.landed.map((r) => r.firstFrame));
 const gameFirst = median(results.game.map((r) => r.firstFrame));
 const floorFirst = median(results.floor.map((r) => r.firstFrame));
 
-// A file by its plain name: content names lose their hash, the page's own visit and the offline
-// copy's are told apart.
+// A file by its plain name: content names lose their hash.
 function plainName(path) {
   const name = path.replace(/^\/[a-z]+\//, '').replace(/\.[0-9a-f]{12}\./, '.');
   if (name === '') {
-    return 'index.html (offline copy)';
+    return 'index.html (the visit and the offline copy)';
   }
-  return name.startsWith('?') ? 'index.html' : name.replace(/\?build=.*/, '?build=...');
+  return name.replace(/\?build=.*/, '?build=...');
 }
 const byName = (files) => {
   const named = new Map();
@@ -138,18 +142,18 @@ const byName = (files) => {
   }
   return named;
 };
-const gameFiles = byName(results.game[0].files);
-const landedFiles = byName(results.landed[0].files);
+const gameFiles = byName(firstVisits.game.files);
+const landedFiles = byName(firstVisits.landed.files);
 const names = [...new Set([...gameFiles.keys(), ...landedFiles.keys()])]
   .sort((a, b) => (landedFiles.get(b) || gameFiles.get(b)) - (landedFiles.get(a) || gameFiles.get(a)));
-console.log(`\nWhat a first visit loads (gzip where it helps, headers included), file by file:\n`);
+console.log(`\nWhat a first visit with nothing in the address loads (gzip where it helps, headers included), file by file:\n`);
 console.log('| file | game | landed |');
 console.log('|---|---|---|');
 for (const name of names) {
   const cell = (files) => (files.has(name) ? kb(files.get(name)) : '');
   console.log(`| ${name} | ${cell(gameFiles)} | ${cell(landedFiles)} |`);
 }
-console.log(`| everything | ${kb(total(results.game[0].files))} | ${kb(total(results.landed[0].files))} |`);
+console.log(`| everything | ${kb(gameBytes)} | ${kb(landedBytes)} |`);
 console.log(`\nMedians of ${runs} cold visits each, alternating, on a 390 x 844 screen at 3 device pixels a CSS pixel:\n`);
 console.log('| measure | game | landed | floor | target |');
 console.log('|---|---|---|---|---|');

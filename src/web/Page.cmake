@@ -37,6 +37,7 @@ file(MAKE_DIRECTORY ${HANGMAN_SITE_FILES_DIR})
 set(HANGMAN_ICONS_PROGRAM ${PROJECT_SOURCE_DIR}/build/hangman-icons CACHE FILEPATH
     "The desktop build's hangman-icons, which draws the page's icons")
 find_program(HANGMAN_ZOPFLIPNG zopflipng REQUIRED)
+find_program(HANGMAN_ZOPFLI zopfli REQUIRED)
 set(HANGMAN_PAGE_OPTIMIZE "-Os;-flto" CACHE STRING "How the page's module is optimised when it is linked")
 
 add_executable(hangman-page web/PageMain.cpp)
@@ -82,19 +83,19 @@ add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES
 list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/game.js ${HANGMAN_SITE_FILES_DIR}/game.wasm)
 
 # The first frame of a first visit, recorded from the game's own module on the screens most phones show
-# the page on, held upright or sideways (CSS pixels at their pixel ratio), for the page to paint while
-# the module loads. 447x806@1 is WebKitGTK's MiniBrowser at its narrowest, where the browser tests run
-# WebKit.
+# the page on, held upright or sideways (CSS pixels at their pixel ratio), one file a screen, for the
+# page to paint while the module loads. 447x806@1 is WebKitGTK's MiniBrowser at its narrowest, where the
+# browser tests run WebKit.
 set(HANGMAN_FIRST_FRAME_SCREENS
     "390x844@3;393x852@3;430x932@3;375x812@3;414x896@2;360x800@3;844x390@3;852x393@3;932x430@3;447x806@1"
     CACHE STRING "The screens the page's first frame is recorded for")
 find_program(HANGMAN_NODE NAMES node nodejs REQUIRED)
-add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/first-frames.js
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/first-frames.json
   COMMAND ${HANGMAN_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/RecordFirstFrames.mjs ${linked_dir}/game.js
-          ${linked_dir}/game.wasm ${HANGMAN_SITE_FILES_DIR}/first-frames.js ${HANGMAN_FIRST_FRAME_SCREENS}
+          ${linked_dir}/game.wasm ${HANGMAN_SITE_FILES_DIR} ${HANGMAN_FIRST_FRAME_SCREENS}
   DEPENDS hangman-page ${CMAKE_CURRENT_SOURCE_DIR}/web/RecordFirstFrames.mjs
   COMMENT "Recording the page's first frame")
-list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/first-frames.js)
+list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/first-frames.json)
 
 # The fonts themselves, cut down to those characters; the cut stops the build if a face lacks one.
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
@@ -122,9 +123,10 @@ foreach(icon IN LISTS icon_names)
 endforeach()
 
 add_custom_command(OUTPUT ${HANGMAN_SITE_DIR}/sw.js
-  COMMAND ${CMAKE_COMMAND} -DFROM=${HANGMAN_SITE_FILES_DIR} -DTO=${HANGMAN_SITE_DIR}
-          -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in -P ${CMAKE_CURRENT_SOURCE_DIR}/web/SiteNames.cmake
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${CMAKE_COMMAND} -DFROM=${HANGMAN_SITE_FILES_DIR}
+          -DTO=${HANGMAN_SITE_DIR} -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in -DTERSER=${HANGMAN_TERSER}
+          -DZOPFLI=${HANGMAN_ZOPFLI} -P ${CMAKE_CURRENT_SOURCE_DIR}/web/SiteNames.cmake
   DEPENDS ${site_outputs} hangman-page ${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js.in
           ${CMAKE_CURRENT_SOURCE_DIR}/web/SiteNames.cmake
-  COMMENT "Naming the site's files after their content")
+  COMMENT "Naming the site's files after their content, and compressing them")
 add_custom_target(site ALL DEPENDS ${HANGMAN_SITE_DIR}/sw.js ${site_outputs})

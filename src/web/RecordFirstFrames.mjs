@@ -1,14 +1,16 @@
 // Records the page's first frame at build time: the page's own module is started under node, as a first
 // visit starts it (no saved state, no address parameters), on each screen of the list, and every call it
-// makes on its canvas is written down. The page replays them while the module still loads, and the live
-// frame paints over them.
-//   node RecordFirstFrames.mjs GAME_JS GAME_WASM OUT_JS WIDTHxHEIGHT@RATIO...
-import { readFileSync, writeFileSync } from 'node:fs';
+// makes on its canvas is written down, one script a screen (first-frame-390x844@3.js, which sets
+// window.hangmanFirstFrame), with first-frames.json naming the script of each screen. A page loads the
+// one for its screen and replays it while the module still loads, and the live frame paints over it.
+//   node RecordFirstFrames.mjs GAME_JS GAME_WASM OUT_DIR WIDTHxHEIGHT@RATIO...
+import { readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
 import vm from 'node:vm';
 
 const [gameJs, gameWasm, out, ...screens] = process.argv.slice(2);
 if (!out || !screens.length) {
-  console.error('usage: node RecordFirstFrames.mjs GAME_JS GAME_WASM OUT_JS WIDTHxHEIGHT@RATIO...');
+  console.error('usage: node RecordFirstFrames.mjs GAME_JS GAME_WASM OUT_DIR WIDTHxHEIGHT@RATIO...');
   process.exit(2);
 }
 let script;
@@ -105,10 +107,17 @@ function record(screen) {
 }
 
 // A screen whose first frame cannot be known here is left to the live frame; none at all is an error.
+// The key of a screen is what the page makes of its own (`${innerWidth}x${innerHeight}@${devicePixelRatio}`).
+const files = {};
 const frames = [];
 for (const screen of screens) {
   try {
-    frames.push(record(screen));
+    const frame = record(screen);
+    const key = `${frame.cssWidth}x${frame.cssHeight}@${frame.ratio}`;
+    if (!(key in files)) {
+      files[key] = `first-frame-${key}.js`;
+      frames.push(frame);
+    }
   } catch (error) {
     console.error(`RecordFirstFrames: no first frame for ${screen}: ${error.message}`);
   }
@@ -116,5 +125,13 @@ for (const screen of screens) {
 if (!frames.length) {
   process.exit(1);
 }
-writeFileSync(out, `'use strict';\n// Written by RecordFirstFrames.mjs from the game's own module: its first frame on these screens.\n`
-  + `window.hangmanFirstFrames = ${JSON.stringify(frames)};\n`);
+// The frames of screens no longer on the list go.
+for (const file of readdirSync(out)) {
+  if (/^first-frame-.*\.js$/.test(file) && !Object.values(files).includes(file)) {
+    rmSync(path.join(out, file));
+  }
+}
+for (const frame of frames) {
+  writeFileSync(path.join(out, files[`${frame.cssWidth}x${frame.cssHeight}@${frame.ratio}`]), `window.hangmanFirstFrame = ${JSON.stringify(frame)};\n`);
+}
+writeFileSync(path.join(out, 'first-frames.json'), `${JSON.stringify(files)}\n`);

@@ -79,15 +79,15 @@
   }
 
   // A first visit sees the game's first frame while the module still loads: the calls the game makes on
-  // its canvas, recorded at build time from the module itself, replayed here. Only where they are that
-  // frame to the pixel: a screen they were recorded on, no saved game, nothing asked in the address.
-  // Otherwise the live frame is the first; the live frame always paints over the recorded one.
-  function paintRecordedFrame() {
+  // its canvas, recorded at build time from the module itself for this screen (loaded by the page's
+  // head where it is that frame to the pixel: no saved game, nothing asked in the address), replayed
+  // here. Only on the canvas it was recorded for, and only before the game runs: the live frame always
+  // paints over the recorded one.
+  function paintRecordedFrame(frame) {
     const canvas = document.getElementById('game');
     const rect = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
-    const frame = (window.hangmanFirstFrames || []).find((f) => f.cssWidth === rect.width && f.cssHeight === rect.height && f.ratio === ratio);
-    if (!frame || location.search || window.hangman || hasSavedGame()) {
+    if (!frame || window.hangman || frame.cssWidth !== rect.width || frame.cssHeight !== rect.height || frame.ratio !== ratio) {
       return false;
     }
     canvas.width = frame.width;
@@ -102,13 +102,6 @@
     }
     performance.mark('hangman-prebuilt-frame');
     return true;
-  }
-  function hasSavedGame() {
-    try {
-      return window.localStorage.getItem('hangman.state') !== null;
-    } catch {
-      return true; // storage refused: whatever the game makes of that, it is not the recorded frame
-    }
   }
 
   // Taps on the recorded frame are kept, and given to the game once it runs.
@@ -126,7 +119,7 @@
   }
   let deliverEarlyTaps = () => {};
   fonts.then(() => {
-    if (paintRecordedFrame()) {
+    if (paintRecordedFrame(window.hangmanFirstFrame)) {
       deliverEarlyTaps = keepEarlyTaps();
     }
   });
@@ -185,21 +178,27 @@
 
   // Once the game plays, the service worker copies the site for offline play: by then the browser
   // has every file at hand, and the copy costs the network next to nothing.
-  // Every visit online reads the deployed worker without any cache and registers it under its build's
-  // name: a new name is a new script to the browser, fetched whole, so that no cached copy and no "not
-  // modified" from a server comparing file dates keeps an old build. A build that takes over while the
-  // game is open is offered, never forced on a round in play.
+  // The worker is registered under its build's name: a new name is a new script to the browser,
+  // fetched whole, so that no cached copy and no "not modified" from a server comparing file dates keeps
+  // an old build. A first visit registers its own page's build; every later visit online reads the
+  // deployed worker without any cache for its build. A build that takes over while the game is open is
+  // offered, never forced on a round in play.
+  function deployedBuild() {
+    return fetch('sw.js', { cache: 'no-store' })
+      .then((response) => (response.ok ? response.text() : Promise.reject(new Error(`sw.js: HTTP ${response.status}`))))
+      .then((text) => {
+        const build = /CACHE\s*=\s*'hangman-(\w+)'/.exec(text);
+        return build ? build[1] : null;
+      });
+  }
   function keepOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext || navigator.onLine === false) {
       return;
     }
     const returning = Boolean(navigator.serviceWorker.controller);
-    fetch('sw.js', { cache: 'no-store' })
-      .then((response) => (response.ok ? response.text() : Promise.reject(new Error(`sw.js: HTTP ${response.status}`))))
-      .then((text) => {
-        const build = /const CACHE = '([\w-]+)'/.exec(text);
-        return navigator.serviceWorker.register(build ? `sw.js?build=${build[1]}` : 'sw.js', { updateViaCache: 'none' });
-      })
+    navigator.serviceWorker.getRegistration()
+      .then((registered) => (registered ? deployedBuild() : document.documentElement.dataset.build))
+      .then((build) => navigator.serviceWorker.register(build ? `sw.js?build=${build}` : 'sw.js', { updateViaCache: 'none' }))
       // Offline, a page already kept only misses the check for a new version.
       .catch((error) => console.warn((returning ? 'No check for a new version: ' : 'No offline play: ') + error.message));
     if (returning) {

@@ -27,6 +27,10 @@ async function openHeld(context, url) {
 
 const recorded = (page) => page.evaluate(() => performance.getEntriesByName('hangman-prebuilt-frame').length > 0);
 
+// The recorded frames the page fetched.
+const framesLoaded = (page) => page.evaluate(() => performance.getEntriesByType('resource')
+  .map((entry) => new URL(entry.name).pathname.slice(1)).filter((name) => name.startsWith('first-frame')));
+
 // The canvas's pixels as a digest, with its size; taken at once, before any later frame.
 function canvasPixels() {
   const canvas = document.getElementById('game');
@@ -43,6 +47,9 @@ describeOnPhone('the recorded first frame', (suite) => {
     const { game, release } = await openHeld(context, suite.server.url);
     await game.page.waitForFunction(() => performance.getEntriesByName('hangman-prebuilt-frame').length > 0);
     assert.equal(await game.page.evaluate(() => window.hangman), undefined, 'the module has not run');
+    const [loaded, ...more] = await framesLoaded(game.page);
+    assert.match(loaded, /^first-frame-390x844@3\.[0-9a-f]{12}\.js$/);
+    assert.deepEqual(more, [], 'only the frame of this screen');
     const before = await game.page.evaluate(canvasPixels);
     // The live frame is read in the same task that draws it.
     await game.page.evaluate((source) => {
@@ -77,13 +84,14 @@ describeOnPhone('the recorded first frame', (suite) => {
     await context.close();
   });
 
-  test('is left to the live frame where it would differ', async () => {
+  test('is not even fetched where it would differ, and a recording that does not come is not waited for', async () => {
     const cases = [
       { why: 'an address with settings', url: '?seed=4', setup: () => {} },
       { why: 'another screen', url: '', size: { width: 400, height: 800 }, setup: () => {} },
       { why: 'a saved game', url: '', setup: (context) => context.addInitScript(() => localStorage.setItem('hangman.state', '{}')) },
+      { why: 'a recording that does not come', url: '', fetched: 1, setup: (context) => context.route(/first-frame-/, (route) => route.abort('internetdisconnected')) },
     ];
-    for (const { why, url, size, setup } of cases) {
+    for (const { why, url, size, fetched = 0, setup } of cases) {
       const context = await suite.browser.newContext(size ? { ...phone, viewport: size } : phone);
       await setup(context);
       const { game, release } = await openHeld(context, `${suite.server.url}${url}`);
@@ -92,6 +100,10 @@ describeOnPhone('the recorded first frame', (suite) => {
       release();
       await game.ready();
       assert.equal(await recorded(game.page), false, why);
+      assert.equal((await framesLoaded(game.page)).length, fetched, `${why}: recorded frames fetched`);
+      if (fetched) {
+        assert.equal(await game.page.locator('#notice').isVisible(), false, `${why}: nothing to say`);
+      }
       await context.close();
     }
   });

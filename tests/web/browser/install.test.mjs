@@ -2,12 +2,30 @@
 // visit, from the service worker's cache.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { GamePage, launchPersistent, siteMissing, startServer } from './support.mjs';
+import { GamePage, launch, launchPersistent, phone, site, siteMissing, startServer } from './support.mjs';
 
 const skip = siteMissing();
+
+async function controlled(game) {
+  await game.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    // The first visit is not yet under the worker's control until it claims the page.
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    }
+  });
+}
+
+// The files in the worker's cache, by their plain names (game.wasm for game.<hash>.wasm).
+function cachedFiles(game) {
+  return game.page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys())[0]);
+    return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1).replace(/\.[0-9a-f]{12}\./, '.')).sort();
+  });
+}
 
 describe('the installed app', { skip }, () => {
   let server;
@@ -30,6 +48,9 @@ describe('the installed app', { skip }, () => {
   test('Chrome finds nothing missing for installing it', async () => {
     const game = await GamePage.open(context, server.url);
     await game.page.evaluate(() => navigator.serviceWorker.ready);
+    // The worker copies what the page loads; the browser fetches the large install icons only to install.
+    assert.deepEqual(await cachedFiles(game), ['', 'DejaVuSans-Bold.woff2', 'DejaVuSans.woff2', 'game.js', 'game.wasm',
+      'icon-192.png', 'manifest.webmanifest', 'mirror.js', 'page.js']);
     const session = await context.newCDPSession(game.page);
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
@@ -52,19 +73,16 @@ describe('the installed app', { skip }, () => {
       }, icon.src);
       assert.equal(size, icon.sizes);
     }
+    // Once fetched, they are kept for offline.
+    await game.page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0])).keys())
+      .filter((request) => /512\.[0-9a-f]{12}\.png$/.test(request.url)).length === 2);
     game.assertNoFailures();
     await game.page.close();
   });
 
   test('after one visit it reloads and plays with the network cut', async () => {
     const game = await GamePage.open(context, `${server.url}?seed=4&scene=1`);
-    await game.page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      // The first visit is not yet under the worker's control until it claims the page.
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-      }
-    });
+    await controlled(game);
     await context.setOffline(true);
     try {
       await game.page.reload();
@@ -79,9 +97,39 @@ describe('the installed app', { skip }, () => {
       // Another query is the same page, also offline.
       await game.goto(`${server.url}?seed=5&scene=3`);
       assert.equal((await game.dump()).scene, 3);
+      // The install icons fetched on the last visit.
+      const icons = readdirSync(site).filter((name) => /^icon-.*512\.[0-9a-f]{12}\.png$/.test(name));
+      assert.deepEqual(await game.page.evaluate((names) => Promise.all(names.map((name) => fetch(name)
+        .then((response) => response.arrayBuffer()).then((bytes) => bytes.byteLength))), icons), icons.map((name) => statSync(path.join(site, name)).size));
     } finally {
       await context.setOffline(false);
     }
     game.assertNoFailures();
+  });
+});
+
+describe('a first visit', { skip }, () => {
+  test('asks the server for each file once, the page again only to revalidate it, and for no install icon', async () => {
+    const work = mkdtempSync(path.join(os.tmpdir(), 'hangman-first-visit-'));
+    const account = path.join(work, 'sent');
+    writeFileSync(account, '');
+    const own = await startServer(site, { HANGMAN_SERVE_ACCOUNT: account });
+    const browser = await launch();
+    try {
+      const game = await GamePage.open(await browser.newContext(phone), own.url);
+      await controlled(game);
+      await game.page.waitForLoadState('networkidle');
+      const asked = readFileSync(account, 'utf8').split('\n').filter(Boolean)
+        .map((line) => line.split(' ').slice(0, 2).join(' ').replace(/\.[0-9a-f]{12}\./, '.').replace(/\?build=\w+/, '?build=...'))
+        .sort();
+      assert.deepEqual(asked, ['/ 200', '/ 304', '/DejaVuSans-Bold.woff2 200', '/DejaVuSans.woff2 200',
+        '/first-frame-390x844@3.js 200', '/game.js 200', '/game.wasm 200', '/icon-192.png 200', '/manifest.webmanifest 200',
+        '/mirror.js 200', '/page.js 200', '/sw.js?build=... 200']);
+      game.assertNoFailures();
+    } finally {
+      await browser.close();
+      own.stop();
+      rmSync(work, { recursive: true, force: true });
+    }
   });
 });

@@ -25,10 +25,11 @@ export function siteMissing() {
   return 'the site is not built (bash scripts/web.sh --build) or Chromium is missing';
 }
 
-// The site on a free port of 127.0.0.1, for as long as the test file runs.
-export async function startServer() {
-  const server = spawn('/usr/bin/python3', [path.join(root, 'scripts/web-serve.py'), site, '0'], {
-    stdio: ['ignore', 'pipe', 'inherit'],
+// The site (or another folder) on a free port of 127.0.0.1, for as long as the test file runs; `env`
+// for the server's settings (HANGMAN_SERVE_ACCOUNT).
+export async function startServer(folder = site, env = {}) {
+  const server = spawn('/usr/bin/python3', [path.join(root, 'scripts/web-serve.py'), folder, '0'], {
+    stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...env },
   });
   const url = await new Promise((resolve, reject) => {
     let text = '';

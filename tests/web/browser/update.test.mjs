@@ -6,6 +6,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -115,7 +116,7 @@ describe('a new build over an installed page', { skip }, () => {
         assert.ok(loadedA.some((file) => file.endsWith('.wasm')) && loadedA.every((file) => buildFiles(site).includes(file)), loadedA.join());
 
         deploy(buildB, folder, daysB);
-        const cacheB = /const CACHE = '([\w-]+)'/.exec(readFileSync(path.join(buildB, 'sw.js'), 'utf8'))[1];
+        const cacheB = /CACHE\s*=\s*'([\w-]+)'/.exec(readFileSync(path.join(buildB, 'sw.js'), 'utf8'))[1];
         let shown = false;
         for (let visit = 1; visit <= 2 && !shown; ++visit) {
           await game.page.reload();
@@ -136,6 +137,17 @@ describe('a new build over an installed page', { skip }, () => {
         const ofB = new Set(buildFiles(buildB));
         assert.deepEqual(loaded.filter((file) => !ofB.has(file)), [], 'every file is build B\'s');
         assert.deepEqual(await game.page.evaluate(() => caches.keys()), [cacheB], 'only build B\'s cache is left');
+        // The worker asks for the page and the manifest with the HTTP cache's copies of build A's: whatever
+        // the server answers of those, it keeps build B's.
+        const kept = await game.page.evaluate(async (name) => {
+          const cache = await caches.open(name);
+          return Promise.all(['./', 'manifest.webmanifest'].map(async (url) => {
+            const digest = await crypto.subtle.digest('SHA-256', await (await cache.match(url)).arrayBuffer());
+            return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+          }));
+        }, cacheB);
+        assert.deepEqual(kept, ['index.html', 'manifest.webmanifest']
+          .map((file) => createHash('sha256').update(readFileSync(path.join(buildB, file))).digest('hex')));
 
         await context.setOffline(true);
         await game.goto(`${server.url}?seed=x&seed=4&scene=1`);

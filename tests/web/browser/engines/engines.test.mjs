@@ -96,9 +96,9 @@ for (const name of names) {
       const [, y, , h] = (await game.object('BannerAd')).rect;
       const compared = await game.page.evaluate((bannerBottom) => {
         const live = document.getElementById('game');
-        const frame = window.hangmanFirstFrames.find((f) => f.width === live.width && f.height === live.height);
+        const frame = window.hangmanFirstFrame;
         if (!frame) {
-          return { error: `no recorded frame for a ${live.width} x ${live.height} canvas` };
+          return { error: `no recorded frame for a ${innerWidth} x ${innerHeight} window at ${devicePixelRatio}` };
         }
         const canvas = document.createElement('canvas');
         canvas.width = frame.width;
