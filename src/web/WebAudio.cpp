@@ -60,23 +60,18 @@ EM_JS(void, hangman_audio_stop, (int cue), {
     }
 });
 
-EM_JS(void, hangman_audio_start, (int cue), {
+// A click is not kept: every one is a source of its own, so that quick taps overlap instead of cutting
+// each other off.
+EM_JS(void, hangman_audio_start, (int cue, int kept), {
     const audio = Module.hangmanAudio;
     const source = audio.context.createBufferSource();
     source.buffer = audio.buffers[cue];
     source.loop = audio.loops[cue];
     source.connect(audio.volume);
     source.start();
-    audio.sources[cue] = source;
-});
-
-// Every click is a source of its own: quick taps overlap instead of cutting each other off.
-EM_JS(void, hangman_audio_click, (int cue), {
-    const audio = Module.hangmanAudio;
-    const source = audio.context.createBufferSource();
-    source.buffer = audio.buffers[cue];
-    source.connect(audio.volume);
-    source.start();
+    if (kept !== 0) {
+        audio.sources[cue] = source;
+    }
 });
 // clang-format on
 
@@ -159,7 +154,7 @@ void WebAudio::Start(int cue) {
         return;
     }
     hangman_audio_stop(cue);
-    hangman_audio_start(cue);
+    hangman_audio_start(cue, 1);
 }
 
 void WebAudio::Play(const std::vector<view::SoundEvent>& events) {
@@ -178,7 +173,7 @@ void WebAudio::Play(const std::vector<view::SoundEvent>& events) {
             break;
         case view::SoundEvent::Kind::Click:
             if (hasContext_) {
-                hangman_audio_click(kClick);
+                hangman_audio_start(kClick, 0);
             }
             break;
         case view::SoundEvent::Kind::Mute:
