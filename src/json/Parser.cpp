@@ -283,14 +283,18 @@ private:
         if (text_.size() - pos_ < 4) {
             return false;
         }
-        unsigned value = 0;
-        const char* first = text_.data() + pos_;
-        const auto [end, error] = std::from_chars(first, first + 4, value, 16);
-        if (error != std::errc{} || end != first + 4) {
-            return false;
+        point = 0;
+        for (const char digit : text_.substr(pos_, 4)) {
+            const auto lower = static_cast<char>(digit | 0x20);
+            if (IsDigit(digit)) {
+                point = point * 16 + static_cast<char32_t>(digit - '0');
+            } else if (lower >= 'a' && lower <= 'f') {
+                point = point * 16 + static_cast<char32_t>(lower - 'a' + 10);
+            } else {
+                return false;
+            }
         }
         pos_ += 4;
-        point = value;
         return true;
     }
 

@@ -7,9 +7,10 @@
 
 namespace hangman::json {
 
-// Deeper nesting is refused: each level costs stack to read, write and free, and no document of the
-// game's comes near it.
-inline constexpr int kMaxDepth = 512;
+// Deeper nesting is refused: each level costs stack to read, write and free, and indents every line
+// written inside it (a hostile file would be written hundreds of times its size). The game's own
+// documents nest four deep.
+inline constexpr int kMaxDepth = 128;
 
 // The value a text holds, read by nlohmann's rules: RFC 8259 after an optional UTF-8 byte order mark,
 // a whole number that fits neither 64-bit integer read as a double, a key given twice kept in its first
