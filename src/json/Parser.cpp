@@ -235,19 +235,12 @@ private:
                 }
                 continue;
             }
-            const Lead lead = LeadOf(byte);
-            const auto length = static_cast<std::size_t>(lead.length);
-            if (length == 0 || text_.size() - pos_ < length) {
+            const Sequence sequence = SequenceAt(text_, pos_);
+            if (byte < 0x20 || !sequence.whole) {
                 return false;
             }
-            for (std::size_t i = 1; i < length; ++i) {
-                const auto follower = static_cast<unsigned char>(text_[pos_ + i]);
-                if (follower < (i == 1 ? lead.low : 0x80) || follower > (i == 1 ? lead.high : 0xBF)) {
-                    return false;
-                }
-            }
-            out.append(text_.substr(pos_, length));
-            pos_ += length;
+            out.append(text_.substr(pos_, sequence.end - pos_));
+            pos_ = sequence.end;
         }
     }
 

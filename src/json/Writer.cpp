@@ -98,24 +98,9 @@ private:
                 ++i;
                 continue;
             }
-            const Lead lead = LeadOf(byte);
-            if (lead.length == 0) {
-                out_ += kReplacement;
-                ++i;
-                continue;
-            }
-            const std::size_t end = i + static_cast<std::size_t>(lead.length);
-            std::size_t next = i + 1;
-            while (next < end && next < utf8.size()) {
-                const auto follower = static_cast<unsigned char>(utf8[next]);
-                const bool second = next == i + 1;
-                if (follower < (second ? lead.low : 0x80) || follower > (second ? lead.high : 0xBF)) {
-                    break;
-                }
-                ++next;
-            }
-            out_ += next == end ? utf8.substr(i, end - i) : kReplacement;
-            i = next;
+            const Sequence sequence = SequenceAt(utf8, i);
+            out_ += sequence.whole ? utf8.substr(i, sequence.end - i) : kReplacement;
+            i = sequence.end;
         }
         out_ += '"';
     }
