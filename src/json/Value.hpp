@@ -12,7 +12,8 @@ namespace hangman::json {
 
 struct Member;
 
-// One JSON value. An object keeps its members in the order they were added, each key once.
+// One JSON value. An object keeps its members in order; the reader and operator[] leave each key in it
+// once.
 class Value {
 public:
     using Array = std::vector<Value>;
@@ -39,7 +40,6 @@ public:
     const std::string* AsString() const { return std::get_if<std::string>(&data_); }
     const Array* AsArray() const { return std::get_if<Array>(&data_); }
     const Object* AsObject() const { return std::get_if<Object>(&data_); }
-    Object* AsObject() { return std::get_if<Object>(&data_); }
 
     // The member of an object by its key; null when there is none or this is no object.
     const Value* Find(std::string_view key) const;

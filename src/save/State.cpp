@@ -158,13 +158,13 @@ State Defaults(const Catalogue& catalogue) {
 
 Loaded Parse(std::string_view text, const Catalogue& catalogue) {
     Loaded loaded{.status = Loaded::Status::Read, .state = Defaults(catalogue), .problems = {}};
-    const std::optional<Value> json = json::Parse(text);
-    if (!json || !json->IsObject()) {
+    const std::optional<Value> document = json::Parse(text);
+    if (!document || !document->IsObject()) {
         loaded.status = Loaded::Status::Damaged;
         return loaded;
     }
     Reader reader(loaded.problems);
-    const Value* versionValue = json->Find("version");
+    const Value* versionValue = document->Find("version");
     const std::optional<std::int64_t> version =
         versionValue == nullptr ? std::nullopt : IntegerOf(*versionValue);
     if (!version || *version < kVersion) {
@@ -172,10 +172,10 @@ Loaded Parse(std::string_view text, const Catalogue& catalogue) {
     } else if (*version > kVersion) {
         loaded.status = Loaded::Status::Newer;
     }
-    if (const Value* settings = json->Find("settings")) {
+    if (const Value* settings = document->Find("settings")) {
         reader.Settings(*settings, catalogue, loaded.state.settings);
     }
-    if (const Value* stats = json->Find("stats")) {
+    if (const Value* stats = document->Find("stats")) {
         if (!stats->IsObject()) {
             loaded.problems.emplace_back("stats");
         } else {
@@ -228,17 +228,17 @@ std::string KindJson(const KindStats& stats) {
 
 std::string Serialise(const State& state, std::string_view base) {
     std::optional<Value> parsed = json::Parse(base);
-    Value json = parsed && parsed->IsObject() ? std::move(*parsed) : Value(Value::Object{});
-    json["version"] = Value(std::int64_t{kVersion});
-    Value& settings = ObjectIn(json, "settings");
+    Value document = parsed && parsed->IsObject() ? std::move(*parsed) : Value(Value::Object{});
+    document["version"] = Value(std::int64_t{kVersion});
+    Value& settings = ObjectIn(document, "settings");
     settings["sound"] = Value(state.settings.sound);
     settings["reducedMotion"] = Value(std::string(MotionName(state.settings.reducedMotion)));
     settings["language"] = state.settings.language ? Value(*state.settings.language) : Value(nullptr);
-    Value& stats = ObjectIn(json, "stats");
+    Value& stats = ObjectIn(document, "stats");
     for (const auto& [kind, record] : state.stats) {
         WriteKind(ObjectIn(stats, kind), record);
     }
-    return json::Pretty(json) + "\n";
+    return json::Pretty(document) + "\n";
 }
 
 } // namespace hangman::save
