@@ -1,5 +1,5 @@
-// The game's logic, headless: loading a scene, one frame, one guess, a whole scripted round, a dump, and
-// a save of the player's state to a file (which must stay under a millisecond).
+// The game's logic, headless: loading a scene, one frame, one guess, a whole scripted round, a dump, a
+// save of the player's state to a file (which must stay under a millisecond), and a large save file.
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
 #include "save/BackgroundStorage.hpp"
@@ -142,5 +142,29 @@ void ASaveOfTheState(benchmark::State& state) {
 }
 BENCHMARK(ASaveOfTheState<false>)->Name("ASaveOfTheState/Synced")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ASaveOfTheState<true>)->Name("ASaveOfTheState/Behind")->Unit(benchmark::kMicrosecond);
+
+// A save file grown large (by a later version of the game, or by hand), read and written over again:
+// the cost must grow in step with its size.
+void ALargeSaveFileReadAndWritten(benchmark::State& state) {
+    const hangman::save::Catalogue catalogue =
+        hangman::scenes::CatalogueOf(hangman::scenes::GameSceneRegistry());
+    std::string base = R"({"version":1,"stats":{)";
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        base += (i == 0 ? "\"kind-" : ",\"kind-") + std::to_string(i) +
+                R"(":{"played":3,"won":1,"note":"\u00e9t\u00e9","ratio":0.333})";
+    }
+    base += "}}";
+    for (auto _ : state) {
+        const hangman::save::Loaded loaded = hangman::save::Parse(base, catalogue);
+        benchmark::DoNotOptimize(hangman::save::Serialise(loaded.state, base));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(base.size()));
+}
+BENCHMARK(ALargeSaveFileReadAndWritten)
+    ->RangeMultiplier(8)
+    ->Range(8, 32768)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "runner/JsonWriter.hpp"
 
+#include "json/Utf8.hpp"
+
 #include <nlohmann/detail/conversions/to_chars.hpp>
 
 #include <algorithm>
@@ -19,29 +21,6 @@ constexpr double kWholeLimit = 1e9;
 constexpr std::size_t kNumberRoom = 64;
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
-
-// How many bytes the sequence that starts with lead holds, and the range its second byte must be in;
-// 0 for a byte that cannot start one.
-struct Lead {
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-};
-
-Lead LeadOf(unsigned char byte) {
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        return {2};
-    }
-    if (byte >= 0xE0 && byte <= 0xEF) {
-        return {3, static_cast<unsigned char>(byte == 0xE0 ? 0xA0 : 0x80),
-                static_cast<unsigned char>(byte == 0xED ? 0x9F : 0xBF)};
-    }
-    if (byte >= 0xF0 && byte <= 0xF4) {
-        return {4, static_cast<unsigned char>(byte == 0xF0 ? 0x90 : 0x80),
-                static_cast<unsigned char>(byte == 0xF4 ? 0x8F : 0xBF)};
-    }
-    return {};
-}
 
 } // namespace
 
@@ -167,24 +146,9 @@ void JsonWriter::Escaped(std::string_view utf8) {
             ++i;
             continue;
         }
-        const Lead lead = LeadOf(byte);
-        if (lead.length == 0) {
-            Put(kReplacement);
-            ++i;
-            continue;
-        }
-        std::size_t next = i + 1;
-        const auto end = i + static_cast<std::size_t>(lead.length);
-        while (next < end && next < utf8.size()) {
-            const auto follower = static_cast<unsigned char>(utf8[next]);
-            const bool second = next == i + 1;
-            if (follower < (second ? lead.low : 0x80) || follower > (second ? lead.high : 0xBF)) {
-                break;
-            }
-            ++next;
-        }
-        Put(next == end ? utf8.substr(i, end - i) : kReplacement);
-        i = next;
+        const json::Sequence sequence = json::SequenceAt(utf8, i);
+        Put(sequence.whole ? utf8.substr(i, sequence.end - i) : kReplacement);
+        i = sequence.end;
     }
     Put('"');
 }

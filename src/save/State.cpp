@@ -1,6 +1,7 @@
 #include "save/State.hpp"
 
-#include <nlohmann/json.hpp>
+#include "json/Parser.hpp"
+#include "json/Writer.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -9,22 +10,28 @@ namespace hangman::save {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using json::Value;
 
 constexpr std::array kMotionNames{std::string_view("system"), std::string_view("on"),
                                   std::string_view("off")};
 
-Json ParseObject(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    return json.is_object() ? json : Json::object();
+// A whole number as a signed one; one beyond the signed range wraps, as the document has always read it.
+std::optional<std::int64_t> IntegerOf(const Value& value) {
+    if (const std::int64_t* integer = value.AsInteger()) {
+        return *integer;
+    }
+    if (const std::uint64_t* whole = value.AsUnsigned()) {
+        return static_cast<std::int64_t>(*whole);
+    }
+    return std::nullopt;
 }
 
-bool IsCount(const Json& value) {
-    if (value.is_number_unsigned()) {
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMaxCount);
+bool IsCount(const Value& value) {
+    if (const std::uint64_t* whole = value.AsUnsigned()) {
+        return *whole <= static_cast<std::uint64_t>(kMaxCount);
     }
-    return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
-           value.get<std::int64_t>() <= kMaxCount;
+    const std::int64_t* integer = value.AsInteger();
+    return integer != nullptr && *integer >= 0 && *integer <= kMaxCount;
 }
 
 class Reader {
@@ -32,53 +39,54 @@ public:
     explicit Reader(std::vector<std::string>& problems) : problems_(problems) {}
 
     // A count of the object; absent is the default without a problem.
-    void Count(const Json& object, const char* key, const std::string& path, std::int64_t& out) {
-        const auto found = object.find(key);
-        if (found == object.end()) {
+    void Count(const Value& object, const char* key, const std::string& path, std::int64_t& out) {
+        const Value* found = object.Find(key);
+        if (found == nullptr) {
             return;
         }
         if (IsCount(*found)) {
-            out = found->get<std::int64_t>();
+            out = *IntegerOf(*found);
         } else {
             problems_.push_back(path + "." + key);
         }
     }
 
-    void Settings(const Json& json, const Catalogue& catalogue, save::Settings& out) {
-        if (!json.is_object()) {
+    void Settings(const Value& json, const Catalogue& catalogue, save::Settings& out) {
+        if (!json.IsObject()) {
             problems_.emplace_back("settings");
             return;
         }
-        if (const auto sound = json.find("sound"); sound != json.end()) {
-            if (sound->is_boolean()) {
-                out.sound = sound->get<bool>();
+        if (const Value* sound = json.Find("sound")) {
+            if (const bool* on = sound->AsBool()) {
+                out.sound = *on;
             } else {
                 problems_.emplace_back("settings.sound");
             }
         }
-        if (const auto motion = json.find("reducedMotion"); motion != json.end()) {
-            const auto name = std::find_if(kMotionNames.begin(), kMotionNames.end(), [&](std::string_view n) {
-                return motion->is_string() && motion->get_ref<const std::string&>() == n;
-            });
+        if (const Value* motion = json.Find("reducedMotion")) {
+            const std::string* text = motion->AsString();
+            const auto name =
+                std::find_if(kMotionNames.begin(), kMotionNames.end(),
+                             [text](std::string_view n) { return text != nullptr && *text == n; });
             if (name != kMotionNames.end()) {
                 out.reducedMotion = static_cast<Motion>(name - kMotionNames.begin());
             } else {
                 problems_.emplace_back("settings.reducedMotion");
             }
         }
-        if (const auto language = json.find("language"); language != json.end() && !language->is_null()) {
+        if (const Value* language = json.Find("language"); language != nullptr && !language->IsNull()) {
             const auto& known = catalogue.languages;
-            if (language->is_string() && std::find(known.begin(), known.end(),
-                                                   language->get_ref<const std::string&>()) != known.end()) {
-                out.language = language->get<std::string>();
+            const std::string* name = language->AsString();
+            if (name != nullptr && std::find(known.begin(), known.end(), *name) != known.end()) {
+                out.language = *name;
             } else {
                 problems_.emplace_back("settings.language");
             }
         }
     }
 
-    void Kind(const Json& json, const std::string& path, KindStats& out) {
-        if (!json.is_object()) {
+    void Kind(const Value& json, const std::string& path, KindStats& out) {
+        if (!json.IsObject()) {
             problems_.push_back(path);
             return;
         }
@@ -87,11 +95,12 @@ public:
         Count(json, "won", path, read.won);
         Count(json, "streak", path, read.streak);
         Count(json, "bestStreak", path, read.bestStreak);
-        if (const auto misses = json.find("winsByMisses"); misses != json.end()) {
-            if (misses->is_array() && misses->size() == kMissCounts &&
-                std::all_of(misses->begin(), misses->end(), IsCount)) {
+        if (const Value* misses = json.Find("winsByMisses")) {
+            const Value::Array* counts = misses->AsArray();
+            if (counts != nullptr && counts->size() == kMissCounts &&
+                std::all_of(counts->begin(), counts->end(), IsCount)) {
                 for (std::size_t i = 0; i < kMissCounts; ++i) {
-                    read.winsByMisses[i] = (*misses)[i].get<std::int64_t>();
+                    read.winsByMisses[i] = *IntegerOf((*counts)[i]);
                 }
             } else {
                 problems_.push_back(path + ".winsByMisses");
@@ -149,27 +158,29 @@ State Defaults(const Catalogue& catalogue) {
 
 Loaded Parse(std::string_view text, const Catalogue& catalogue) {
     Loaded loaded{.status = Loaded::Status::Read, .state = Defaults(catalogue), .problems = {}};
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) {
+    const std::optional<Value> document = json::Parse(text);
+    if (!document || !document->IsObject()) {
         loaded.status = Loaded::Status::Damaged;
         return loaded;
     }
     Reader reader(loaded.problems);
-    if (const auto version = json.find("version");
-        version == json.end() || !version->is_number_integer() || version->get<std::int64_t>() < kVersion) {
+    const Value* versionValue = document->Find("version");
+    const std::optional<std::int64_t> version =
+        versionValue == nullptr ? std::nullopt : IntegerOf(*versionValue);
+    if (!version || *version < kVersion) {
         loaded.problems.emplace_back("version");
-    } else if (version->get<std::int64_t>() > kVersion) {
+    } else if (*version > kVersion) {
         loaded.status = Loaded::Status::Newer;
     }
-    if (const auto settings = json.find("settings"); settings != json.end()) {
+    if (const Value* settings = document->Find("settings")) {
         reader.Settings(*settings, catalogue, loaded.state.settings);
     }
-    if (const auto stats = json.find("stats"); stats != json.end()) {
-        if (!stats->is_object()) {
+    if (const Value* stats = document->Find("stats")) {
+        if (!stats->IsObject()) {
             loaded.problems.emplace_back("stats");
         } else {
             for (auto& [kind, record] : loaded.state.stats) {
-                if (const auto found = stats->find(kind); found != stats->end()) {
+                if (const Value* found = stats->Find(kind)) {
                     reader.Kind(*found, "stats." + kind, record);
                 }
             }
@@ -180,12 +191,25 @@ Loaded Parse(std::string_view text, const Catalogue& catalogue) {
 
 namespace {
 
-void WriteKind(Json& out, const KindStats& record) {
-    out["played"] = record.played;
-    out["won"] = record.won;
-    out["streak"] = record.streak;
-    out["bestStreak"] = record.bestStreak;
-    out["winsByMisses"] = record.winsByMisses;
+// The member as an object: one of another kind is replaced by an empty one.
+Value& ObjectIn(Value& parent, std::string_view key) {
+    Value& member = parent[key];
+    if (!member.IsObject()) {
+        member = Value(Value::Object{});
+    }
+    return member;
+}
+
+void WriteKind(Value& out, const KindStats& record) {
+    out["played"] = Value(record.played);
+    out["won"] = Value(record.won);
+    out["streak"] = Value(record.streak);
+    out["bestStreak"] = Value(record.bestStreak);
+    Value::Array misses;
+    for (const std::int64_t count : record.winsByMisses) {
+        misses.emplace_back(count);
+    }
+    out["winsByMisses"] = Value(std::move(misses));
 }
 
 } // namespace
@@ -203,27 +227,18 @@ std::string KindJson(const KindStats& stats) {
 }
 
 std::string Serialise(const State& state, std::string_view base) {
-    Json json = ParseObject(base);
-    json["version"] = kVersion;
-    Json& settings = json["settings"];
-    if (!settings.is_object()) {
-        settings = Json::object();
-    }
-    settings["sound"] = state.settings.sound;
-    settings["reducedMotion"] = MotionName(state.settings.reducedMotion);
-    settings["language"] = state.settings.language ? Json(*state.settings.language) : Json(nullptr);
-    Json& stats = json["stats"];
-    if (!stats.is_object()) {
-        stats = Json::object();
-    }
+    std::optional<Value> parsed = json::Parse(base);
+    Value document = parsed && parsed->IsObject() ? std::move(*parsed) : Value(Value::Object{});
+    document["version"] = Value(std::int64_t{kVersion});
+    Value& settings = ObjectIn(document, "settings");
+    settings["sound"] = Value(state.settings.sound);
+    settings["reducedMotion"] = Value(std::string(MotionName(state.settings.reducedMotion)));
+    settings["language"] = state.settings.language ? Value(*state.settings.language) : Value(nullptr);
+    Value& stats = ObjectIn(document, "stats");
     for (const auto& [kind, record] : state.stats) {
-        Json& out = stats[kind];
-        if (!out.is_object()) {
-            out = Json::object();
-        }
-        WriteKind(out, record);
+        WriteKind(ObjectIn(stats, kind), record);
     }
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return json::Pretty(document) + "\n";
 }
 
 } // namespace hangman::save

@@ -141,6 +141,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"newer",
                     R"({"version":2,"stats":{)" + kSoundBinary + R"(},"future":true})",
                     Loaded::Status::Newer,
+                    {}},
+        BadDocument{
+            "the largest signed version", R"({"version":9223372036854775807})", Loaded::Status::Newer, {}},
+        // Beyond the signed range a version reads as negative, as it always has.
+        BadDocument{"a version beyond the signed range",
+                    R"({"version":18446744073709551615,"stats":{)" + kSoundBinary + "}}",
+                    Loaded::Status::Read,
+                    {"version"}},
+        BadDocument{"a fractional version",
+                    R"({"version":1.0,"stats":{)" + kSoundBinary + "}}",
+                    Loaded::Status::Read,
+                    {"version"}},
+        BadDocument{"counts written as -0 and 2.0",
+                    R"({"version":1,"stats":{)" + kSoundBinary +
+                        R"(,"english-letters":{"played":-0,"won":2.0}}})",
+                    Loaded::Status::Read,
+                    {"stats.english-letters.won"}},
+        BadDocument{"a key given twice counts with its last value",
+                    R"({"version":1,"stats":{"english-binary":{"played":"x"},)" + kSoundBinary + "}}",
+                    Loaded::Status::Read,
+                    {}},
+        BadDocument{"a byte order mark, and NULs after the document",
+                    "\xEF\xBB\xBF{\"version\":1,\"stats\":{" + kSoundBinary + "}}\n" + std::string(2, '\0'),
+                    Loaded::Status::Read,
+                    {}},
+        BadDocument{"nested deeper than the reader goes",
+                    R"({"version":1,"stats":{)" + kSoundBinary + R"(},"deep":)" + std::string(100'000, '[') +
+                        std::string(100'000, ']') + "}",
+                    Loaded::Status::Damaged,
                     {}}));
 
 TEST(SerialiseTest, AKindAloneIsWrittenAsTheDocumentHasIt) {
@@ -165,6 +194,128 @@ TEST(SerialiseTest, KeepsWhatThisVersionDoesNotKnow) {
     EXPECT_EQ(written["stats"]["english-letters"]["note"], "mine");
     EXPECT_EQ(written["stats"]["english-letters"]["played"], 2);
     EXPECT_EQ(Parse(written.dump(), kCatalogue).state, state);
+}
+
+// Each expected document is what the game wrote when nlohmann's ordered_json wrote it.
+TEST(SerialiseTest, WritesOverTheBaseAsItAlwaysHas) {
+    const std::string base =
+        "\xEF\xBB\xBF{\"version\":1,\"future\":{\"list\":[1,-0,1.5e-400,18446744073709551616,1E+2,"
+        "\"\\u00e9\\ud83d\\ude00\\u0000\"],\"empty\":{},\"none\":[]},\"settings\":{\"sound\":true,"
+        "\"volume\":0.5,\"sound\":false},\"stats\":{\"english-letters\":{\"played\":1,\"won\":1,"
+        "\"note\":null},\"german-letters\":{\"played\":4}}}\n" +
+        std::string(2, '\0');
+    State state = Parse(base, kCatalogue).state;
+    state.stats["english-letters"].Record(true, 2);
+    state.settings.language = "hungarian";
+    const std::string misses0 =
+        "[\n        0,\n        0,\n        0,\n        0,\n        0,\n        0\n      ]";
+    EXPECT_EQ(Serialise(state, base), "{\n"
+                                      "  \"version\": 1,\n"
+                                      "  \"future\": {\n"
+                                      "    \"list\": [\n"
+                                      "      1,\n"
+                                      "      0,\n"
+                                      "      0.0,\n"
+                                      "      1.8446744073709552e+19,\n"
+                                      "      100.0,\n"
+                                      "      \"\xC3\xA9\xF0\x9F\x98\x80\\u0000\"\n"
+                                      "    ],\n"
+                                      "    \"empty\": {},\n"
+                                      "    \"none\": []\n"
+                                      "  },\n"
+                                      "  \"settings\": {\n"
+                                      "    \"sound\": false,\n"
+                                      "    \"volume\": 0.5,\n"
+                                      "    \"reducedMotion\": \"system\",\n"
+                                      "    \"language\": \"hungarian\"\n"
+                                      "  },\n"
+                                      "  \"stats\": {\n"
+                                      "    \"english-letters\": {\n"
+                                      "      \"played\": 2,\n"
+                                      "      \"won\": 2,\n"
+                                      "      \"note\": null,\n"
+                                      "      \"streak\": 1,\n"
+                                      "      \"bestStreak\": 1,\n"
+                                      "      \"winsByMisses\": [\n"
+                                      "        0,\n"
+                                      "        0,\n"
+                                      "        1,\n"
+                                      "        0,\n"
+                                      "        0,\n"
+                                      "        0\n"
+                                      "      ]\n"
+                                      "    },\n"
+                                      "    \"german-letters\": {\n"
+                                      "      \"played\": 4\n"
+                                      "    },\n"
+                                      "    \"english-binary\": {\n"
+                                      "      \"played\": 0,\n"
+                                      "      \"won\": 0,\n"
+                                      "      \"streak\": 0,\n"
+                                      "      \"bestStreak\": 0,\n"
+                                      "      \"winsByMisses\": " +
+                                          misses0 +
+                                          "\n"
+                                          "    }\n"
+                                          "  }\n"
+                                          "}\n");
+}
+
+TEST(SerialiseTest, PartsOfTheBaseOfTheWrongKindAreWrittenAfresh) {
+    EXPECT_EQ(Serialise(State{}, R"({"settings":[],"stats":7,"version":"one"})"),
+              "{\n"
+              "  \"settings\": {\n"
+              "    \"sound\": true,\n"
+              "    \"reducedMotion\": \"system\",\n"
+              "    \"language\": null\n"
+              "  },\n"
+              "  \"stats\": {},\n"
+              "  \"version\": 1\n"
+              "}\n");
+    // A key given twice is written once, in its first place.
+    EXPECT_EQ(Serialise(State{}, R"({"version":2,"stats":{"a":1},"version":1,"stats":{}})"),
+              "{\n"
+              "  \"version\": 1,\n"
+              "  \"stats\": {},\n"
+              "  \"settings\": {\n"
+              "    \"sound\": true,\n"
+              "    \"reducedMotion\": \"system\",\n"
+              "    \"language\": null\n"
+              "  }\n"
+              "}\n");
+}
+
+TEST(SerialiseTest, BrokenUtf8InNamesIsWrittenAsReplacementCharacters) {
+    State state;
+    state.settings.language = "x\xFF\xC3(\xE2\x82";
+    state.settings.reducedMotion = Motion::Off;
+    state.stats["\xC0\xAF"].Record(false, 6);
+    const std::string written = Serialise(state, "[1,2]");
+    EXPECT_EQ(written, "{\n"
+                       "  \"version\": 1,\n"
+                       "  \"settings\": {\n"
+                       "    \"sound\": true,\n"
+                       "    \"reducedMotion\": \"off\",\n"
+                       "    \"language\": \"x\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD\"\n"
+                       "  },\n"
+                       "  \"stats\": {\n"
+                       "    \"\xEF\xBF\xBD\xEF\xBF\xBD\": {\n"
+                       "      \"played\": 1,\n"
+                       "      \"won\": 0,\n"
+                       "      \"streak\": 0,\n"
+                       "      \"bestStreak\": 0,\n"
+                       "      \"winsByMisses\": [\n"
+                       "        0,\n"
+                       "        0,\n"
+                       "        0,\n"
+                       "        0,\n"
+                       "        0,\n"
+                       "        0\n"
+                       "      ]\n"
+                       "    }\n"
+                       "  }\n"
+                       "}\n");
+    EXPECT_EQ(Parse(written, kCatalogue).status, Loaded::Status::Read);
 }
 
 TEST(KeeperTest, TwoRunsOnOneStorageEachAddTheirRoundsAndTheirSettings) {
