@@ -183,12 +183,22 @@ export class Game extends TestInterface {
   // A click at the middle of the mirror's button of this accessible name, as a reader of the page
   // finds it: its text, or its label.
   async clickButton(name) {
-    const box = await this.waitFor((wanted) => {
+    const centre = () => this.waitFor((wanted) => {
       const button = [...document.querySelectorAll('#mirror button')].find((element) => !element.hidden &&
         !element.closest('[hidden]') && (element.getAttribute('aria-label') || element.textContent) === wanted);
       const rect = button && button.getBoundingClientRect();
       return rect && rect.width > 0 ? { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 } : null;
     }, name, `the button "${name}"`);
+    // A page still placing its mirror (a resize, the fonts) moves the button: click where it stays.
+    let box = await centre();
+    for (let tries = 0; tries < 20; ++tries) {
+      await pause(30);
+      const again = await centre();
+      if (again.x === box.x && again.y === box.y) {
+        break;
+      }
+      box = again;
+    }
     await this.page.clickAt(box.x, box.y);
     await this.frameRan();
   }
