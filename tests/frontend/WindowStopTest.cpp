@@ -69,6 +69,9 @@ TEST_F(WindowStop, ASleepingWindowWithAStopDescriptorWakesWhenItIsWritten) {
     // so without the descriptor's watch the window would sleep for good.
     std::array<int, 2> stopPipe{};
     ASSERT_EQ(pipe2(stopPipe.data(), O_CLOEXEC | O_NONBLOCK), 0);
+    // The request is made before the write, as the handler does: the window may wake and look before
+    // the writing thread has run on.
+    std::atomic<bool> requested = false;
     std::atomic<bool> written = false;
     std::thread writer;
     window->Run(
@@ -76,11 +79,12 @@ TEST_F(WindowStop, ASleepingWindowWithAStopDescriptorWakesWhenItIsWritten) {
             if (engine.Settled() && !writer.joinable()) {
                 writer = std::thread([&] {
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    requested = true;
                     const char stop = 1;
                     written = write(stopPipe[1], &stop, 1) == 1;
                 });
             }
-            return written.load();
+            return requested.load();
         },
         stopPipe[0]);
     writer.join();
