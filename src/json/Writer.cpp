@@ -1,6 +1,6 @@
 #include "json/Writer.hpp"
 
-#include "json/Utf8.hpp"
+#include "json/Escape.hpp"
 
 #include <nlohmann/detail/conversions/to_chars.hpp>
 
@@ -12,7 +12,6 @@ namespace hangman::json {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 constexpr std::size_t kIndent = 2;
 
 class PrettyWriter {
@@ -71,37 +70,9 @@ private:
         out_.append(digits.data(), end);
     }
 
-    void EscapedAscii(char c) {
-        constexpr std::string_view kEscaped = "\"\\\b\t\n\f\r";
-        constexpr std::string_view kNames = "\"\\btnfr";
-        if (const std::size_t named = kEscaped.find(c); named != std::string_view::npos) {
-            out_ += '\\';
-            out_ += kNames[named];
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            out_ += "\\u00";
-            out_ += kHex[static_cast<unsigned char>(c) >> 4U];
-            out_ += kHex[static_cast<unsigned char>(c) & 0xFU];
-        } else {
-            out_ += c;
-        }
-    }
-
-    // A broken sequence becomes one U+FFFD, and the byte that broke it is read again as a fresh start.
     void Escaped(std::string_view utf8) {
         out_ += '"';
-        std::size_t i = 0;
-        while (i < utf8.size()) {
-            const auto byte = static_cast<unsigned char>(utf8[i]);
-            if (byte < 0x80) {
-                EscapedAscii(utf8[i]);
-                ++i;
-                continue;
-            }
-            const Sequence sequence = SequenceAt(utf8, i);
-            out_ += sequence.whole ? utf8.substr(i, sequence.end - i) : kReplacement;
-            i = sequence.end;
-        }
+        EscapeUtf8(utf8, [this](std::string_view piece) { out_ += piece; });
         out_ += '"';
     }
 

@@ -1,6 +1,6 @@
 #include "runner/JsonWriter.hpp"
 
-#include "json/Utf8.hpp"
+#include "json/Escape.hpp"
 
 #include <nlohmann/detail/conversions/to_chars.hpp>
 
@@ -14,13 +14,10 @@ namespace hangman::runner {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 // Below this a whole double is written in plain digits, never with an exponent.
 constexpr double kWholeLimit = 1e9;
 // The most any one number takes: a double's digits, sign, point and exponent.
 constexpr std::size_t kNumberRoom = 64;
-
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
 } // namespace
 
@@ -29,35 +26,6 @@ void JsonWriter::Grow(std::size_t n) { out_.resize(std::max(2 * out_.size(), siz
 void JsonWriter::Put(std::string_view text) {
     std::memcpy(Room(text.size()), text.data(), text.size());
     size_ += text.size();
-}
-
-void JsonWriter::EscapedAscii(char c) {
-    switch (c) {
-    case '"':
-        return Put("\\\"");
-    case '\\':
-        return Put("\\\\");
-    case '\b':
-        return Put("\\b");
-    case '\t':
-        return Put("\\t");
-    case '\n':
-        return Put("\\n");
-    case '\f':
-        return Put("\\f");
-    case '\r':
-        return Put("\\r");
-    default:
-        break;
-    }
-    if (static_cast<unsigned char>(c) < 0x20) {
-        constexpr std::string_view kHex = "0123456789abcdef";
-        Put("\\u00");
-        Put(kHex[static_cast<unsigned char>(c) >> 4U]);
-        Put(kHex[static_cast<unsigned char>(c) & 0xFU]);
-    } else {
-        Put(c);
-    }
 }
 
 void JsonWriter::Utf8(char32_t point) {
@@ -108,47 +76,19 @@ JsonWriter& JsonWriter::String(std::string_view utf8) {
     return *this;
 }
 
-// A broken sequence becomes one U+FFFD, and the byte that broke it is read again as a fresh start.
 void JsonWriter::Escaped(std::string_view utf8) {
-    const auto plainUpTo = [utf8](std::size_t from) {
-        while (from < utf8.size() && static_cast<unsigned char>(utf8[from]) < 0x80 &&
-               !NeedsEscape(static_cast<unsigned char>(utf8[from]))) {
-            ++from;
-        }
-        return from;
-    };
-    // Copied as it is scanned; the first byte that is not plain sends it the long way.
+    // Copied as it is scanned; the first byte that is not plain sends the rest the long way.
     char* out = Room(utf8.size() + 2);
     std::size_t copied = 0;
     out[0] = '"';
     while (copied < utf8.size() && static_cast<unsigned char>(utf8[copied]) < 0x80 &&
-           !NeedsEscape(static_cast<unsigned char>(utf8[copied]))) {
+           !json::NeedsEscape(static_cast<unsigned char>(utf8[copied]))) {
         out[copied + 1] = utf8[copied];
         ++copied;
     }
-    if (copied == utf8.size()) {
-        out[copied + 1] = '"';
-        size_ += copied + 2;
-        return;
-    }
     size_ += copied + 1;
-    std::size_t i = copied;
-    while (i < utf8.size()) {
-        const std::size_t plain = plainUpTo(i);
-        Put(utf8.substr(i, plain - i));
-        i = plain;
-        if (i == utf8.size()) {
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte < 0x80) {
-            EscapedAscii(utf8[i]);
-            ++i;
-            continue;
-        }
-        const json::Sequence sequence = json::SequenceAt(utf8, i);
-        Put(sequence.whole ? utf8.substr(i, sequence.end - i) : kReplacement);
-        i = sequence.end;
+    if (copied < utf8.size()) {
+        json::EscapeUtf8(utf8.substr(copied), [this](std::string_view piece) { Put(piece); });
     }
     Put('"');
 }
@@ -159,7 +99,7 @@ JsonWriter& JsonWriter::String(platform::TextView text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit < 0x80) {
-            EscapedAscii(static_cast<char>(unit));
+            json::EscapeAscii(static_cast<char>(unit), [this](std::string_view piece) { Put(piece); });
         } else if (unit < 0xD800 || unit > 0xDFFF) {
             Utf8(unit);
         } else if (unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
@@ -167,7 +107,7 @@ JsonWriter& JsonWriter::String(platform::TextView text) {
             ++i;
         } else {
             // A lone surrogate cannot be encoded.
-            Put(kReplacement);
+            Put(json::kReplacement);
         }
     }
     Put('"');

@@ -43,7 +43,6 @@ private:
     JsonWriter& Close(char bracket);
     void Separate();
     void Escaped(std::string_view utf8);
-    void EscapedAscii(char c);
     void Utf8(char32_t point);
     // Room for n more bytes at the end of what is written.
     char* Room(std::size_t n) {
