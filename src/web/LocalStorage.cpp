@@ -14,8 +14,8 @@ namespace {
 // Each returns whether it worked and leaves its text (the document, where it went, or why it failed)
 // for TakeScriptText.
 // clang-format off
-EM_JS(void, hangman_define_local_storage, (), {
-    var key = "hangman.state";
+EM_JS(void, hangman_define_local_storage, (const char* storageKey), {
+    var key = UTF8ToString(storageKey);
     function reason(error) { return String((error && (error.name || error.message)) || error || "refused"); }
     function done(ok, text) { Module.hangmanText = text; return ok ? 1 : 0; }
     Module.hangmanLocalStorage = {
@@ -72,7 +72,7 @@ EM_JS(int, hangman_local_storage_aside, (), {
 
 class LocalStorage final : public save::Storage {
 public:
-    LocalStorage() { hangman_define_local_storage(); }
+    LocalStorage() { hangman_define_local_storage(HANGMAN_STORAGE_KEY); }
 
     Contents Read() override {
         const int result = hangman_local_storage_read();

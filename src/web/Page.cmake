@@ -30,6 +30,10 @@ hangman_library(web
           web/MirrorMessage.cpp web/Mirror.cpp web/Page.cpp web/PageEvents.cpp web/LocalStorage.cpp web/ScriptText.cpp
           ${font_advances}
   USES ${web_uses})
+# Where the page keeps the player's state in local storage: the module reads and writes it there, and
+# the page's head looks for it before the module runs.
+set(HANGMAN_STORAGE_KEY hangman.state)
+target_compile_definitions(hangman_web PRIVATE HANGMAN_STORAGE_KEY="${HANGMAN_STORAGE_KEY}")
 
 set(HANGMAN_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(HANGMAN_SITE_FILES_DIR ${PROJECT_BINARY_DIR}/site-files)
@@ -58,13 +62,19 @@ target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} --no-entry -sE
                     --pre-js ${module_interface})
 set_property(TARGET hangman-page APPEND PROPERTY LINK_DEPENDS ${module_interface})
 
-set(site_outputs "")
-foreach(file IN ITEMS index.html manifest.webmanifest)
-  add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file} ${HANGMAN_SITE_FILES_DIR}/${file}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file})
-  list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${file})
-endforeach()
+set(site_outputs ${HANGMAN_SITE_FILES_DIR}/index.html ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest)
+# The page gets the storage key here (its build and its table of first frames when the site is named).
+set(page_source ${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_source})
+file(READ ${page_source} page)
+string(REPLACE "@STORAGE_KEY@" "${HANGMAN_STORAGE_KEY}" page "${page}")
+file(WRITE ${HANGMAN_SITE_FILES_DIR}/index.html.part "${page}")
+file(COPY_FILE ${HANGMAN_SITE_FILES_DIR}/index.html.part ${HANGMAN_SITE_FILES_DIR}/index.html ONLY_IF_DIFFERENT)
+file(REMOVE ${HANGMAN_SITE_FILES_DIR}/index.html.part)
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/site/manifest.webmanifest
+          ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/manifest.webmanifest)
 
 # The scripts are minified; their strings keep their own quotes.
 find_program(HANGMAN_TERSER terser REQUIRED)
