@@ -1,10 +1,10 @@
 // The cost of one frame of a round in the window, software renderer: the engine's frame and a draw; and
 // the cost of showing the whole of a bare window of the same size, which a frame that redraws only
 // what changed must beat. Runs under SDL_VIDEODRIVER as set (an X server's display, or the dummy driver).
+#include "adprovider/HouseAds.hpp"
 #include "frontend/Fonts.hpp"
 #include "frontend/GameWindow.hpp"
-#include "scenes/GameSession.hpp"
-#include "scenes/HouseAds.hpp"
+#include "session/GameSession.hpp"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -31,9 +31,9 @@ struct Fixture {
 
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random{1};
-    hangman::scenes::HouseAds ads{{}};
-    hangman::scenes::GameSession session{clock, random, [](hangman::engine::LogLevel, std::string_view) {},
-                                         ads.Provider()};
+    hangman::adprovider::HouseAds ads{{}};
+    hangman::session::GameSession session{clock, random, [](hangman::engine::LogLevel, std::string_view) {},
+                                          ads.Provider()};
     std::unique_ptr<hangman::frontend::GameWindow> window;
 };
 

@@ -1,13 +1,13 @@
 // The game's logic, headless: loading a scene, one frame, one guess, a whole scripted round, a dump, a
 // save of the player's state to a file (which must stay under a millisecond), and a large save file.
+#include "adprovider/HouseAds.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
 #include "save/BackgroundStorage.hpp"
 #include "save/FileStorage.hpp"
 #include "save/Keeper.hpp"
-#include "scenes/GameSession.hpp"
-#include "scenes/HouseAds.hpp"
 #include "scenes/PlayerRecord.hpp"
+#include "session/GameSession.hpp"
 #include "view/AccessibleDescription.hpp"
 
 #include <benchmark/benchmark.h>
@@ -23,9 +23,9 @@ struct Game {
 
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random{4}; // seed 4 draws "soap" first in scene 1
-    hangman::scenes::HouseAds ads{{}};
-    hangman::scenes::GameSession session{clock, random, [](hangman::engine::LogLevel, std::string_view) {},
-                                         ads.Provider()};
+    hangman::adprovider::HouseAds ads{{}};
+    hangman::session::GameSession session{clock, random, [](hangman::engine::LogLevel, std::string_view) {},
+                                          ads.Provider()};
 };
 
 void SceneLoadWithHooks(benchmark::State& state) {
@@ -125,7 +125,7 @@ void ASaveOfTheState(benchmark::State& state) {
     const std::string path = (folder / "state.json").string();
     std::filesystem::remove(path);
     const hangman::save::Catalogue catalogue =
-        hangman::scenes::CatalogueOf(hangman::scenes::GameSceneRegistry());
+        hangman::scenes::CatalogueOf(hangman::session::GameSceneRegistry());
     std::unique_ptr<hangman::save::Storage> storage = std::make_unique<hangman::save::FileStorage>(path);
     if constexpr (Behind) {
         storage = std::make_unique<hangman::save::BackgroundStorage>(std::move(storage));
@@ -147,7 +147,7 @@ BENCHMARK(ASaveOfTheState<true>)->Name("ASaveOfTheState/Behind")->Unit(benchmark
 // the cost must grow in step with its size.
 void ALargeSaveFileReadAndWritten(benchmark::State& state) {
     const hangman::save::Catalogue catalogue =
-        hangman::scenes::CatalogueOf(hangman::scenes::GameSceneRegistry());
+        hangman::scenes::CatalogueOf(hangman::session::GameSceneRegistry());
     std::string base = R"({"version":1,"stats":{)";
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         base += (i == 0 ? "\"kind-" : ",\"kind-") + std::to_string(i) +

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
 fuzzer=./build-fuzz/tests/script_fuzzer
 mkdir -p build-fuzz/corpus
 "$fuzzer" -merge=1 build-fuzz/corpus tests/fuzz/corpus 2>/dev/null

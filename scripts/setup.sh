@@ -43,5 +43,5 @@ if [[ ! -f build/CMakeCache.txt ]]; then
 fi
 quietly cmake --preset default
 say "building (the first build takes about a minute)"
-quietly cmake --build --preset default -j "$(nproc)"
+quietly cmake --build --preset default -j "${JOBS:-$(nproc)}"
 say "built ./build/hangman"

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 EXTRA_PACKAGES="clang clang-tidy libclang-rt-14-dev libbenchmark-dev" bash scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 say() { echo "hangman: $*" >&2; }
 
 say "building the web page"

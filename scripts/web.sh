@@ -25,7 +25,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! { emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHANGMAN_ICONS_PROGRAM="$PWD/build/hangman-icons" \
          -DHANGMAN_CHARACTERS_PROGRAM="$PWD/build/hangman-characters" \
-         -DHANGMAN_PYTHON=/usr/bin/python3 && cmake --build build-web -j "$(nproc)"; } >"$log" 2>&1; then
+         -DHANGMAN_PYTHON=/usr/bin/python3 && cmake --build build-web -j "${JOBS:-$(nproc)}"; } >"$log" 2>&1; then
   tail -60 "$log" >&2
   say "the web build failed"
   exit 1

@@ -2,7 +2,7 @@
 
 #include "runner/Numbers.hpp"
 #include "runner/Printable.hpp"
-#include "scenes/OptionRanges.hpp"
+#include "session/OptionRanges.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -44,7 +44,7 @@ struct Decimal {
     const char* name;
     const char* description;
     std::string text;
-    scenes::DecimalRange range;
+    session::DecimalRange range;
     double* value;
 };
 
@@ -72,7 +72,7 @@ std::uint64_t ConvertSeed(const std::string& text) {
 }
 
 int ConvertScene(const std::string& text) {
-    const scenes::WholeRange range = scenes::SceneRange();
+    const session::WholeRange range = session::SceneRange();
     std::uint64_t scene = 0;
     if (runner::ParseWholeNumber(text, range.max, scene) != runner::NumberParse::Ok || scene < range.min) {
         throw CLI::ValidationError("--scene", "Value " + runner::Printable(text) + " not in range " +
@@ -84,16 +84,16 @@ int ConvertScene(const std::string& text) {
 
 // The width's range has a gap: between the upright width and the narrowest landscape one.
 void CheckCanvasShape(const Options& options) {
-    if (!scenes::IsCanvasWidth(options.canvasWidth)) {
+    if (!session::IsCanvasWidth(options.canvasWidth)) {
         throw CLI::ValidationError("--canvas-width",
                                    "Value " + Shown(options.canvasWidth) + " not in range " +
-                                       std::to_string(scenes::kCanvasWidthRange.min) + ", or " +
-                                       std::to_string(scenes::kLandscapeWidthRange.min) + " to " +
-                                       std::to_string(scenes::kLandscapeWidthRange.max));
+                                       std::to_string(session::kCanvasWidthRange.min) + ", or " +
+                                       std::to_string(session::kLandscapeWidthRange.min) + " to " +
+                                       std::to_string(session::kLandscapeWidthRange.max));
     }
-    if (options.canvasWidth > scenes::kCanvasWidthRange.min && options.canvasHeightGiven) {
+    if (options.canvasWidth > session::kCanvasWidthRange.min && options.canvasHeightGiven) {
         throw CLI::ValidationError("--canvas-height", "a landscape canvas (--canvas-width above " +
-                                                          Shown(scenes::kCanvasWidthRange.min) + ") is " +
+                                                          Shown(session::kCanvasWidthRange.min) + ") is " +
                                                           Shown(engine::kLandscapeCanvasHeight) + " tall");
     }
 }
@@ -116,25 +116,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string seed;
     std::string scene;
     Decimal latency{
-        "--ad-latency", "Seconds an ad takes to load", {}, scenes::kAdLatencyRange, &options.ads.latency};
+        "--ad-latency", "Seconds an ad takes to load", {}, session::kAdLatencyRange, &options.ads.latency};
     Decimal fill{
-        "--ad-fill", "Share of ad loads that succeed, 0 to 1", {}, scenes::kAdFillRange, &options.ads.fill};
+        "--ad-fill", "Share of ad loads that succeed, 0 to 1", {}, session::kAdFillRange, &options.ads.fill};
     Decimal duration{"--ad-duration",
                      "Seconds a rewarded ad plays",
                      {},
-                     scenes::kAdDurationRange,
+                     session::kAdDurationRange,
                      &options.ads.rewardedDuration};
     Decimal canvasHeight{
         "--canvas-height",
         "Height of the canvas, 360 wide (scripted runs; a window otherwise follows its shape)",
         {},
-        scenes::kCanvasHeightRange,
+        session::kCanvasHeightRange,
         &options.canvasHeight};
     Decimal canvasWidth{"--canvas-width",
                         "Width of the canvas: 360 upright, or 560 to 900 for a landscape canvas 360 tall "
                         "(scripted runs; a window otherwise follows its shape)",
                         {},
-                        scenes::kCanvasWidthRange,
+                        session::kCanvasWidthRange,
                         &options.canvasWidth};
 
     CLI::Option* headless =
@@ -143,8 +143,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--seed", seed, "Seed of the random word draw (the same seed draws the same words)")
             ->type_name("UINT");
     CLI::Option* sceneOption = app.add_option("--scene", scene, "Build index of the first scene")
-                                   ->type_name("INT:INT in [" + std::to_string(scenes::SceneRange().min) +
-                                               " - " + std::to_string(scenes::SceneRange().max) + "]");
+                                   ->type_name("INT:INT in [" + std::to_string(session::SceneRange().min) +
+                                               " - " + std::to_string(session::SceneRange().max) + "]");
     CLI::Option* scriptOption =
         app.add_option("--script", options.script,
                        "Script of commands, one a line ('-' for standard input; headless, the default)");

@@ -1,5 +1,5 @@
 // Prints every character the game can draw, in UTF-8, for cutting the page's fonts down to them.
-#include "scenes/DrawnCharacters.hpp"
+#include "session/DrawnCharacters.hpp"
 
 #include <iostream>
 
@@ -8,6 +8,6 @@ int main(int argc, char** /*argv*/) {
         std::cerr << "usage: hangman-characters\n";
         return 2;
     }
-    std::cout << hangman::platform::ToUtf8(hangman::scenes::GameDrawnCharacters()) << '\n';
+    std::cout << hangman::platform::ToUtf8(hangman::session::GameDrawnCharacters()) << '\n';
     return std::cout.flush() ? 0 : 1;
 }

@@ -16,8 +16,8 @@
 #include "save/BackgroundStorage.hpp"
 #endif
 #include "save/FileStorage.hpp"
-#include "scenes/AdProviderChoice.hpp"
-#include "scenes/GameSession.hpp"
+#include "session/AdProviderChoice.hpp"
+#include "session/GameSession.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -73,8 +73,8 @@ hangman::runner::ScriptHooks Hooks(const Options& options) {
 }
 
 // The file the settings and statistics are kept in; none keeps them for this run only.
-hangman::scenes::GameSession::Options KeptIn(const std::string& path) {
-    hangman::scenes::GameSession::Options session;
+hangman::session::GameSession::Options KeptIn(const std::string& path) {
+    hangman::session::GameSession::Options session;
     if (!path.empty()) {
 #ifdef __EMSCRIPTEN__
         session.storage = std::make_unique<hangman::save::FileStorage>(path);
@@ -98,9 +98,9 @@ int RunHeadless(const Options& options) {
     }
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
-    const auto ads = hangman::scenes::MakeAdProvider(options.ads);
-    hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         ads->Provider(), KeptIn(options.state));
+    const auto ads = hangman::session::MakeAdProvider(options.ads);
+    hangman::session::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
+                                          ads->Provider(), KeptIn(options.state));
     hangman::engine::Engine& engine = session.Engine();
     engine.SetCanvasSize({static_cast<float>(options.canvasWidth), static_cast<float>(options.canvasHeight)});
     if (options.mute) {
@@ -157,11 +157,11 @@ int RunWindow(const Options& options) {
     hangman::engine::RealClock realClock;
     hangman::engine::Clock& clock = scripted ? static_cast<hangman::engine::Clock&>(virtualClock) : realClock;
     hangman::engine::SeededRandom random(ChooseSeed(options));
-    const auto ads = hangman::scenes::MakeAdProvider(options.ads);
+    const auto ads = hangman::session::MakeAdProvider(options.ads);
     const std::string state =
         !options.state.empty() || scripted ? options.state : hangman::save::DefaultStatePath().value_or("");
-    hangman::scenes::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
-                                         ads->Provider(), KeptIn(state));
+    hangman::session::GameSession session(clock, random, hangman::runner::LogPrinter(std::cout, std::cerr),
+                                          ads->Provider(), KeptIn(state));
     hangman::engine::Engine& engine = session.Engine();
 
     // A scripted run keeps the canvas height it was given, so that its positions mean the same on any

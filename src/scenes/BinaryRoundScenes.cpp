@@ -4,11 +4,11 @@
 #include "binary/CodeCard.hpp"
 #include "binary/CodeTable.hpp"
 #include "content/Language.hpp"
+#include "layout/RoundBoardLayout.hpp"
+#include "layout/Widgets.hpp"
 #include "menu/MainMenu.hpp"
 #include "rounds/Readings.hpp"
-#include "scenes/RoundBoardLayout.hpp"
 #include "scenes/RoundWiring.hpp"
-#include "scenes/Widgets.hpp"
 
 #include <algorithm>
 #include <string>
@@ -17,11 +17,11 @@ namespace hangman::scenes {
 
 namespace {
 
-using Kind = Widget::Kind;
+using Kind = layout::Widget::Kind;
 using Style = view::StyleId;
 using Cue = view::SoundCue;
 
-constexpr float kDigitKeysTop = kInputAreaTop + 108.0F;
+constexpr float kDigitKeysTop = layout::kInputAreaTop + 108.0F;
 constexpr float kDigitKeyHeight = 96.0F;
 constexpr float kTallestDigitKey = 120.0F;
 constexpr float kDrawnLeft = 16.0F;
@@ -32,15 +32,16 @@ constexpr float kWordButtonWidth = 88.0F;
 // The code being typed with its progress, the format-error line, the digit keys, delete and submit, and
 // the button of the code card. Drawn for the upright canvas from x 16 to 344; in a wider or narrower
 // area the buttons with words keep their width and the code and the digit keys give or take the rest.
-std::vector<Widget> BinaryInputWidgets(const content::Language& language, engine::CanvasSize canvas) {
+std::vector<layout::Widget> BinaryInputWidgets(const content::Language& language, engine::CanvasSize canvas) {
     const content::BoardTexts& texts = language.board;
-    const engine::Rect area = InputArea(canvas);
+    const engine::Rect area = layout::InputArea(canvas);
     const float keyHeight =
-        canvas.Landscape() ? std::min(kTallestDigitKey, area.h - kMargin - (kDigitKeysTop - kInputAreaTop))
-                           : kDigitKeyHeight;
+        canvas.Landscape()
+            ? std::min(kTallestDigitKey, area.h - kMargin - (kDigitKeysTop - layout::kInputAreaTop))
+            : kDigitKeyHeight;
     // In landscape, what the keys leave of the column's height goes above and below the input alike.
-    const float spare = area.h - kMargin - (kDigitKeysTop - kInputAreaTop) - keyHeight;
-    const float down = area.y - kInputAreaTop + (canvas.Landscape() ? spare / 2 : 0.0F);
+    const float spare = area.h - kMargin - (kDigitKeysTop - layout::kInputAreaTop) - keyHeight;
+    const float down = area.y - layout::kInputAreaTop + (canvas.Landscape() ? spare / 2 : 0.0F);
     const float left = canvas.Landscape() ? area.x + kMargin : kDrawnLeft;
     const float room = canvas.Landscape() ? area.w - 2 * kMargin : kDrawnWidth;
     const float right = left + room;
@@ -52,20 +53,20 @@ std::vector<Widget> BinaryInputWidgets(const content::Language& language, engine
     return {
         {.kind = Kind::Text,
          .name = "GuessLabel",
-         .rect = {left, kInputAreaTop + down, room - kWordButtonWidth - kMargin, 48},
+         .rect = {left, layout::kInputAreaTop + down, room - kWordButtonWidth - kMargin, 48},
          .style = Style::Code},
         {.kind = Kind::Button,
          .name = "CodeCardButton",
-         .rect = {right - kWordButtonWidth, kInputAreaTop + down, kWordButtonWidth, 48},
+         .rect = {right - kWordButtonWidth, layout::kInputAreaTop + down, kWordButtonWidth, 48},
          .style = Style::BarButton,
          .text = platform::Text(language.codeEntry.codes)},
         {.kind = Kind::Text,
          .name = "CodeProgressLabel",
-         .rect = {left, kInputAreaTop + 50 + down, room - kWordButtonWidth - kMargin, 24},
+         .rect = {left, layout::kInputAreaTop + 50 + down, room - kWordButtonWidth - kMargin, 24},
          .style = Style::Caption},
         {.kind = Kind::Text,
          .name = "IncorrectInputLabel",
-         .rect = {left, kInputAreaTop + 74 + down, room, 30},
+         .rect = {left, layout::kInputAreaTop + 74 + down, room, 30},
          .style = Style::Error},
         {.kind = Kind::Button,
          .name = "Key_0",
@@ -136,7 +137,7 @@ CodeCardPlaces CodeCardPlacesFor(engine::CanvasSize canvas) {
     }
     constexpr float kWidth = 504;
     const float x = (canvas.width - kWidth) / 2;
-    const float top = kTitleRowTop - 4;
+    const float top = layout::kTitleRowTop - 4;
     return {.card = {x, top, kWidth, canvas.height - top - 2},
             .title = {x + 16, top + 2, kWidth - 32, 32},
             .close = {x + 320, canvas.height - 58, 168, 48},
@@ -144,30 +145,30 @@ CodeCardPlaces CodeCardPlacesFor(engine::CanvasSize canvas) {
             .columnsTop = top + 34};
 }
 
-std::vector<Widget> CodeCardWidgets(const content::Language& language, engine::CanvasSize canvas) {
+std::vector<layout::Widget> CodeCardWidgets(const content::Language& language, engine::CanvasSize canvas) {
     constexpr std::size_t kRows = 13;
     constexpr float kHeight = 272;
     const CodeCardPlaces places = CodeCardPlacesFor(canvas);
-    std::vector<Widget> widgets =
-        DialogWidgets({.panel = "CodeCardPanel",
-                       .card = "CodeCard",
-                       .cardRect = places.card,
-                       .accessibleName = platform::Text(language.codeEntry.cardTitle),
-                       .canvasWidth = canvas.width},
-                      {
-                          {.kind = Kind::Text,
-                           .name = "CodeCardTitle",
-                           .parent = "CodeCard",
-                           .rect = places.title,
-                           .style = Style::Title,
-                           .text = platform::Text(language.codeEntry.cardTitle)},
-                          {.kind = Kind::Button,
-                           .name = "CodeCardCloseButton",
-                           .parent = "CodeCard",
-                           .rect = places.close,
-                           .style = Style::Button,
-                           .text = platform::Text(language.codeEntry.close)},
-                      });
+    std::vector<layout::Widget> widgets =
+        layout::DialogWidgets({.panel = "CodeCardPanel",
+                               .card = "CodeCard",
+                               .cardRect = places.card,
+                               .accessibleName = platform::Text(language.codeEntry.cardTitle),
+                               .canvasWidth = canvas.width},
+                              {
+                                  {.kind = Kind::Text,
+                                   .name = "CodeCardTitle",
+                                   .parent = "CodeCard",
+                                   .rect = places.title,
+                                   .style = Style::Title,
+                                   .text = platform::Text(language.codeEntry.cardTitle)},
+                                  {.kind = Kind::Button,
+                                   .name = "CodeCardCloseButton",
+                                   .parent = "CodeCard",
+                                   .rect = places.close,
+                                   .style = Style::Button,
+                                   .text = platform::Text(language.codeEntry.close)},
+                              });
     // Two columns of letters and their codes, A to M and N to Z.
     for (std::size_t column = 0; column < 2; ++column) {
         const float left = places.columnsLeft + static_cast<float>(column) * 148;
@@ -194,12 +195,12 @@ std::vector<Widget> CodeCardWidgets(const content::Language& language, engine::C
 
 void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services,
                       const content::Language& language, AddBinaryGame addRound) {
-    AddRoundBoard(builder, language, language.board.codeHelp);
-    PlaceForCanvas(builder,
-                   [&language](engine::CanvasSize canvas) { return BinaryInputWidgets(language, canvas); });
-    AddResultPanel(builder, language);
-    PlaceForCanvas(builder,
-                   [&language](engine::CanvasSize canvas) { return CodeCardWidgets(language, canvas); });
+    layout::AddRoundBoard(builder, language, language.board.codeHelp);
+    layout::PlaceForCanvas(
+        builder, [&language](engine::CanvasSize canvas) { return BinaryInputWidgets(language, canvas); });
+    layout::AddResultPanel(builder, language);
+    layout::PlaceForCanvas(
+        builder, [&language](engine::CanvasSize canvas) { return CodeCardWidgets(language, canvas); });
 
     auto& round = addRound(builder, services);
     auto& mainMenu = builder.AddController<menu::MainMenu>();

@@ -1,13 +1,13 @@
 #include "scenes/LetterRoundScenes.hpp"
 
 #include "content/Language.hpp"
+#include "layout/KeyBindings.hpp"
+#include "layout/RoundBoardLayout.hpp"
+#include "layout/Widgets.hpp"
 #include "menu/MainMenu.hpp"
 #include "rounds/Keyboard.hpp"
 #include "rounds/LetterKeys.hpp"
-#include "scenes/KeyBindings.hpp"
-#include "scenes/RoundBoardLayout.hpp"
 #include "scenes/RoundWiring.hpp"
-#include "scenes/Widgets.hpp"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,7 @@ namespace hangman::scenes {
 
 namespace {
 
-using Kind = Widget::Kind;
+using Kind = layout::Widget::Kind;
 using Style = view::StyleId;
 
 constexpr float kKeyWidth = 32.0F;
@@ -26,7 +26,7 @@ constexpr float kKeyHeight = 48.0F;
 constexpr float kKeyGap = 3.0F;
 constexpr float kRowGap = 4.0F;
 constexpr float kShiftWidth = 50.0F;
-constexpr float kKeysTop = kInputAreaTop + 56.0F;
+constexpr float kKeysTop = layout::kInputAreaTop + 56.0F;
 constexpr float kKeysHeight = 3 * kKeyHeight + 2 * kRowGap;
 // Landscape keys: at least 40 wide and 44 tall, as large as the right column allows.
 constexpr float kNarrowestKey = 40.0F;
@@ -66,9 +66,9 @@ struct InputPlaces {
 
 // As the language's phone keyboard, upright.
 InputPlaces UprightPlaces(const content::Language& language, engine::Rect area) {
-    const float down = area.y - kInputAreaTop;
-    InputPlaces places{.guess = {92, kInputAreaTop + down, 84, 48},
-                       .submit = {184, kInputAreaTop + down, 112, 48},
+    const float down = area.y - layout::kInputAreaTop;
+    InputPlaces places{.guess = {92, layout::kInputAreaTop + down, 84, 48},
+                       .submit = {184, layout::kInputAreaTop + down, 112, 48},
                        .keys = {0, kKeysTop + down, engine::kCanvasWidth, kKeysHeight}};
     for (std::size_t row = 0; row < language.keyboard.size(); ++row) {
         const std::string_view letters = language.keyboard[row];
@@ -159,13 +159,13 @@ InputPlaces LandscapePlaces(const content::Language& language, engine::Rect area
 }
 
 // The guess box with the guess label, the submit button, and the keyboard in two layers.
-std::vector<Widget> LetterInputWidgets(const content::Language& language, const GuessBox& guessBox,
-                                       engine::CanvasSize canvas) {
+std::vector<layout::Widget> LetterInputWidgets(const content::Language& language, const GuessBox& guessBox,
+                                               engine::CanvasSize canvas) {
     const content::BoardTexts& texts = language.board;
-    const engine::Rect area = InputArea(canvas);
+    const engine::Rect area = layout::InputArea(canvas);
     const InputPlaces places =
         canvas.Landscape() ? LandscapePlaces(language, area) : UprightPlaces(language, area);
-    std::vector<Widget> widgets{
+    std::vector<layout::Widget> widgets{
         {.name = guessBox.name,
          .rect = places.guess,
          .style = Style::GuessBox,
@@ -191,12 +191,12 @@ std::vector<Widget> LetterInputWidgets(const content::Language& language, const 
         {.name = "SmallLetterKeys", .rect = places.keys, .keyboardLayer = true},
         {.name = "CapitalLetterKeys", .rect = places.keys, .active = false, .keyboardLayer = true},
     };
-    const Widget shift{.kind = Kind::Button,
-                       .name = "ShiftButton",
-                       .rect = places.shift,
-                       .style = Style::ShiftKey,
-                       .text = platform::Text(texts.shift),
-                       .accessibleName = platform::Text(language.access.shift)};
+    const layout::Widget shift{.kind = Kind::Button,
+                               .name = "ShiftButton",
+                               .rect = places.shift,
+                               .style = Style::ShiftKey,
+                               .text = platform::Text(texts.shift),
+                               .accessibleName = platform::Text(language.access.shift)};
     std::size_t key = 0;
     for (std::string_view row : language.keyboard) {
         for (char letter : row) {
@@ -236,11 +236,11 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     const GuessBox guessBox = language.guessBoxIsGameAnswer
                                   ? GuessBox{.name = "GameAnswer", .shownAtLoad = false}
                                   : GuessBox{.name = "GuessBox"};
-    AddRoundBoard(builder, language, language.board.letterHelp);
-    PlaceForCanvas(builder, [&language, guessBox](engine::CanvasSize canvas) {
+    layout::AddRoundBoard(builder, language, language.board.letterHelp);
+    layout::PlaceForCanvas(builder, [&language, guessBox](engine::CanvasSize canvas) {
         return LetterInputWidgets(language, guessBox, canvas);
     });
-    AddResultPanel(builder, language);
+    layout::AddResultPanel(builder, language);
 
     auto& round = addRound(builder, services);
     auto& keyboard = builder.AddController<rounds::Keyboard>();
@@ -268,7 +268,7 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
                 keys.keys[text] = &builder.ButtonOf(name);
                 builder.OnPress(name, [&keyboard, text] { keyboard.alphabetFunction(text); });
                 builder.OnPress(name, [&keys] { keys.AfterLetter(); });
-                BindLetterKey(builder.GetScene(), letter, name);
+                layout::BindLetterKey(builder.GetScene(), letter, name);
             }
         }
     }
@@ -276,7 +276,7 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     // The key is marked before the submission empties the guess label.
     builder.OnPress("SubmitButton", [&keys] { keys.MarkSubmittedGuess(); });
     WireRoundControls(builder, services, language, content::RoundKind::Letters, round, mainMenu);
-    OnNewRound(builder, [&keys] { keys.ClearMarks(); });
+    layout::OnNewRound(builder, [&keys] { keys.ClearMarks(); });
     if (language.guessBoxIsGameAnswer) {
         round.gameAnswer = &builder.Object(guessBox.name);
     }

@@ -2,14 +2,13 @@
 
 #include "ads/AdManager.hpp"
 #include "content/MenuTexts.hpp"
+#include "layout/CanvasColumns.hpp"
+#include "layout/FigureDrawing.hpp"
+#include "layout/Widgets.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/MainMenuManager.hpp"
-#include "scenes/CanvasColumns.hpp"
-#include "scenes/FigureDrawing.hpp"
 #include "scenes/PlayerRecord.hpp"
-#include "scenes/SceneRegistry.hpp"
 #include "scenes/StatisticsCard.hpp"
-#include "scenes/Widgets.hpp"
 
 #include <algorithm>
 #include <string>
@@ -19,7 +18,7 @@ namespace hangman::scenes {
 
 namespace {
 
-using Kind = Widget::Kind;
+using Kind = layout::Widget::Kind;
 using Style = view::StyleId;
 
 // Where the menu's parts go on a canvas. Upright, from top to bottom: the title, the language
@@ -65,13 +64,13 @@ MenuPlaces PlacesFor(engine::CanvasSize canvas) {
     const float buttonLeft = (left - buttonWidth) / 2;
     return {.middle = engine::Anchor::Top,
             .bottom = engine::Anchor::Top,
-            .title = {kLandscapeMargin, kTitleRowTop + 4, left - 2 * kLandscapeMargin, 56},
-            .subtitle = {kLandscapeMargin, kTitleRowTop + 60, left - 2 * kLandscapeMargin, 28},
+            .title = {kLandscapeMargin, layout::kTitleRowTop + 4, left - 2 * kLandscapeMargin, 56},
+            .subtitle = {kLandscapeMargin, layout::kTitleRowTop + 60, left - 2 * kLandscapeMargin, 28},
             .columnsLeft = columnsLeft,
             .columnsWidth = kLandscapeColumnsWidth,
-            .buttonTop = kTitleRowTop,
+            .buttonTop = layout::kTitleRowTop,
             .buttonHeight = 48,
-            .panelTop = kTitleRowTop + 54,
+            .panelTop = layout::kTitleRowTop + 54,
             .pictureHeight = kPanelHeight,
             .statistics = {buttonLeft, canvas.height - 2 * kLandscapeMargin - 2 * 52 + 4, buttonWidth, 52},
             .quit = {buttonLeft, canvas.height - kLandscapeMargin - 52, buttonWidth, 52}};
@@ -122,7 +121,7 @@ std::string RoundButtonName(const SceneRow& row) {
 
 // Each language has a column: its button, and under it the panel that the button opens, with a button
 // and a line about it for each round.
-void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, const MenuPlaces& places,
+void AddLanguage(std::vector<layout::Widget>& widgets, const LanguageColumn& column, const MenuPlaces& places,
                  float left, float width) {
     constexpr float kRoundButtonHeight = 52;
     constexpr float kAboutHeight = 24;
@@ -183,21 +182,22 @@ void AddLanguage(std::vector<Widget>& widgets, const LanguageColumn& column, con
 }
 
 // While no panel is open, the game's picture stands where they open.
-void AddPicture(std::vector<Widget>& widgets, const MenuPlaces& places) {
+void AddPicture(std::vector<layout::Widget>& widgets, const MenuPlaces& places) {
     const engine::Rect area{places.columnsLeft, places.panelTop, places.columnsWidth, places.pictureHeight};
     widgets.push_back({.name = "MenuPicture", .rect = area, .anchor = places.middle});
-    for (Widget& stroke : FigureWidgets({.prefix = "Menu",
-                          .parent = "MenuPicture",
-                          .box = {area.x, area.y + 8, area.w, area.h - 16},
-                          .figureStyle = Style::Picture})) {
+    for (layout::Widget& stroke : layout::FigureWidgets({.prefix = "Menu",
+                                  .parent = "MenuPicture",
+                                  .box = {area.x, area.y + 8, area.w, area.h - 16},
+                                  .figureStyle = Style::Picture})) {
         widgets.push_back(std::move(stroke));
     }
 }
 
-std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns, engine::CanvasSize canvas) {
+std::vector<layout::Widget> MenuWidgets(const std::vector<LanguageColumn>& columns,
+                                        engine::CanvasSize canvas) {
     const content::MenuTexts& texts = content::GameMenuTexts();
     const MenuPlaces places = PlacesFor(canvas);
-    std::vector<Widget> widgets{
+    std::vector<layout::Widget> widgets{
         {.name = "Background",
          .rect = {0, 0, canvas.width, engine::kCanvasHeight},
          .style = Style::Background,
@@ -240,7 +240,8 @@ std::vector<Widget> MenuWidgets(const std::vector<LanguageColumn>& columns, engi
 
 void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     const std::vector<LanguageColumn> columns = Columns(services.scenes);
-    PlaceForCanvas(builder, [columns](engine::CanvasSize canvas) { return MenuWidgets(columns, canvas); });
+    layout::PlaceForCanvas(builder,
+                           [columns](engine::CanvasSize canvas) { return MenuWidgets(columns, canvas); });
     AddStatisticsCard(builder, services);
     auto& manager = builder.AddController<menu::MainMenuManager>();
     manager.picture = &builder.Object("MenuPicture");

@@ -1,7 +1,5 @@
 #include "scenes/PlayerRecord.hpp"
 
-#include "scenes/SceneRegistry.hpp"
-
 #include <algorithm>
 #include <cctype>
 

@@ -4,12 +4,12 @@
 #include "ads/HintFlow.hpp"
 #include "content/Language.hpp"
 #include "engine/SceneBuilder.hpp"
+#include "layout/KeyBindings.hpp"
+#include "layout/RoundBoardLayout.hpp"
+#include "layout/WordCentring.hpp"
 #include "menu/MainMenu.hpp"
-#include "scenes/KeyBindings.hpp"
 #include "scenes/PlayerRecord.hpp"
-#include "scenes/RoundBoardLayout.hpp"
 #include "scenes/SceneServices.hpp"
-#include "scenes/WordCentring.hpp"
 
 #include <string>
 
@@ -22,7 +22,7 @@ template <class Round>
 void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& services,
                        const content::Language& language, content::RoundKind kind, Round& round,
                        menu::MainMenu& mainMenu) {
-    BindRoundBoard(builder, language, round.Board());
+    layout::BindRoundBoard(builder, language, round.Board());
     // A round counts once it is won or lost; the result card then shows the streak it made.
     round.Board().finished =
         [&keeper = services.keeper, &texts = language.record, key = KindKey(language, kind),
@@ -44,17 +44,17 @@ void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& servi
     builder.OnPress("ShowHintButton", [&hintFlow] { hintFlow.ShowHint(); });
     builder.OnPress("SubmitButton", [&round] { round.GetAnswer(); });
     builder.OnPress("HideHintButton", [&round] { round.Description(); });
-    auto& centring = builder.AddController<WordCentring>(builder.GetScene());
+    auto& centring = builder.AddController<layout::WordCentring>(builder.GetScene());
     for (std::size_t i = 0; i < centring.slots.size(); ++i) {
         centring.slots[i] = &builder.Object("HangmanLetter" + std::to_string(i));
     }
-    OnNewRound(builder, [&round, &hintFlow, &centring] {
+    layout::OnNewRound(builder, [&round, &hintFlow, &centring] {
         round.ReStartGame();
         hintFlow.NewRound();
         centring.Centre();
     });
-    OnMenu(builder, [&mainMenu] { mainMenu.GameMenuButton(); });
-    BindRoundKeys(builder.GetScene());
+    layout::OnMenu(builder, [&mainMenu] { mainMenu.GameMenuButton(); });
+    layout::BindRoundKeys(builder.GetScene());
 }
 
 } // namespace hangman::scenes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/Language.hpp"
+#include "engine/SceneBuilder.hpp"
 #include "platform/AdService.hpp"
 #include "save/Keeper.hpp"
 
@@ -10,7 +12,18 @@
 
 namespace hangman::scenes {
 
-struct SceneRow;
+struct SceneServices;
+
+using SceneBuild = void (*)(engine::SceneBuilder& builder, const SceneServices& services);
+
+// One scene: its build index, how it is built, the language it speaks and its round (the menu has none).
+struct SceneRow {
+    int index;
+    SceneBuild build;
+    const content::Language* language;
+    std::optional<content::RoundKind> round;
+};
+
 using SceneRegistry = std::vector<SceneRow>;
 
 // What the scenes take from the program that runs them.

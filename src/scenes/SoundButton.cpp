@@ -1,6 +1,6 @@
 #include "scenes/SoundButton.hpp"
 
-#include "scenes/Widgets.hpp"
+#include "layout/Widgets.hpp"
 #include "view/PointerInput.hpp"
 
 namespace hangman::scenes {
@@ -8,10 +8,10 @@ namespace hangman::scenes {
 void AddSoundButton(engine::SceneBuilder& builder, engine::Engine& engine,
                     std::function<void(bool on)> changed) {
     // The view draws the speaker itself, crossed out while the sound is off.
-    PlaceForCanvas(builder, [](engine::CanvasSize) {
-        return std::vector<Widget>{{.kind = Widget::Kind::Button,
-                                    .name = std::string(engine::kSoundButton),
-                                    .rect = view::kSpeakerButton}};
+    layout::PlaceForCanvas(builder, [](engine::CanvasSize) {
+        return std::vector<layout::Widget>{{.kind = layout::Widget::Kind::Button,
+                                            .name = std::string(engine::kSoundButton),
+                                            .rect = view::kSpeakerButton}};
     });
     builder.OnPress(engine::kSoundButton, [&engine, changed = std::move(changed)] {
         engine.SetSoundOn(!engine.SoundOn());

@@ -1,10 +1,9 @@
 #include "scenes/StatisticsCard.hpp"
 
 #include "content/MenuTexts.hpp"
-#include "scenes/CanvasColumns.hpp"
+#include "layout/CanvasColumns.hpp"
+#include "layout/Widgets.hpp"
 #include "scenes/PlayerRecord.hpp"
-#include "scenes/SceneRegistry.hpp"
-#include "scenes/Widgets.hpp"
 
 #include <algorithm>
 #include <string>
@@ -14,7 +13,7 @@ namespace hangman::scenes {
 
 namespace {
 
-using Kind = Widget::Kind;
+using Kind = layout::Widget::Kind;
 using Style = view::StyleId;
 
 constexpr float kGap = 4;
@@ -49,7 +48,7 @@ StatsPlaces PlacesFor(engine::CanvasSize canvas) {
     const float width = std::min(canvas.width - 16, 560.0F);
     const float x = (canvas.width - width) / 2;
     const float button = (width - 32) / 2;
-    const float top = kTitleRowTop - 4;
+    const float top = layout::kTitleRowTop - 4;
     return {.anchor = engine::Anchor::Top,
             .card = {x, top, width, canvas.height - top - 2},
             .title = {x + 12, top + 2, width - 24, 34},
@@ -116,7 +115,7 @@ platform::Text ChartReading(const content::RecordTexts& texts, const save::KindS
     return reading;
 }
 
-void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::KindStats& stats,
+void AddColumn(std::vector<layout::Widget>& widgets, const SceneRow& row, const save::KindStats& stats,
                const StatsPlaces& places, float left, float width) {
     const float chartTop = places.ChartTop();
     const float chartHeight = places.chartHeight;
@@ -188,23 +187,24 @@ void AddColumn(std::vector<Widget>& widgets, const SceneRow& row, const save::Ki
     }
 }
 
-std::vector<Widget> CardWidgets(const SceneServices& services, engine::CanvasSize canvas) {
+std::vector<layout::Widget> CardWidgets(const SceneServices& services, engine::CanvasSize canvas) {
     const StatsPlaces places = PlacesFor(canvas);
     const content::MenuTexts& texts = content::GameMenuTexts();
-    std::vector<Widget> widgets = DialogWidgets({.panel = "StatsPanel",
-                                                 .card = "StatsCard",
-                                                 .cardRect = places.card,
-                                                 .cardAnchor = places.anchor,
-                                                 .accessibleName = platform::Text(texts.statistics),
-                                                 .initialFocus = "StatsTitle",
-                                                 .canvasWidth = canvas.width},
-                                                {{.kind = Kind::Text,
-                                                  .name = "StatsTitle",
-                                                  .parent = "StatsCard",
-                                                  .rect = places.title,
-                                                  .style = Style::Title,
-                                                  .text = platform::Text(texts.statistics),
-                                                  .role = platform::Role::Heading}});
+    std::vector<layout::Widget> widgets =
+        layout::DialogWidgets({.panel = "StatsPanel",
+                               .card = "StatsCard",
+                               .cardRect = places.card,
+                               .cardAnchor = places.anchor,
+                               .accessibleName = platform::Text(texts.statistics),
+                               .initialFocus = "StatsTitle",
+                               .canvasWidth = canvas.width},
+                              {{.kind = Kind::Text,
+                                .name = "StatsTitle",
+                                .parent = "StatsCard",
+                                .rect = places.title,
+                                .style = Style::Title,
+                                .text = platform::Text(texts.statistics),
+                                .role = platform::Role::Heading}});
     std::vector<const SceneRow*> rounds;
     for (const SceneRow& row : services.scenes) {
         if (row.round) {
@@ -260,7 +260,8 @@ std::vector<Widget> CardWidgets(const SceneServices& services, engine::CanvasSiz
 } // namespace
 
 void AddStatisticsCard(engine::SceneBuilder& builder, const SceneServices& services) {
-    PlaceForCanvas(builder, [&services](engine::CanvasSize canvas) { return CardWidgets(services, canvas); });
+    layout::PlaceForCanvas(builder,
+                           [&services](engine::CanvasSize canvas) { return CardWidgets(services, canvas); });
     platform::SceneObject& panel = builder.Object("StatsPanel");
     builder.OnPress("StatsButton", [&panel] { panel.SetActive(true); });
     builder.OnPress("StatsCloseButton", [&panel] { panel.SetActive(false); });

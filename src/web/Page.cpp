@@ -82,7 +82,7 @@ void Console(bool warn, std::string_view line) {
 } // namespace
 
 Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSelector)
-    : canvasSelector_(canvasSelector), random_(seed), ads_(scenes::MakeAdProvider(options.ads)),
+    : canvasSelector_(canvasSelector), random_(seed), ads_(session::MakeAdProvider(options.ads)),
       session_(
           clock_, random_,
           [this](engine::LogLevel level, std::string_view line) {

@@ -10,8 +10,8 @@
 // Not implemented: several fingers at once (the first finger down plays, the others are ignored),
 // text input methods beyond single letters and digits, game controllers.
 #include "engine/Log.hpp"
-#include "scenes/AdProviderChoice.hpp"
-#include "scenes/GameSession.hpp"
+#include "session/AdProviderChoice.hpp"
+#include "session/GameSession.hpp"
 #include "view/FramePacer.hpp"
 #include "view/GameView.hpp"
 #include "web/CanvasMeasure.hpp"
@@ -91,8 +91,8 @@ private:
     PageClock clock_;
     engine::SeededRandom random_;
     std::vector<std::string> logLines_;
-    std::unique_ptr<scenes::OwnedAdProvider> ads_;
-    scenes::GameSession session_;
+    std::unique_ptr<adprovider::OwnedAdProvider> ads_;
+    session::GameSession session_;
     engine::Engine& engine_;
     Mirror mirror_;
     CanvasMeasure measure_;

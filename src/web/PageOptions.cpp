@@ -1,7 +1,7 @@
 #include "web/PageOptions.hpp"
 
 #include "runner/Numbers.hpp"
-#include "scenes/OptionRanges.hpp"
+#include "session/OptionRanges.hpp"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +25,7 @@ std::string Shown(double number) {
     return text.data();
 }
 
-void ReadDecimal(const QueryParameter& parameter, scenes::DecimalRange range, const char* what, double& into,
+void ReadDecimal(const QueryParameter& parameter, session::DecimalRange range, const char* what, double& into,
                  std::vector<std::string>& problems) {
     if (runner::ParseDecimal(parameter.value, range.min, range.max, into) != runner::NumberParse::Ok) {
         problems.push_back(parameter.name + "=" + Shown(parameter.value) + " is not " + what + " from " +
@@ -105,7 +105,7 @@ ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& given) {
                                    std::to_string(kLargest) + "; drawing words at random");
             }
         } else if (name == "scene") {
-            const scenes::WholeRange range = scenes::SceneRange();
+            const session::WholeRange range = session::SceneRange();
             std::uint64_t scene = 0;
             if (runner::ParseWholeNumber(value, range.max, scene) == runner::NumberParse::Ok &&
                 scene >= range.min) {
@@ -127,14 +127,14 @@ ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& given) {
             }
         } else if (name == "ad-latency") {
             options.ads.latency = houseads::Settings{}.latency;
-            ReadDecimal(parameter, scenes::kAdLatencyRange, "a number of seconds", options.ads.latency,
+            ReadDecimal(parameter, session::kAdLatencyRange, "a number of seconds", options.ads.latency,
                         problems);
         } else if (name == "ad-fill") {
             options.ads.fill = houseads::Settings{}.fill;
-            ReadDecimal(parameter, scenes::kAdFillRange, "a share", options.ads.fill, problems);
+            ReadDecimal(parameter, session::kAdFillRange, "a share", options.ads.fill, problems);
         } else if (name == "ad-duration") {
             options.ads.rewardedDuration = houseads::Settings{}.rewardedDuration;
-            ReadDecimal(parameter, scenes::kAdDurationRange, "a number of seconds",
+            ReadDecimal(parameter, session::kAdDurationRange, "a number of seconds",
                         options.ads.rewardedDuration, problems);
         }
     }

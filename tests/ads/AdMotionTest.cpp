@@ -1,7 +1,7 @@
 // The house ads move while they play, end on a large way on to the hint, and their banners lead
 // somewhere when they advertise a round.
+#include "adprovider/HouseAds.hpp"
 #include "content/Languages.hpp"
-#include "scenes/HouseAds.hpp"
 #include "support/FakeMeasure.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
@@ -92,7 +92,8 @@ struct Lead {
 class BannerLead : public AdMotion, public ::testing::WithParamInterface<Lead> {};
 
 TEST_P(BannerLead, ARoundsBannerLeadsThereAndAnyOtherIsNotPressable) {
-    const houseads::Texts texts = scenes::HouseAdTexts(GetParam().language());
+    const houseads::Texts texts =
+        adprovider::HouseAdTexts(GetParam().language(), session::RoundSceneOf(session::GameSceneRegistry()));
     ASSERT_LT(GetParam().card, texts.cards.size());
     const std::optional<int> target = texts.cards[GetParam().card].target;
     ASSERT_EQ(target.has_value(), GetParam().target.has_value());

@@ -1,7 +1,7 @@
 // The session takes any ad provider: a minimal one that never fills, plugged in through the seam only.
 #include "runner/StateDump.hpp"
-#include "scenes/AdProviderChoice.hpp"
-#include "scenes/GameSession.hpp"
+#include "session/AdProviderChoice.hpp"
+#include "session/GameSession.hpp"
 #include "support/Names.hpp"
 #include "support/ScriptedRandom.hpp"
 
@@ -46,14 +46,14 @@ public:
 };
 
 struct Session {
-    explicit Session(scenes::AdProvider provider)
+    explicit Session(adprovider::AdProvider provider)
         : session(
               clock, random, [](engine::LogLevel, std::string_view) {}, std::move(provider)),
           engine(session.Engine()) {}
 
     engine::VirtualClock clock;
     ScriptedRandom random;
-    scenes::GameSession session;
+    session::GameSession session;
     engine::Engine& engine;
 };
 
@@ -86,8 +86,8 @@ TEST(AdProvider, EveryHookThatIsGivenIsCalled) {
                  return platform::StateSection{"provider", {{"fills", false}}};
              },
          .layer = [](engine::SceneBuilder& builder) { builder.Add("ProviderLayer", "", {}); },
-         .language =
-             [&languages](const content::Language& language) { languages.emplace_back(language.name); }});
+         .language = [&languages](const content::Language& language,
+                                  const adprovider::RoundScene&) { languages.emplace_back(language.name); }});
     game.engine.Open(BuildIndex(SceneIndex::HungarianBinary));
     game.engine.RunFrame();
     game.engine.RunFrame();
@@ -102,8 +102,8 @@ TEST(AdProvider, EveryHookThatIsGivenIsCalled) {
 }
 
 TEST(AdProvider, TheChosenProviderHasItsAdsAndTakesItsSettings) {
-    const std::unique_ptr<scenes::OwnedAdProvider> ads =
-        scenes::MakeAdProvider({.latency = 0.5, .fill = 0.0, .rewardedDuration = 5.0});
+    const std::unique_ptr<adprovider::OwnedAdProvider> ads =
+        session::MakeAdProvider({.latency = 0.5, .fill = 0.0, .rewardedDuration = 5.0});
     Session game(ads->Provider());
     game.engine.Open(BuildIndex(SceneIndex::EnglishLetters));
     ASSERT_EQ(game.engine.Press("HintButton"), engine::Engine::PressResult::Pressed);

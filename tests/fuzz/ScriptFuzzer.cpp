@@ -1,9 +1,9 @@
 // libFuzzer target: any bytes as a script for the runner, against the whole game headless.
+#include "adprovider/HouseAds.hpp"
 #include "menu/SceneIndex.hpp"
 #include "runner/Script.hpp"
 #include "runner/ScriptRunner.hpp"
-#include "scenes/GameSession.hpp"
-#include "scenes/HouseAds.hpp"
+#include "session/GameSession.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The first byte picks the scene to start in, the second the ad fill.
-    const int scene = data[0] % (hangman::scenes::LastGameScene() + 1);
+    const int scene = data[0] % (hangman::session::LastGameScene() + 1);
     const double fill = size > 1 ? data[1] / 255.0 : 1.0;
     const std::string script(reinterpret_cast<const char*>(data) + std::min<std::size_t>(size, 2),
                              size - std::min<std::size_t>(size, 2));
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random(1);
-    hangman::scenes::HouseAds ads({.latency = 0.5, .fill = fill, .rewardedDuration = 5.0});
-    hangman::scenes::GameSession session(
+    hangman::adprovider::HouseAds ads({.latency = 0.5, .fill = fill, .rewardedDuration = 5.0});
+    hangman::session::GameSession session(
         clock, random, [](hangman::engine::LogLevel, std::string_view) {}, ads.Provider());
     session.Engine().Open(scene);
     std::istringstream in(script);

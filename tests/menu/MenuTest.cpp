@@ -125,22 +125,22 @@ TEST(SceneRegistry, HoldsEveryBuiltInSceneAtItsBuildIndex) {
                             {SceneIndex::EnglishBinary, content::English(), RoundKind::Binary},
                             {SceneIndex::HungarianLetters, content::Hungarian(), RoundKind::Letters},
                             {SceneIndex::HungarianBinary, content::Hungarian(), RoundKind::Binary}};
-    const scenes::SceneRegistry& registry = scenes::GameSceneRegistry();
+    const scenes::SceneRegistry& registry = session::GameSceneRegistry();
     ASSERT_EQ(registry.size(), std::size(expected));
     for (std::size_t i = 0; i < registry.size(); ++i) {
         EXPECT_EQ(registry[i].index, BuildIndex(expected[i].scene)) << i;
         EXPECT_EQ(registry[i].language, &expected[i].language) << i;
         EXPECT_EQ(registry[i].round, expected[i].round) << i;
     }
-    EXPECT_EQ(scenes::LastGameScene(), BuildIndex(SceneIndex::HungarianBinary));
+    EXPECT_EQ(session::LastGameScene(), BuildIndex(SceneIndex::HungarianBinary));
 }
 
 TEST(MenuWithoutQuit, HasNoQuitButtonWhereTheProgramCannotEndItself) {
     engine::VirtualClock clock;
     ScriptedRandom random;
-    scenes::HouseAds ads({});
-    scenes::GameSession session(clock, random, [](engine::LogLevel, std::string_view) {}, ads.Provider(),
-                                {.quitButton = false});
+    adprovider::HouseAds ads({});
+    session::GameSession session(clock, random, [](engine::LogLevel, std::string_view) {}, ads.Provider(),
+                                 {.quitButton = false});
     session.Engine().Open(BuildIndex(SceneIndex::Menu));
     EXPECT_FALSE(session.Engine().Current().FindObject("QuitButton")->IsVisible());
     EXPECT_EQ(session.Engine().Press("QuitButton"), engine::Engine::PressResult::NotPressable);

@@ -1,6 +1,6 @@
 // The characters the page's fonts are cut down to: every text a scene draws is made of them, whatever
 // the language, the word, the hint or the card on show.
-#include "scenes/DrawnCharacters.hpp"
+#include "session/DrawnCharacters.hpp"
 #include "support/FakeMeasure.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
@@ -23,7 +23,7 @@ TEST(DrawnCharacters, HoldEveryTextOfALanguageWithoutItsMarkupOrPlaceholders) {
     language.board.submit = u"<color=red>Senden</color>";
     language.binaryRound.progress = u"{} \u00BB 8";
     const std::array<const content::Language*, 1> languages{&language};
-    const Text drawn = scenes::DrawnCharacters(languages);
+    const Text drawn = session::DrawnCharacters(languages);
 
     const std::u16string_view found[] = {
         u"S", u"\u00DF", u"T", u"E", u"\u201E", u"\u201C", u"\u00E4", u"\u00C4", u"Q", u"\u00BB", u"d",
@@ -69,7 +69,7 @@ protected:
         }
     }
 
-    const platform::Text drawn = scenes::GameDrawnCharacters();
+    const platform::Text drawn = session::GameDrawnCharacters();
     FakeMeasure measure;
     view::GameView gameView{engine, measure, {}};
     int texts = 0;

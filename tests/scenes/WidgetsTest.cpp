@@ -1,4 +1,4 @@
-#include "scenes/Widgets.hpp"
+#include "layout/Widgets.hpp"
 #include "support/GameFixture.hpp"
 
 namespace hangman::testing {
@@ -10,17 +10,17 @@ class Widgets : public GameFixture {};
 TEST_F(Widgets, AListTheCallerKeepsIsPlacedFromACopy) {
     engine::Scene scene(0);
     engine::SceneBuilder builder(scene, engine);
-    const std::vector<scenes::Widget> kept{{.kind = scenes::Widget::Kind::Button,
+    const std::vector<layout::Widget> kept{{.kind = layout::Widget::Kind::Button,
                                             .name = "AButtonWithALongName",
                                             .text = u"A caption longer than any short string",
                                             .accessibleName = u"A name longer than any short string"}};
-    std::vector<scenes::Widget> mine = kept;
-    scenes::Place(builder, mine);
+    std::vector<layout::Widget> mine = kept;
+    layout::Place(builder, mine);
     EXPECT_EQ(mine[0].name, kept[0].name);
     EXPECT_EQ(mine[0].text, kept[0].text);
     EXPECT_EQ(mine[0].accessibleName, kept[0].accessibleName);
 
-    scenes::Place(builder, {{.kind = scenes::Widget::Kind::Text, .name = "ALabel", .text = u"Its text"}});
+    layout::Place(builder, {{.kind = layout::Widget::Kind::Text, .name = "ALabel", .text = u"Its text"}});
     const engine::ObjectNode* button = scene.FindObject("AButtonWithALongName");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->LabelPartOrNull()->GetText(), kept[0].text);

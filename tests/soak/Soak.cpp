@@ -1,11 +1,11 @@
 // Seeded random play across every scene, pressing only what can be pressed, with the game's invariants
 // checked after every step. A failure prints its seed and step, and the steps so far as a script that
 // replays it: hangman --headless --seed S --ad-fill F --script replay.txt
+#include "adprovider/HouseAds.hpp"
 #include "engine/Engine.hpp"
 #include "menu/SceneIndex.hpp"
-#include "scenes/GameSession.hpp"
-#include "scenes/HouseAds.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "session/GameSession.hpp"
+#include "session/SceneRegistry.hpp"
 #include "view/AccessibleDescription.hpp"
 
 #include <CLI/CLI.hpp>
@@ -65,13 +65,13 @@ public:
     }
 
     // How often each scene was seen and how often a round was over, to show the run reached them.
-    std::vector<long> scenesSeen = std::vector<long>(hangman::scenes::GameSceneRegistry().size());
+    std::vector<long> scenesSeen = std::vector<long>(hangman::session::GameSceneRegistry().size());
     long roundsOver = 0;
 
     void Check() {
         const int scene = engine_.Current().BuildIndex();
         ++scenesSeen[static_cast<std::size_t>(
-            std::clamp(scene, hangman::menu::kFirstScene, hangman::scenes::LastGameScene()))];
+            std::clamp(scene, hangman::menu::kFirstScene, hangman::session::LastGameScene()))];
         const ObjectNode* focused = engine_.Focused();
         const ObjectNode* dialog = engine_.OpenDialog();
         Expect(focused == nullptr || focused->IsVisible(), "the focus is on something shown");
@@ -214,8 +214,8 @@ private:
 
     hangman::engine::VirtualClock clock_;
     hangman::engine::SeededRandom random_;
-    hangman::scenes::HouseAds ads_;
-    hangman::scenes::GameSession session_;
+    hangman::adprovider::HouseAds ads_;
+    hangman::session::GameSession session_;
     Engine& engine_;
     std::mt19937_64 choices_;
 };
@@ -234,7 +234,7 @@ int Soak(int argc, char** argv) {
     app.add_option("--steps", steps, "Steps per seed")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    std::vector<long> scenesSeen = std::vector<long>(hangman::scenes::GameSceneRegistry().size());
+    std::vector<long> scenesSeen = std::vector<long>(hangman::session::GameSceneRegistry().size());
     long roundsOver = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed) {
         std::mt19937_64 fillDraw(seed);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "adprovider/HouseAds.hpp"
 #include "engine/Engine.hpp"
 #include "menu/SceneIndex.hpp"
-#include "scenes/GameSession.hpp"
-#include "scenes/HouseAds.hpp"
+#include "session/GameSession.hpp"
 #include "support/ScriptedRandom.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace hangman::testing {
 // The real game scenes on a virtual clock, with word draws chosen by the test.
 class GameFixture : public ::testing::Test {
 protected:
-    explicit GameFixture(houseads::Settings ads = {}, scenes::GameSession::Options options = {})
+    explicit GameFixture(houseads::Settings ads = {}, session::GameSession::Options options = {})
         : houseAds(ads), session(
                              clock, random,
                              [this](engine::LogLevel level, std::string_view line) {
@@ -133,8 +133,8 @@ protected:
     std::vector<std::string> log;
     engine::LogSink forwardLog;
     std::vector<std::string> warnings;
-    scenes::HouseAds houseAds;
-    scenes::GameSession session;
+    adprovider::HouseAds houseAds;
+    session::GameSession session;
     engine::Engine& engine;
 };
 

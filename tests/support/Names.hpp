@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menu/SceneIndex.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "session/SceneRegistry.hpp"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ using menu::SceneIndex;
 // Every scene of the game, the menu first.
 inline std::vector<SceneIndex> AllScenes() {
     std::vector<SceneIndex> scenes;
-    for (const scenes::SceneRow& row : scenes::GameSceneRegistry()) {
+    for (const scenes::SceneRow& row : session::GameSceneRegistry()) {
         scenes.push_back(static_cast<SceneIndex>(row.index));
     }
     return scenes;

@@ -8,7 +8,7 @@ namespace {
 class GermanFromTheMenu : public GameFixture {
 protected:
     GermanFromTheMenu()
-        : GameFixture({}, {.scenes = scenes::SceneRegistryOf(content::GameLanguages::With<German>{})}) {}
+        : GameFixture({}, {.scenes = session::SceneRegistryOf(content::GameLanguages::With<German>{})}) {}
 };
 
 TEST_F(GermanFromTheMenu, IsAThirdColumnWhoseLetterRoundIsPlayedToAWin) {

@@ -1,4 +1,4 @@
-#include "scenes/DrawnCharacters.hpp"
+#include "session/DrawnCharacters.hpp"
 
 #include "binary/CodeTable.hpp"
 #include "content/Languages.hpp"
@@ -9,7 +9,7 @@
 #include <array>
 #include <set>
 
-namespace hangman::scenes {
+namespace hangman::session {
 
 namespace {
 
@@ -159,4 +159,4 @@ std::u16string DrawnCharactersOf(content::LanguageList<kLanguages...> /*list*/) 
 
 std::u16string GameDrawnCharacters() { return DrawnCharactersOf(content::GameLanguages{}); }
 
-} // namespace hangman::scenes
+} // namespace hangman::session

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "adprovider/AdProvider.hpp"
 #include "content/Language.hpp"
 #include "houseads/HouseAdService.hpp"
-#include "scenes/AdProvider.hpp"
 
-namespace hangman::scenes {
+namespace hangman::adprovider {
 
 // The built-in house ads, as the session's ad provider. Must outlive the session it is given to.
 class HouseAds final : public OwnedAdProvider {
@@ -18,7 +18,7 @@ private:
     houseads::HouseAdService service_;
 };
 
-// What the house ads say in this language.
-houseads::Texts HouseAdTexts(const content::Language& language);
+// What the house ads say in this language, their banners leading to the rounds they advertise.
+houseads::Texts HouseAdTexts(const content::Language& language, const RoundScene& rounds);
 
-} // namespace hangman::scenes
+} // namespace hangman::adprovider

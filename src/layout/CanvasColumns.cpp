@@ -1,8 +1,8 @@
-#include "scenes/CanvasColumns.hpp"
+#include "layout/CanvasColumns.hpp"
 
 #include <algorithm>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 namespace {
 
@@ -21,4 +21,4 @@ CanvasColumns ColumnsFor(engine::CanvasSize canvas) {
     return {left, left, canvas.width - left};
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

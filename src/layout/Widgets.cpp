@@ -1,6 +1,6 @@
-#include "scenes/Widgets.hpp"
+#include "layout/Widgets.hpp"
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 namespace {
 
@@ -88,4 +88,4 @@ void PlaceForCanvas(engine::SceneBuilder& builder, CanvasWidgets layout) {
         });
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

@@ -2,12 +2,12 @@
 
 #include "content/Language.hpp"
 #include "engine/SceneBuilder.hpp"
+#include "layout/CanvasColumns.hpp"
 #include "rounds/RoundBoard.hpp"
-#include "scenes/CanvasColumns.hpp"
 
 #include <functional>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 // The parts of the board every round scene has: top bar, gallows and figure, wrong letters, hint,
 // letter slots. The input area below the slots is each round's own; the result panel goes last, on top.
@@ -38,4 +38,4 @@ engine::Rect WordRow(engine::CanvasSize canvas);
 // Where a round's own input goes: below the slots upright, under them in the right column in landscape.
 engine::Rect InputArea(engine::CanvasSize canvas);
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

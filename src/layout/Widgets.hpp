@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 // One entry of a scene layout.
 struct Widget {
@@ -77,4 +77,4 @@ using CanvasWidgets = std::function<std::vector<Widget>(engine::CanvasSize)>;
 // by name, and keeps everything else.
 void PlaceForCanvas(engine::SceneBuilder& builder, CanvasWidgets layout);
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

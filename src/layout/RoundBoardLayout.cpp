@@ -1,13 +1,13 @@
-#include "scenes/RoundBoardLayout.hpp"
+#include "layout/RoundBoardLayout.hpp"
 
-#include "scenes/FigureDrawing.hpp"
-#include "scenes/Widgets.hpp"
+#include "layout/FigureDrawing.hpp"
+#include "layout/Widgets.hpp"
 #include "view/PointerInput.hpp"
 
 #include <algorithm>
 #include <string>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 namespace {
 
@@ -293,4 +293,4 @@ void OnMenu(engine::SceneBuilder& builder, const std::function<void()>& handler)
     builder.OnPress("ResultMenuButton", handler);
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/Geometry.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "session/SceneRegistry.hpp"
 
 #include <cstdint>
 
-namespace hangman::scenes {
+namespace hangman::session {
 
 // The numbers a player may set, with the same bounds on the command line and in the page's address.
 struct DecimalRange {
@@ -33,4 +33,4 @@ inline constexpr bool IsCanvasWidth(double width) {
            (width >= kLandscapeWidthRange.min && width <= kLandscapeWidthRange.max);
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::session

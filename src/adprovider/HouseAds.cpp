@@ -1,28 +1,10 @@
-#include "scenes/HouseAds.hpp"
+#include "adprovider/HouseAds.hpp"
 
-#include "scenes/AdLayer.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "adprovider/AdLayer.hpp"
 
-namespace hangman::scenes {
+namespace hangman::adprovider {
 
-namespace {
-
-// The scene a card's banner leads to: the round it advertises, if the game has it.
-std::optional<int> TargetOf(const content::HouseAdCard& card) {
-    if (card.targetLanguage.empty()) {
-        return std::nullopt;
-    }
-    for (const SceneRow& row : GameSceneRegistry()) {
-        if (row.language->name == card.targetLanguage && row.round == card.targetRound) {
-            return row.index;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-houseads::Texts HouseAdTexts(const content::Language& language) {
+houseads::Texts HouseAdTexts(const content::Language& language, const RoundScene& rounds) {
     houseads::Texts texts{.countdown = platform::Text(language.ads.countdown),
                           .rewardEarned = platform::Text(language.ads.rewardEarned),
                           .close = platform::Text(language.ads.close),
@@ -33,7 +15,9 @@ houseads::Texts HouseAdTexts(const content::Language& language) {
                           .playingOne = platform::Text(language.access.adPlaying.one),
                           .earned = platform::Text(language.access.rewardEarned)};
     for (const content::HouseAdCard& card : language.ads.cards) {
-        texts.cards.push_back({platform::Text(card.banner), platform::Text(card.fullScreen), TargetOf(card)});
+        const std::optional<int> target =
+            card.targetLanguage.empty() ? std::nullopt : rounds(card.targetLanguage, card.targetRound);
+        texts.cards.push_back({platform::Text(card.banner), platform::Text(card.fullScreen), target});
     }
     return texts;
 }
@@ -45,7 +29,8 @@ AdProvider HouseAds::Provider() {
         .busy = [this] { return service_.Busy(); },
         .snapshot = [this] { return service_.Snapshot(); },
         .layer = [this](engine::SceneBuilder& builder) { BuildAdLayer(builder, service_); },
-        .language = [this](const content::Language& language) { service_.UseTexts(HouseAdTexts(language)); }};
+        .language = [this](const content::Language& language,
+                           const RoundScene& rounds) { service_.UseTexts(HouseAdTexts(language, rounds)); }};
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::adprovider

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace hangman::scenes {
+namespace hangman::session {
 
 // Every character the scenes can draw for these languages, each once and in order: their words in both
 // cases, hints, keys with their capitals and every caption, the menu's, the ads', the binary codes,
@@ -15,4 +15,4 @@ std::u16string DrawnCharacters(std::span<const content::Language* const> languag
 // Those of the game's own languages.
 std::u16string GameDrawnCharacters();
 
-} // namespace hangman::scenes
+} // namespace hangman::session

@@ -1,9 +1,9 @@
-#include "scenes/GameSession.hpp"
+#include "session/GameSession.hpp"
 
 #include "scenes/PlayerRecord.hpp"
 #include "scenes/SoundButton.hpp"
 
-namespace hangman::scenes {
+namespace hangman::session {
 
 platform::AdUnits BuildAdUnits() { return {HANGMAN_BANNER_AD_UNIT, HANGMAN_REWARDED_AD_UNIT}; }
 
@@ -23,9 +23,9 @@ save::Keeper::Notice NoticeOr(save::Keeper::Notice notice, const engine::LogSink
 } // namespace
 
 GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
-                         AdProvider ads, Options options)
-    : scenes_(std::move(options.scenes)),
-      keeper_(std::move(options.storage), CatalogueOf(scenes_), NoticeOr(std::move(options.notice), log)),
+                         adprovider::AdProvider ads, Options options)
+    : scenes_(std::move(options.scenes)), keeper_(std::move(options.storage), scenes::CatalogueOf(scenes_),
+                                                  NoticeOr(std::move(options.notice), log)),
       services_{.ads = ads.service,
                 .adUnits = BuildAdUnits(),
                 .quit =
@@ -51,7 +51,7 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
         engine_.BuildOverlay(ads.layer);
     }
     engine_.BuildOverlay([this](engine::SceneBuilder& builder) {
-        AddSoundButton(builder, engine_, [this](bool on) { keeper_.SetSound(on); });
+        scenes::AddSoundButton(builder, engine_, [this](bool on) { keeper_.SetSound(on); });
     });
     // Each scene speaks its language to a screen reader, and so does the sound button above it.
     hooks_.push_back(engine_.OnSceneStarted([this](int buildIndex) {
@@ -70,14 +70,14 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
     if (ads.snapshot) {
         hooks_.push_back(engine_.AddStateProvider(std::move(ads.snapshot)));
     }
-    hooks_.push_back(engine_.AddStateProvider([this] { return SettingsSection(keeper_.Current()); }));
-    hooks_.push_back(
-        engine_.AddStateProvider([this] { return StatsSection(keeper_.Current(), keeper_.Known()); }));
+    hooks_.push_back(engine_.AddStateProvider([this] { return scenes::SettingsSection(keeper_.Current()); }));
+    hooks_.push_back(engine_.AddStateProvider(
+        [this] { return scenes::StatsSection(keeper_.Current(), keeper_.Known()); }));
     if (ads.language) {
         hooks_.push_back(engine_.OnSceneStarted([this, language = std::move(ads.language)](int buildIndex) {
-            language(*scenes_.at(static_cast<std::size_t>(buildIndex)).language);
+            language(*scenes_.at(static_cast<std::size_t>(buildIndex)).language, RoundSceneOf(scenes_));
         }));
     }
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::session

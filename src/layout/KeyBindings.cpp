@@ -1,8 +1,8 @@
-#include "scenes/KeyBindings.hpp"
+#include "layout/KeyBindings.hpp"
 
 #include <optional>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 void BindRoundKeys(engine::Scene& scene) {
     scene.BindKey(platform::Key::Enter, {"SubmitButton", "ResultNewRoundButton"});
@@ -15,4 +15,4 @@ void BindLetterKey(engine::Scene& scene, char letter, const std::string& buttonN
     }
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/Geometry.hpp"
-#include "scenes/Widgets.hpp"
+#include "layout/Widgets.hpp"
 
 #include <string>
 #include <vector>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 // The gallows and the figure's six parts (HangmanPart0 to 5), their names after the prefix, drawn into
 // box and standing on its bottom edge. At its natural size the drawing fills kNaturalFigureArea.
@@ -21,4 +21,4 @@ inline constexpr engine::Rect kNaturalFigureArea{16, 106, 168, 182};
 
 std::vector<Widget> FigureWidgets(const FigureDrawing& drawing);
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

@@ -2,13 +2,13 @@
 
 #include "engine/ObjectNode.hpp"
 #include "engine/Scene.hpp"
+#include "layout/RoundBoardLayout.hpp"
 #include "platform/Controller.hpp"
 #include "rounds/RoundBoard.hpp"
-#include "scenes/RoundBoardLayout.hpp"
 
 #include <array>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 // Keeps the letter slots of the word centred, and as large as the canvas and the word's length allow.
 class WordCentring final : public platform::Controller {
@@ -41,4 +41,4 @@ private:
     engine::Scene& scene_;
 };
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

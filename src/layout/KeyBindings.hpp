@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 // Enter submits (or starts a new round from the result panel); Escape goes to the menu.
 void BindRoundKeys(engine::Scene& scene);
 void BindLetterKey(engine::Scene& scene, char letter, const std::string& buttonName);
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

@@ -1,12 +1,12 @@
-#include "scenes/AdLayer.hpp"
+#include "adprovider/AdLayer.hpp"
 
 #include "content/Languages.hpp"
-#include "scenes/CanvasColumns.hpp"
-#include "scenes/Widgets.hpp"
+#include "layout/CanvasColumns.hpp"
+#include "layout/Widgets.hpp"
 
 #include <cmath>
 
-namespace hangman::scenes {
+namespace hangman::adprovider {
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 // parts under the ad's text stay with the bottom of a taller canvas.
 struct AdPlaces {
     engine::Anchor bottom = engine::Anchor::Bottom;
-    engine::Rect banner = kBannerPlace;
+    engine::Rect banner = layout::kBannerPlace;
     float width = engine::kCanvasWidth;
     engine::Rect closePlaying{8, 8, 128, 48};
     engine::Rect closeEarned{20, 572, 320, 56};
@@ -51,14 +51,14 @@ float ToAndFro(double seconds, double period) {
 } // namespace
 
 void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) {
-    using Kind = Widget::Kind;
+    using Kind = layout::Widget::Kind;
     using Style = view::StyleId;
-    PlaceForCanvas(builder, [&scene = builder.GetScene()](engine::CanvasSize canvas) {
+    layout::PlaceForCanvas(builder, [&scene = builder.GetScene()](engine::CanvasSize canvas) {
         const AdPlaces places = PlacesFor(canvas);
         const engine::ObjectNode* close = scene.FindObject("AdCloseButton");
         const bool earned =
             close != nullptr && close->Look().style == view::StyleNumber(view::StyleId::PrimaryButton);
-        return std::vector<Widget>{
+        return std::vector<layout::Widget>{
             {.kind = Kind::Button,
              .name = "BannerAd",
              .rect = places.banner,
@@ -164,4 +164,4 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
     builder.GetScene().BindKey(platform::Key::Escape, {"AdCloseButton"});
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::adprovider

@@ -3,9 +3,9 @@
 #include "engine/SceneBuilder.hpp"
 #include "houseads/HouseAdService.hpp"
 
-namespace hangman::scenes {
+namespace hangman::adprovider {
 
 // The layer the house ads are shown on, above every scene: the banner and the full-screen ad.
 void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads);
 
-} // namespace hangman::scenes
+} // namespace hangman::adprovider

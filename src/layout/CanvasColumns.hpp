@@ -3,7 +3,7 @@
 #include "engine/Geometry.hpp"
 #include "view/PointerInput.hpp"
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 // The two columns of a landscape canvas: the banner, the title row, the figure, the misses and the hint
 // on the left; the word and the round's input on the right. Upright, both are the whole width.
@@ -21,4 +21,4 @@ inline constexpr float kTitleRowTop = 54.0F;
 // where the left one is narrower.
 inline constexpr engine::Rect kBannerPlace{0, 0, view::kSpeakerButton.x, 50};
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

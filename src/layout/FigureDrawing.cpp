@@ -1,8 +1,8 @@
-#include "scenes/FigureDrawing.hpp"
+#include "layout/FigureDrawing.hpp"
 
 #include <algorithm>
 
-namespace hangman::scenes {
+namespace hangman::layout {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::vector<Widget> FigureWidgets(const FigureDrawing& drawing) {
     return widgets;
 }
 
-} // namespace hangman::scenes
+} // namespace hangman::layout

@@ -6,8 +6,13 @@
 #include "platform/StateSection.hpp"
 
 #include <functional>
+#include <optional>
+#include <string_view>
 
-namespace hangman::scenes {
+namespace hangman::adprovider {
+
+// The build index of a language's round of a kind, if the game has it: where an ad for it leads.
+using RoundScene = std::function<std::optional<int>(std::string_view language, content::RoundKind round)>;
 
 // An ad provider as the session takes it: the service the game calls, and the hooks a provider may
 // offer besides. Every hook is optional; the session connects each one it is given to the engine for
@@ -22,11 +27,11 @@ struct AdProvider {
     std::function<platform::StateSection()> snapshot{};
     // Fills the layer above every scene that the provider shows its ads on.
     std::function<void(engine::SceneBuilder&)> layer{};
-    // The language of each scene as it starts.
-    std::function<void(const content::Language&)> language{};
+    // The language of each scene as it starts, and where the game's rounds are.
+    std::function<void(const content::Language&, const RoundScene&)> language{};
 };
 
-// A provider with the service it owns, as MakeAdProvider makes it. Must outlive the session it is
+// A provider with the service it owns, as session::MakeAdProvider makes it. Must outlive the session it is
 // given to.
 class OwnedAdProvider {
 public:
@@ -34,4 +39,4 @@ public:
     virtual AdProvider Provider() = 0;
 };
 
-} // namespace hangman::scenes
+} // namespace hangman::adprovider

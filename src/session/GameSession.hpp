@@ -1,16 +1,16 @@
 #pragma once
 
+#include "adprovider/AdProvider.hpp"
 #include "engine/Engine.hpp"
 #include "platform/Event.hpp"
 #include "save/Keeper.hpp"
-#include "scenes/AdProvider.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "session/SceneRegistry.hpp"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace hangman::scenes {
+namespace hangman::session {
 
 // One run of the game: the engine with the game's scenes, and an ad provider with its hooks. The
 // provider's service must outlive the session.
@@ -20,17 +20,18 @@ public:
         // Whether the menu offers to end the program: a web page cannot close itself.
         bool quitButton = true;
         // The scenes to play; a test may add a language of its own.
-        SceneRegistry scenes = GameSceneRegistry();
+        scenes::SceneRegistry scenes = GameSceneRegistry();
         // Where the player's settings and statistics are kept; without one they last for this run.
         std::unique_ptr<save::Storage> storage{};
         // Says once what went wrong with the storage; by default a warning of the log.
         save::Keeper::Notice notice{};
     };
 
-    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log, AdProvider ads)
+    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
+                adprovider::AdProvider ads)
         : GameSession(clock, random, std::move(log), std::move(ads), Options{}) {}
-    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log, AdProvider ads,
-                Options options);
+    GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
+                adprovider::AdProvider ads, Options options);
 
     engine::Engine& Engine() { return engine_; }
     save::Keeper& Keeper() { return keeper_; }
@@ -38,11 +39,11 @@ public:
     void OnMotionChanged(std::function<void(save::Motion)> changed) { motionChanged_ = std::move(changed); }
 
 private:
-    SceneRegistry scenes_;
+    scenes::SceneRegistry scenes_;
     save::Keeper keeper_;
     bool menuShown_ = false;
     std::function<void(save::Motion)> motionChanged_;
-    SceneServices services_;
+    scenes::SceneServices services_;
     engine::Engine engine_;
     // The provider's hooks, connected to the engine; they go first, before the engine.
     std::vector<platform::Subscription> hooks_;
@@ -51,4 +52,4 @@ private:
 // The ad-unit identifiers this build was configured with.
 platform::AdUnits BuildAdUnits();
 
-} // namespace hangman::scenes
+} // namespace hangman::session
