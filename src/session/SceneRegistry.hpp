@@ -33,8 +33,8 @@ scenes::SceneRegistry SceneRegistryOf(content::LanguageList<kFirst, kMore...> /*
 
 const scenes::SceneRegistry& GameSceneRegistry();
 
-// Finds a round in the scenes, which must outlive the finder.
-adprovider::RoundScene RoundSceneOf(const scenes::SceneRegistry& scenes);
+// The rounds among the scenes, as an ad provider sees them.
+std::vector<adprovider::GameRound> GameRoundsOf(const scenes::SceneRegistry& scenes);
 
 // The highest build index of the game's scenes.
 int LastGameScene();

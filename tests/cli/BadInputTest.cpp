@@ -1,5 +1,6 @@
 // Bad command lines and bad script lines, run through the real program: each gets its exact message on
 // standard error and exit status 2, and nothing runs after it.
+#include "session/SceneRegistry.hpp"
 #include "support/ProgramRun.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ struct BadInput {
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
 
 const std::string kHelpHint = "\nRun with --help for more information.\n";
+// The build indices of the registered scenes, as a range reads.
+const std::string kScenes = "0 to " + std::to_string(session::LastGameScene());
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
@@ -49,11 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine("seed_beyond_64_bits", {"--headless", "--seed", "18446744073709551616"},
                     "--seed: Value 18446744073709551616 not in range 0 to 18446744073709551615" + kHelpHint),
         CommandLine("scene_out_of_range", {"--headless", "--scene", "9"},
-                    "--scene: Value 9 not in range 0 to 4" + kHelpHint),
+                    "--scene: Value 9 not in range " + kScenes + kHelpHint),
         CommandLine("negative_scene", {"--headless", "--scene", "-1"},
-                    "--scene: Value -1 not in range 0 to 4" + kHelpHint),
+                    "--scene: Value -1 not in range " + kScenes + kHelpHint),
         CommandLine("scene_in_hexadecimal", {"--headless", "--scene", "0x1"},
-                    "--scene: Value 0x1 not in range 0 to 4" + kHelpHint),
+                    "--scene: Value 0x1 not in range " + kScenes + kHelpHint),
         CommandLine("fill_above_one", {"--headless", "--ad-fill", "2"},
                     "--ad-fill: Value 2 not in range 0.000000 to 1.000000" + kHelpHint),
         CommandLine("fill_nan", {"--headless", "--ad-fill", "nan"},
@@ -107,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine("control_characters_shown_escaped", {"--headless", "--\x1b[2J\x9b\xc2\x9b"},
                     "The following argument was not expected: --\\x1b[2J\\x9b\\xc2\\x9b" + kHelpHint),
         CommandLine("long_value_cut", {"--headless", "--scene", std::string(300, '7')},
-                    "--scene: Value " + std::string(200, '7') + "... not in range 0 to 4" + kHelpHint),
+                    "--scene: Value " + std::string(200, '7') + "... not in range " + kScenes + kHelpHint),
         CommandLine("missing_script", {"--headless", "--script", "/nonexistent/s.txt"},
                     "hangman: cannot read script '/nonexistent/s.txt': No such file or directory\n"),
         CommandLine("script_is_a_directory", {"--headless", "--script", "/"},
