@@ -2,7 +2,8 @@
 # C++ source of constants, with a header that lists the languages in the order given.
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 
-# Sets VARIABLE to the sources made from the CATALOGS into FOLDER (and FOLDER/GameLanguages.hpp).
+# Sets VARIABLE to the sources made from the CATALOGS into FOLDER (and FOLDER/GameLanguages.hpp, and the
+# web page's texts in FOLDER/page-texts.json).
 function(hangman_compile_catalogs variable)
   cmake_parse_arguments(ARG "" "FOLDER" "CATALOGS" ${ARGN})
   set(template ${PROJECT_SOURCE_DIR}/po/hangman.pot)
@@ -13,7 +14,7 @@ function(hangman_compile_catalogs variable)
     list(APPEND sources ${ARG_FOLDER}/${stem}.cpp)
   endforeach()
   file(MAKE_DIRECTORY ${ARG_FOLDER})
-  add_custom_command(OUTPUT ${sources} ${ARG_FOLDER}/GameLanguages.hpp
+  add_custom_command(OUTPUT ${sources} ${ARG_FOLDER}/GameLanguages.hpp ${ARG_FOLDER}/page-texts.json
     COMMAND ${Python3_EXECUTABLE} ${compiler} ${template} ${ARG_FOLDER} ${ARG_CATALOGS}
     DEPENDS ${compiler} ${template} ${ARG_CATALOGS}
     COMMENT "Compiling the languages' catalogs" VERBATIM)

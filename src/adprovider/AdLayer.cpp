@@ -121,7 +121,10 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
          .overlay = &builder.Object("AdOverlay"),
          .countdown = &builder.Label("AdCountdownLabel"),
          .close = &builder.Label("AdCloseButton"),
-         .announce = [&host = builder.Host()](platform::TextView message) { host.Announce(message); },
+         .announce =
+             [&host = builder.Host()](platform::TextView message) {
+                 host.Announce(message, platform::SceneHost::Said::Progress);
+             },
          .playing =
              [&scene = builder.GetScene(), &tile, &track, &bar,
               &close](const std::optional<houseads::Playing>& playing) {
@@ -145,6 +148,13 @@ void BuildAdLayer(engine::SceneBuilder& builder, houseads::HouseAdService& ads) 
                          earned ? places.closeEarned : places.closePlaying,
                          view::StyleNumber(earned ? view::StyleId::PrimaryButton : view::StyleId::Button),
                          earned ? places.bottom : engine::Anchor::Top);
+                 }
+             },
+         .language =
+             [&banner, &overlay = builder.Object("AdOverlay"),
+              &countdown = builder.Object("AdCountdownLabel"), &close](const std::string& tag) {
+                 for (engine::ObjectNode* node : {&banner, &overlay, &countdown, &close}) {
+                     node->SetLanguage(tag);
                  }
              },
          .bannerTarget =

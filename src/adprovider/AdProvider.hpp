@@ -30,8 +30,9 @@ struct AdProvider {
     std::function<platform::StateSection()> snapshot{};
     // Fills the layer above every scene that the provider shows its ads on.
     std::function<void(engine::SceneBuilder&)> layer{};
-    // The language of each scene as it starts, with every round of the game.
-    std::function<void(const content::Language&, std::span<const GameRound>)> language{};
+    // The language the ads speak as each scene starts (in the menu, the player's), with every round of
+    // the game and the scene's build index.
+    std::function<void(const content::Language&, std::span<const GameRound>, int scene)> language{};
 };
 
 // A provider with the service it owns, as session::MakeAdProvider makes it. Must outlive the session it is

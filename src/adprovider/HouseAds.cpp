@@ -37,7 +37,10 @@ houseads::Texts HouseAdTexts(const content::Language& language, std::span<const 
         .dialog = platform::Text(access.ad),
         .closeName = platform::Text(access.closeAd),
         .playing = [&access](int seconds) { return content::CountedText(access.adPlaying, seconds); },
-        .earned = platform::Text(access.rewardEarned)};
+        .earned = platform::Text(access.rewardEarned),
+        .spokenCountdown =
+            [&access](int seconds) { return content::CountedText(access.countdown, seconds); }};
+    texts.language = std::string(language.tag);
     std::vector<const content::Language*> advertised{&language};
     for (const content::HouseAdCard& card : language.ads.cards) {
         const GameRound* round =
@@ -73,8 +76,10 @@ AdProvider HouseAds::Provider() {
             .snapshot = [this] { return service_.Snapshot(); },
             .layer = [this](engine::SceneBuilder& builder) { BuildAdLayer(builder, service_); },
             .language =
-                [this](const content::Language& language, std::span<const GameRound> rounds) {
-                    service_.UseTexts(HouseAdTexts(language, rounds));
+                [this](const content::Language& language, std::span<const GameRound> rounds, int scene) {
+                    houseads::Texts texts = HouseAdTexts(language, rounds);
+                    texts.scene = scene;
+                    service_.UseTexts(std::move(texts));
                 }};
 }
 

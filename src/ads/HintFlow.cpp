@@ -12,18 +12,18 @@ void HintFlow::Enter(State state) {
     state_ = state;
     switch (state) {
     case State::Ready:
-        hintCaption->SetText(texts_.hint);
+        Caption(texts_.hint, speech != nullptr ? speech->hint : platform::TextView{});
         break;
     case State::Loading:
-        hintCaption->SetText(texts_.hintLoading);
+        Caption(texts_.hintLoading, {});
         Say(texts_.hintLoading);
         break;
     case State::NoAd:
-        hintCaption->SetText(texts_.hintNoAd);
+        Caption(texts_.hintNoAd, {});
         Say(texts_.hintNoAd);
         break;
     case State::ClosedEarly:
-        hintCaption->SetText(texts_.hintClosedEarly);
+        Caption(texts_.hintClosedEarly, speech != nullptr ? speech->hintClosedEarly : platform::TextView{});
         if (speech != nullptr) {
             Say(speech->closedEarly);
         }
@@ -31,9 +31,15 @@ void HintFlow::Enter(State state) {
     }
 }
 
+void HintFlow::Caption(platform::TextView caption, platform::TextView spoken) {
+    hintCaption->SetText(caption);
+    hintCaption->Owner().SetAccessibleName(spoken);
+}
+
 void HintFlow::Say(platform::TextView message) {
+    // How a request goes is progress: an ad that shows at once says only that it plays.
     if (speech != nullptr) {
-        Host().Announce(message);
+        Host().Announce(message, platform::SceneHost::Said::Progress);
     }
 }
 
@@ -69,8 +75,9 @@ void HintFlow::Progress(AdManager::RewardedProgress progress) {
         if (!earnedSinceRequest_) {
             Enter(State::ClosedEarly);
         } else if (hintLabel->IsActive()) {
-            // The hint button that opened the ad is gone: the hint takes its place.
-            Host().Focus(*hintLabel);
+            // The hint button that opened the ad is gone: the hint takes its place, read with the button
+            // that hides it.
+            Host().Focus(hideHintButton != nullptr ? *hideHintButton : *hintLabel);
         }
         break;
     }

@@ -19,6 +19,8 @@ public:
     AdManager* adManager = nullptr;
     platform::TextLabel* hintCaption = nullptr; // the hint button's caption
     platform::SceneObject* hintLabel = nullptr;
+    // The button that hides the hint again: it takes the focus once the hint is earned, and reads it.
+    platform::SceneObject* hideHintButton = nullptr;
     platform::SceneObject* showHintButton = nullptr;
     // What a screen reader is told of the request; null, nothing.
     const content::AccessibleTexts* speech = nullptr;
@@ -41,6 +43,8 @@ private:
     void Progress(AdManager::RewardedProgress progress);
     void Enter(State state);
     void Say(platform::TextView message);
+    // The hint button's caption, and what a screen reader calls it where its caption holds a symbol.
+    void Caption(platform::TextView caption, platform::TextView spoken);
     platform::Routine GiveUpOn(std::uint64_t request);
 
     const content::BoardTexts& texts_;

@@ -12,6 +12,7 @@
 #include "runner/Printable.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "runner/StateDump.hpp"
+#include "scenes/MenuCaptions.hpp"
 #ifndef __EMSCRIPTEN__
 #include "save/BackgroundStorage.hpp"
 #endif
@@ -139,6 +140,24 @@ std::optional<hangman::frontend::FontFiles> ChooseFonts(const Options& options) 
     return hangman::frontend::FontFiles{*regular, bold.value_or(*regular)};
 }
 
+// The window's title names the game in the menu's languages, as the launcher does.
+std::string WindowTitle(const hangman::session::GameSession& session) {
+    return hangman::platform::ToUtf8(
+        hangman::scenes::CaptionsOf(hangman::scenes::LanguagesOf(session.Scenes())).window);
+}
+
+// A switch's state in the words of the language it is read in.
+hangman::view::SpeechCues::StateWords SwitchWords(const hangman::session::GameSession& session) {
+    return [languages = hangman::scenes::LanguagesOf(session.Scenes())](const std::string& tag, bool on) {
+        for (const hangman::content::Language* language : languages) {
+            if (language->tag == tag) {
+                return hangman::platform::ToUtf8(on ? language->access.on : language->access.off);
+            }
+        }
+        return std::string(on ? "on" : "off");
+    };
+}
+
 int RunWindow(const Options& options) {
     std::optional<hangman::frontend::FontFiles> fonts = ChooseFonts(options);
     if (!fonts) {
@@ -175,10 +194,12 @@ int RunWindow(const Options& options) {
     auto window = hangman::frontend::GameWindow::Open(
         engine,
         {.fonts = *fonts,
+         .title = WindowTitle(session),
          .muted = options.mute,
          .reducedMotion = hangman::save::ReducesMotion(session.Keeper().Current().settings.reducedMotion,
                                                        options.reducedMotion),
          .speak = options.speak,
+         .stateWords = SwitchWords(session),
          .interactive = !scripted,
          .canvasHeight = canvasHeight,
          .canvasWidth = canvasWidth},

@@ -30,6 +30,7 @@ void BinaryRound::ReStartGame() {
     board.ClearWrongLetters();
     board.Describe();
     DescribeCode(false);
+    board.StartRound();
 }
 
 void BinaryRound::InitCharacterDictionary() {
@@ -64,18 +65,16 @@ void BinaryRound::DescribeCode(bool announce) {
     if (speech == nullptr) {
         return;
     }
-    const platform::Text digits = rounds::SpelledDigits(word);
-    platform::Text progress = content::CountedText(speech->digits, count);
-    if (count >= kMaxPresses) {
-        auto decoded = characterDictionary.find(word);
-        progress += u": ";
-        progress +=
-            decoded != characterDictionary.end() ? platform::Text(1, decoded->second) : speech->noLetter;
+    std::optional<char16_t> letter;
+    if (auto decoded = characterDictionary.find(word); decoded != characterDictionary.end()) {
+        letter = decoded->second;
     }
-    btnCharacter->Owner().SetAccessibleName(
-        word.empty() ? speech->noCode : platform::Filled(speech->code, u"digits", digits) + u", " + progress);
+    const platform::Text reading = rounds::CodeReading(*speech, word, letter);
+    if (codeProgress != nullptr) {
+        codeProgress->Owner().SetAccessibleName(word.empty() ? platform::Text{} : reading);
+    }
     if (announce) {
-        host_.Announce(progress, platform::SceneHost::Said::Progress);
+        host_.Announce(reading, platform::SceneHost::Said::Progress);
     }
 }
 

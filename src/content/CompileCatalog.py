@@ -4,7 +4,9 @@
     CompileCatalog.py TEMPLATE OUTPUT_FOLDER CATALOG...
 
 Each CATALOG (po/hu.po) becomes OUTPUT_FOLDER/hu.cpp, and OUTPUT_FOLDER/GameLanguages.hpp lists the
-languages in the order given: the menu's order.
+languages in the order given: the menu's order. The texts of the web page around the game (context
+"page.*": its notices, shown before the game's module runs too) go to OUTPUT_FOLDER/page-texts.json,
+every language's, for the page's build to carry.
 
 TEMPLATE (po/hangman.pot) names every text of the game, in English, with its placeholders. CATALOG
 holds one language: a translation of every text (English takes the template's), the language's words
@@ -13,6 +15,7 @@ needs to know of the language. Every fault is named with the file and the line i
 is written while there is one.
 """
 
+import json
 import re
 import sys
 
@@ -25,6 +28,7 @@ NAME = re.compile(r"[A-Z][A-Za-z]{1,31}$")
 TAG = re.compile(r"[a-z]{1,8}(-[A-Za-z0-9]{1,8})*$")
 WORD = re.compile(r"[A-Za-z]+$")
 TARGET = re.compile(r"ad ([a-z]+)-([a-z]+)$")
+PAGE = "page."  # the page's own texts, which the game's module does not hold
 
 
 class Faults:
@@ -448,6 +452,8 @@ def generate(language, catalog_path):
     out.append("    language.ads.cards = kCards;")
     out.append(f"    language.guessBoxIsGameAnswer = {'true' if language['shown'] else 'false'};")
     for key, (number, where, value) in language["texts"].items():
+        if key.startswith(PAGE):
+            continue
         out.append(line(number, where))
         out.append("    " + assignment(key, value, kind_index))
     out += [
@@ -487,6 +493,16 @@ def registration(languages):
     return "\n".join(out)
 
 
+def page_texts(languages):
+    """The page's texts of every language, in the menu's order: {"languages": [tag...], "texts": {tag: {key: text}}}."""
+    texts = {}
+    for language in languages:
+        texts[language["tag"]] = {key[len(PAGE):]: value for key, (_, _, value) in language["texts"].items()
+                                  if key.startswith(PAGE)}
+    document = {"languages": [language["tag"] for language in languages], "texts": texts}
+    return json.dumps(document, ensure_ascii=False, sort_keys=False) + "\n"
+
+
 def main(argv):
     if len(argv) < 4:
         print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
@@ -511,6 +527,7 @@ def main(argv):
         stem = re.sub(r"\.po$", "", catalog.rsplit("/", 1)[-1])
         write_if_changed(f"{folder}/{stem}.cpp", generate(language, catalog))
     write_if_changed(f"{folder}/GameLanguages.hpp", registration(languages))
+    write_if_changed(f"{folder}/page-texts.json", page_texts(languages))
     return 0
 
 

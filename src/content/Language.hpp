@@ -146,32 +146,46 @@ struct AccessibleTexts {
     platform::TextView capital;      // a capital letter: "capital {letter}"
     platform::TextView blank;        // a slot not found yet
     platform::TextView capitalBlank; // a slot not found yet whose letter is a capital
-    Counted word;                    // "Word, {count} letters:" before the slots
+    Counted word;                    // "Word, {count} letters," before the slots
     Counted figure;                  // the gallows with {count} parts of the figure drawn
-    platform::TextView misses;       // "Misses: {letters}."
+    platform::TextView misses;       // "Misses, {letters}."
     platform::TextView noMisses;
     Counted guessesLeft;
+    // A round or a new word starts: "{round}. {word}. {guesses}", the round's name, the word's reading
+    // and the wrong guesses left.
+    platform::TextView roundStart;
     platform::TextView hit;    // "{letter}: in the word."
     platform::TextView miss;   // "{letter}: not in the word."
+    platform::TextView won;    // the result card of a won round: "You win! The word was {word}."
+    platform::TextView lost;   // and of a lost one
+    platform::TextView streak; // the result card's streak: "Streak {streak}, best {best}"
     platform::TextView found;  // a used key whose letter was found: "{letter}, found"
     platform::TextView missed; // a used key whose letter was not
-    platform::TextView picked; // the guess box: "Letter picked: {letter}"
+    platform::TextView guess;  // the text entry of a letter round, where the letter is typed
     platform::TextView nothingPicked;
     platform::TextView clearGuess; // the guess box, which clears the picked letter
-    platform::TextView code;       // the code typed so far, digit by digit: "Code: {digits}"
-    platform::TextView noCode;
-    Counted digits;              // "{count} of 8 digits"
-    platform::TextView noLetter; // eight digits that stand for no letter
+    platform::TextView codeEntry;  // the text entry of a binary round, where the code is typed
+    Counted digits;                // "{count} of 8 digits"
+    platform::TextView noLetter;   // eight digits that stand for no letter
     platform::TextView shift;
     platform::TextView deleteDigit;
+    platform::TextView codes; // the button of the table of codes
     platform::TextView hideHint;
+    platform::TextView hint;            // the hint button, its symbol in words
+    platform::TextView hintClosedEarly; // the hint button after an ad closed early
+    platform::TextView letterHelp;      // the help lines, their symbols in words
+    platform::TextView codeHelp;
     platform::TextView sound;
+    platform::TextView on; // a switch that is on, and off: "Shift, on"
+    platform::TextView off;
     platform::TextView result; // the result card, as a dialog
     platform::TextView ad;     // a full-screen ad, as a dialog
     platform::TextView closeAd;
     Counted adPlaying; // "Ad playing. Reward in {count} seconds."
+    Counted countdown; // the ad's countdown: "Reward in {count} seconds"
     platform::TextView rewardEarned;
     platform::TextView closedEarly;
+    Counted winsWith; // the statistics chart: "with {count} misses", and with none
 };
 
 // The form of a counted text for a number, and the text with the number in it.

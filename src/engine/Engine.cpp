@@ -47,6 +47,7 @@ void Engine::Build(int buildIndex) {
     pendingLoad_.reset();
     queued_.clear();
     // The old scene goes first, with its routines and controllers.
+    focus_.object = nullptr;
     current_.reset();
     current_ = std::make_unique<Scene>(buildIndex, canvas_, ++scenesBuilt_);
     SceneBuilder builder(*current_, *this);
@@ -59,7 +60,10 @@ void Engine::Build(int buildIndex) {
     }
     sceneStarted_.Raise(buildIndex);
     focus_.openers.clear();
-    focus_.object = Heading();
+    // A scene focuses its heading, unless its start moved the focus on purpose (a round to its entry).
+    if (focus_.object == nullptr) {
+        focus_.object = Heading();
+    }
     SettleFocus();
 }
 
@@ -91,7 +95,7 @@ void Engine::RunFrame() {
                 continue;
             }
             if (ObjectNode* node = KeyTarget(*key)) {
-                node->ButtonPartOrNull()->Invoke();
+                InvokeTyped(*node);
             }
             continue;
         }
@@ -137,6 +141,17 @@ ObjectNode* Engine::KeyTarget(platform::Key key) const {
     return node;
 }
 
+void Engine::InvokeTyped(ObjectNode& node) {
+    struct Typing {
+        bool& typing;
+        explicit Typing(bool& flag) : typing(flag) { typing = true; }
+        ~Typing() { typing = false; }
+        Typing(const Typing&) = delete;
+        Typing& operator=(const Typing&) = delete;
+    } typing(typing_);
+    node.ButtonPartOrNull()->Invoke();
+}
+
 ObjectNode* Engine::ButtonAt(Point point) const {
     for (const Scene* layer : {&overlay_, static_cast<const Scene*>(current_.get())}) {
         const auto& objects = layer->Objects();
@@ -158,7 +173,7 @@ bool Engine::PressKey(platform::Key key) {
         if (node == nullptr) {
             return false;
         }
-        node->ButtonPartOrNull()->Invoke();
+        InvokeTyped(*node);
     }
     ApplyPendingLoad();
     SettleFocus();

@@ -112,8 +112,11 @@ public:
     void Focus(platform::SceneObject& object) override;
     // The object of the scene or the overlay with this name, if a screen reader is told of it.
     bool FocusNamed(std::string_view name);
-    // Tab (forward) and Shift+Tab: the next visible, pressable control in reading order.
+    // Tab (forward) and Shift+Tab: the next visible, pressable control or textbox in reading order.
     void MoveFocus(bool forward);
+    // Whether Tab also stops at the texts a layout marks as stops (the word, the misses, the figure),
+    // for a front end whose player has no screen reader to read them with.
+    void SetReadingStops(bool on) { readingStops_ = on; }
     // Presses the focused control; false when the focus is on none that can be pressed.
     bool PressFocused();
     // The focus ring shows after a key and hides after a tap.
@@ -140,6 +143,8 @@ public:
         return (scenesBuilt_ << 32U) + (current_ ? current_->Changes() : 0) + overlay_.Changes();
     }
 
+    // Whether a scene has been opened; Current() needs one.
+    bool Opened() const { return current_ != nullptr; }
     Scene& Current() { return *current_; }
     const Scene& Current() const { return *current_; }
     Scene& Overlay() { return overlay_; }
@@ -164,6 +169,9 @@ private:
     // Tab, Shift+Tab, and Enter or Space on a focused control.
     bool HandleFocusKey(platform::Key key);
     ObjectNode* Heading() const;
+    bool IsTabStop(const ObjectNode& node, const ObjectNode* dialog) const;
+    // Presses the button a typed key is bound to: what it says as an echo is left to a screen reader.
+    void InvokeTyped(ObjectNode& node);
     // What takes the focus when the dialog opens: the object it names, else its first control.
     ObjectNode* FirstFocusIn(ObjectNode& dialog) const;
     ObjectNode* FindIn(const ObjectNode& near, std::string_view name) const;
@@ -204,6 +212,8 @@ private:
     std::uint64_t inputEpoch_ = 0;
     bool quitRequested_ = false;
     bool soundOn_ = true;
+    bool readingStops_ = false;
+    bool typing_ = false;
 };
 
 } // namespace hangman::engine

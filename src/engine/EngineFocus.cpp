@@ -106,14 +106,23 @@ bool Engine::FocusNamed(std::string_view name) {
     return true;
 }
 
+bool Engine::IsTabStop(const ObjectNode& node, const ObjectNode* dialog) const {
+    if (!node.IsVisible() || (dialog != nullptr && !node.IsInside(*dialog))) {
+        return false;
+    }
+    if (IsControl(node)) {
+        return IsPressable(node);
+    }
+    const bool blocked =
+        dialog == nullptr && overlay_.FindObject(node.Name()) != &node && OverlayBlocksScene();
+    return !blocked && (node.Access().role == Role::Textbox || (readingStops_ && node.Access().stop));
+}
+
 void Engine::MoveFocus(bool forward) {
     focus_.visible = true;
     const std::vector<ObjectNode*> order = ReadingOrder();
     const ObjectNode* dialog = OpenDialog();
-    auto reachable = [&](const ObjectNode* node) {
-        return IsControl(*node) && node->IsVisible() && IsPressable(*node) &&
-               (dialog == nullptr || node->IsInside(*dialog));
-    };
+    auto reachable = [&](const ObjectNode* node) { return IsTabStop(*node, dialog); };
     const auto count = static_cast<std::ptrdiff_t>(order.size());
     if (count == 0) {
         return;
@@ -200,7 +209,7 @@ void Engine::SetSoundOn(bool on) {
 }
 
 void Engine::Announce(platform::TextView message, Said kind) {
-    if (message.empty()) {
+    if (message.empty() || (kind == Said::Echo && typing_)) {
         return;
     }
     AnnouncementState& said = announcement_;

@@ -127,8 +127,25 @@ void ObjectNode::Place(float extraHeight) {
 }
 
 void ObjectNode::SetAccessibleName(platform::TextView name) {
-    if (name != access_.name) {
+    if (name != access_.name || !access_.parts.empty()) {
         access_.name = name;
+        access_.parts.clear();
+        ++accessRevision_;
+        Changed();
+    }
+}
+
+void ObjectNode::SetAccessibleParts(std::vector<NamePart> parts) {
+    if (parts != access_.parts) {
+        access_.parts = std::move(parts);
+        ++accessRevision_;
+        Changed();
+    }
+}
+
+void ObjectNode::SetLanguage(std::string language) {
+    if (language != access_.language) {
+        access_.language = std::move(language);
         ++accessRevision_;
         Changed();
     }

@@ -65,6 +65,14 @@ struct ObjectLook {
     Anchor anchor = Anchor::Parent;
 };
 
+// A piece of a name in one language: a caption that the menu shows in every language is read a
+// piece at a time, each in its own.
+struct NamePart {
+    platform::Text text;
+    std::string language; // empty: the scene's
+    bool operator==(const NamePart&) const = default;
+};
+
 // What a screen reader is told of an object; set by the scene layout.
 struct Accessibility {
     platform::Role role = platform::Role::None;
@@ -79,6 +87,14 @@ struct Accessibility {
     std::string controls{};
     // The language tag of an object that speaks another language than its scene; empty, the scene's.
     std::string language{};
+    // The name in pieces of several languages; empty, the name (or the label) in the object's language.
+    std::vector<NamePart> parts{};
+    // Objects of the scene whose names describe this one: read after its name when it takes the focus,
+    // and when a dialog opens (the result's message).
+    std::vector<std::string> describedBy{};
+    // A text that the keyboard's Tab stops at, read-only, where the front end has no other way to read
+    // it (the window, which no screen reader browses).
+    bool stop = false;
 };
 
 class ObjectNode final : public platform::SceneObject {
@@ -90,8 +106,10 @@ public:
     bool IsActive() const override { return active_; }
     void SetMark(platform::Mark mark) override;
     platform::Mark GetMark() const override { return mark_; }
+    // A name in one language; it replaces the name in pieces, if there were.
     void SetAccessibleName(platform::TextView name) override;
     const platform::Text& AccessibleName() const override { return access_.name; }
+    void SetAccessibleParts(std::vector<NamePart> parts);
     platform::TextLabel* Label() override { return label_.get(); }
     platform::Button* GetButton() override { return button_.get(); }
 
@@ -102,9 +120,11 @@ public:
 
     const Accessibility& Access() const { return access_; }
     void SetAccessibility(Accessibility access);
+    // The language tag the object speaks; empty, the scene's.
+    void SetLanguage(std::string language);
     const std::string& AccessKey() const { return access_.key.empty() ? name_ : access_.key; }
     // A button that is switched on or off (the sound), for a screen reader; none for other objects.
-    void SetPressed(std::optional<bool> pressed);
+    void SetPressed(std::optional<bool> pressed) override;
     std::optional<bool> Pressed() const { return pressed_; }
     // The scene a press on this object leads to (a banner that advertises a round), for a script to read.
     void SetTarget(std::optional<int> target) { target_ = target; }

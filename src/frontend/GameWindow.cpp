@@ -89,7 +89,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::Engine& engine, const Windo
         return nullptr;
     }
     SDL_Window* window =
-        SDL_CreateWindow("Hangman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                          kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         err << "hangman: cannot open a window (" << SDL_GetError()
@@ -122,6 +122,7 @@ GameWindow::GameWindow(engine::Engine& engine, SDL_Window* window, SDL_Renderer*
             {.muted = options.muted,
              .reducedMotion = options.reducedMotion,
              .speak = options.speak,
+             .stateWords = options.stateWords,
              .canvasHeight = options.canvasHeight,
              .canvasWidth = options.canvasWidth}),
       speech_(options.speak ? Speech::Open(err) : nullptr) {

@@ -29,10 +29,13 @@ namespace hangman::frontend {
 
 struct WindowOptions {
     FontFiles fonts;
+    std::string title = "Hangman";
     bool muted = false;
     bool reducedMotion = false;
-    // Say the focus and the announcements aloud through speech-dispatcher.
+    // Say the focus and the announcements aloud through speech-dispatcher, a switch's state in these
+    // words.
     bool speak = false;
+    view::SpeechCues::StateWords stateWords{};
     // A player's window must be seen: then an invisible fallback video driver means there is no display.
     bool interactive = true;
     // Fixed for scripted runs; otherwise the window's shape decides it.

@@ -132,18 +132,30 @@ void HouseAdService::UseTexts(Texts texts) {
 
 std::size_t HouseAdService::NextCard() { return nextCard_++; }
 
+const Card& HouseAdService::CardAt(std::size_t turn) const {
+    const std::size_t count = texts_.cards.size();
+    const Card& card = texts_.cards[turn % count];
+    if (count > 1 && texts_.scene && card.target == texts_.scene) {
+        return texts_.cards[(turn + 1) % count];
+    }
+    return card;
+}
+
 // The cards go round in turn, counted across languages, so that a new language shows the same card.
 void HouseAdService::ShowCardTexts() {
     const std::size_t count = texts_.cards.size();
+    if (layer_.language) {
+        layer_.language(texts_.language);
+    }
     if (bannerCard_ && count > 0) {
-        const Card& card = texts_.cards[*bannerCard_ % count];
+        const Card& card = CardAt(*bannerCard_);
         SetText(layer_.banner, card.banner);
         if (layer_.bannerTarget) {
             layer_.bannerTarget(card.target);
         }
     }
     if (fullScreenCard_ && count > 0) {
-        SetText(layer_.overlay, texts_.cards[*fullScreenCard_ % count].fullScreen);
+        SetText(layer_.overlay, CardAt(*fullScreenCard_).fullScreen);
     }
     if (layer_.close != nullptr) {
         // Once the reward is earned, the close button says where it leads, and its caption names it.
@@ -201,6 +213,7 @@ void HouseAdService::UpdateCountdown() {
         shown.rewardGranted = true;
         ++counters_.rewards;
         layer_.countdown->SetText(texts_.rewardEarned);
+        layer_.countdown->Owner().SetAccessibleName(texts_.earned);
         ShowCardTexts();
         ShowPlaying();
         Announce(texts_.earned);
@@ -211,8 +224,10 @@ void HouseAdService::UpdateCountdown() {
     if (!shown.rewardGranted) {
         const int seconds = static_cast<int>(std::ceil(shown.rewardAt - now_ - 1e-9));
         layer_.countdown->SetText(texts_.countdown(seconds));
+        layer_.countdown->Owner().SetAccessibleName(texts_.spokenCountdown(seconds));
     } else {
         layer_.countdown->SetText(texts_.rewardEarned);
+        layer_.countdown->Owner().SetAccessibleName(texts_.earned);
     }
 }
 

@@ -39,6 +39,8 @@ struct AdLayer {
     // Shows the rewarded ad's motion at every tick while one is on screen; null after it (or for an
     // interstitial).
     std::function<void(const std::optional<Playing>&)> playing{};
+    // The language tag the layer's texts are in, for a screen reader.
+    std::function<void(const std::string&)> language{};
     // Makes the banner lead to the scene its card advertises, or to nothing.
     std::function<void(std::optional<int>)> bannerTarget{};
 };
@@ -57,6 +59,9 @@ using SecondsText = std::function<platform::Text(int seconds)>;
 // What the service says, in one language.
 struct Texts {
     std::vector<Card> cards{};
+    // Their language tag, and the scene they are shown over: a banner never leads to it.
+    std::string language{};
+    std::optional<int> scene{};
     // The countdown of a rewarded ad: the seconds left.
     SecondsText countdown = [](int seconds) { return platform::FromUtf8(std::to_string(seconds)) + u" s"; };
     platform::Text rewardEarned = u"\u2713";
@@ -69,6 +74,8 @@ struct Texts {
     platform::Text closeName = u"Close";
     SecondsText playing = [](int /*seconds*/) { return platform::Text{}; };
     platform::Text earned{};
+    // The countdown as a screen reader reads it; empty, as it is shown.
+    SecondsText spokenCountdown = [](int /*seconds*/) { return platform::Text{}; };
 };
 
 // Serves the game's own house ads. It runs on the engine's clock through Tick, so a headless run is
@@ -129,6 +136,8 @@ private:
     void ScheduleLoad(std::function<void()> onLoaded);
     bool NextLoadFills();
     std::size_t NextCard();
+    // The card shown in this turn: the next one where it would lead to the scene it is shown over.
+    const Card& CardAt(std::size_t turn) const;
     void ShowCardTexts();
     void Announce(const platform::Text& message) const;
     void ShowBanner(const std::shared_ptr<Banner>& banner);

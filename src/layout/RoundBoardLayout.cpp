@@ -47,7 +47,8 @@ engine::Rect FigureBox(engine::CanvasSize canvas) {
 
 // Everything of the board but the slots, which WordCentring places as the word's length asks.
 std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content::AccessibleTexts& access,
-                                 const platform::Text& help, engine::CanvasSize canvas) {
+                                 const platform::Text& help, const platform::Text& spokenHelp,
+                                 engine::CanvasSize canvas) {
     const float left = ColumnsFor(canvas).leftWidth;
     // The bar's buttons keep their width, so that their captions stay on one line; the title gives.
     const float barButton = kBarButtonWidth;
@@ -79,7 +80,11 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
          .style = Style::BarButton,
          .text = platform::Text(texts.newRound)},
         // The figure and the misses are read as a whole, as the board sets their names.
-        {.name = "FigureFrame", .rect = figure, .style = Style::Panel, .role = platform::Role::Text},
+        {.name = "FigureFrame",
+         .rect = figure,
+         .style = Style::Panel,
+         .role = platform::Role::Text,
+         .stop = true},
     };
     for (Widget& widget : FigureWidgets({.box = FigureBox(canvas)})) {
         widgets.push_back(std::move(widget));
@@ -87,7 +92,8 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
     widgets.push_back({.name = "WrongLettersPanel",
                        .rect = {misses, 108, kMissesWidth, 122},
                        .style = Style::Panel,
-                       .role = platform::Role::Text});
+                       .role = platform::Role::Text,
+                       .stop = true});
     widgets.push_back({.kind = Kind::Text,
                        .name = "MissesCaption",
                        .parent = "WrongLettersPanel",
@@ -122,7 +128,8 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
                        .name = "HelpLabel",
                        .rect = {16, bandTop + 2, bandWidth, helpHeight},
                        .style = Style::Help,
-                       .text = help});
+                       .text = help,
+                       .accessibleName = spokenHelp});
     widgets.push_back({.kind = Kind::Text,
                        .name = "HintLabel",
                        .rect = {16, bandTop, bandWidth, hintHeight},
@@ -133,7 +140,8 @@ std::vector<Widget> BoardWidgets(const content::BoardTexts& texts, const content
                        .rect = {16 + bandWidth - 48, bandTop, 48, 48},
                        .style = Style::IconButton,
                        .text = platform::Text(texts.hideHint),
-                       .accessibleName = platform::Text(access.hideHint)});
+                       .accessibleName = platform::Text(access.hideHint),
+                       .describedBy = {"HintLabel"}});
     return widgets;
 }
 
@@ -148,7 +156,8 @@ std::vector<Widget> SlotWidgets(engine::CanvasSize canvas) {
                            .role = platform::Role::None});
     }
     // The word as one text, read slot by slot.
-    widgets.push_back({.name = "WordReading", .rect = WordRow(canvas), .role = platform::Role::Text});
+    widgets.push_back(
+        {.name = "WordReading", .rect = WordRow(canvas), .role = platform::Role::Text, .stop = true});
     return widgets;
 }
 
@@ -196,10 +205,11 @@ engine::Rect InputArea(engine::CanvasSize canvas) {
     return {0, top, engine::kCanvasWidth, canvas.height - top};
 }
 
-void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language,
-                   platform::TextView help) {
-    PlaceForCanvas(builder, [&language, help = platform::Text(help)](engine::CanvasSize canvas) {
-        return BoardWidgets(language.board, language.access, help, canvas);
+void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, platform::TextView help,
+                   platform::TextView spokenHelp) {
+    PlaceForCanvas(builder, [&language, help = platform::Text(help),
+                             spokenHelp = platform::Text(spokenHelp)](engine::CanvasSize canvas) {
+        return BoardWidgets(language.board, language.access, help, spokenHelp, canvas);
     });
     PlaceForCanvas(builder, SlotWidgets);
 }
@@ -228,8 +238,9 @@ std::vector<Widget> ResultWidgets(const content::Language& language, engine::Can
                           .cardRect = card,
                           .cardAnchor = anchor,
                           .accessibleName = platform::Text(language.access.result),
-                          .initialFocus = "ResultLabel",
-                          .canvasWidth = canvas.width},
+                          .initialFocus = "ResultNewRoundButton",
+                          .canvasWidth = canvas.width,
+                          .describedBy = {"ResultLabel", "StreakLabel"}},
                          {
                              {.kind = Kind::Text,
                               .name = "ResultLabel",

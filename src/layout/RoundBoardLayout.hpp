@@ -11,8 +11,9 @@ namespace hangman::layout {
 
 // The parts of the board every round scene has: top bar, gallows and figure, wrong letters, hint,
 // letter slots. The input area below the slots is each round's own; the result panel goes last, on top.
-// The help line is the round's own: how to guess in it.
-void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, platform::TextView help);
+// The help line is the round's own: how to guess in it, and the same as a screen reader reads it.
+void AddRoundBoard(engine::SceneBuilder& builder, const content::Language& language, platform::TextView help,
+                   platform::TextView spokenHelp);
 void AddResultPanel(engine::SceneBuilder& builder, const content::Language& language);
 
 // Binds the board's public fields to the objects of the scene.

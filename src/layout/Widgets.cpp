@@ -31,7 +31,9 @@ std::vector<Widget> DialogWidgets(const Dialog& dialog, std::vector<Widget> cont
                        .anchor = engine::Anchor::Fill,
                        .role = platform::Role::Dialog,
                        .accessibleName = dialog.accessibleName,
-                       .initialFocus = dialog.initialFocus});
+                       .initialFocus = dialog.initialFocus,
+                       .accessibleParts = dialog.accessibleParts,
+                       .describedBy = dialog.describedBy});
     widgets.push_back({.name = dialog.card,
                        .parent = dialog.panel,
                        .rect = dialog.cardRect,
@@ -59,7 +61,10 @@ void Place(engine::SceneBuilder& builder, std::span<Widget> widgets) {
                                .key = std::move(widget.accessKey),
                                .initialFocus = std::move(widget.initialFocus),
                                .controls = std::move(widget.controls),
-                               .language = std::move(widget.language)});
+                               .language = std::move(widget.language),
+                               .parts = std::move(widget.accessibleParts),
+                               .describedBy = std::move(widget.describedBy),
+                               .stop = widget.stop});
         switch (widget.kind) {
         case Widget::Kind::Text:
             node.AddLabel().SetText(std::move(widget.text));

@@ -37,6 +37,12 @@ struct Widget {
     std::string initialFocus{};
     std::string controls{};
     std::string language{};
+    // The name in pieces of several languages (a caption the menu shows in every language).
+    std::vector<engine::NamePart> accessibleParts{};
+    // The objects whose names describe this one (a dialog's message).
+    std::vector<std::string> describedBy{};
+    // A text that Tab stops at where no screen reader browses the scene (the window).
+    bool stop = false;
 };
 
 // A modal dialog: a dim panel over the whole canvas, hidden until it opens, and the card on it that
@@ -49,6 +55,9 @@ struct Dialog {
     platform::Text accessibleName;
     std::string initialFocus{};
     float canvasWidth = engine::kCanvasWidth;
+    std::vector<engine::NamePart> accessibleParts{};
+    // What is read as the dialog opens, after its name: the objects whose names say its message.
+    std::vector<std::string> describedBy{};
 };
 
 // The panel, the card and then the content, whose widgets name the card (or one of its children) as

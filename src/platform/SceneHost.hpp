@@ -30,8 +30,10 @@ public:
     virtual int RandomBelow(int bound) = 0;
     virtual void LogInfo(TextView line) = 0;
     // Tells a screen reader's user what just changed, politely; messages of one frame are read together.
-    // A progress message (how far a code is typed) replaces the progress said before it in that frame.
-    enum class Said { Message, Progress };
+    // A progress message (how far a code is typed, how an ad request goes) replaces the progress said
+    // before it in that frame. An echo (the letter just picked) is said only when the pick was a press:
+    // a screen reader echoes a typed key itself.
+    enum class Said { Message, Progress, Echo };
     virtual void Announce(TextView message, Said kind = Said::Message) = 0;
     // Moves the keyboard and screen-reader focus to an object of the scene.
     virtual void Focus(SceneObject& object) = 0;

@@ -3,6 +3,7 @@
 #include "platform/Accessible.hpp"
 #include "platform/Text.hpp"
 
+#include <optional>
 #include <string>
 
 namespace hangman::platform {
@@ -27,6 +28,8 @@ public:
     // What a screen reader calls the object; empty, its label's text stands for it.
     virtual void SetAccessibleName(TextView name) = 0;
     virtual const Text& AccessibleName() const = 0;
+    // A switch (the sound, shift) says whether it is on; none for other objects.
+    virtual void SetPressed(std::optional<bool> pressed) = 0;
 
     // The text label or button this object carries, or null.
     virtual TextLabel* Label() = 0;

@@ -16,6 +16,9 @@ void LetterKeys::Start() {
 void LetterKeys::Show(Layer layer) {
     smallLetters->SetActive(layer == Layer::Small);
     capitalLetters->SetActive(layer == Layer::Capital);
+    if (shiftKey != nullptr) {
+        shiftKey->SetPressed(layer == Layer::Capital);
+    }
 }
 
 void LetterKeys::Shift() { Show(capitalLetters->IsActive() ? Layer::Small : Layer::Capital); }
@@ -23,6 +26,9 @@ void LetterKeys::Shift() { Show(capitalLetters->IsActive() ? Layer::Small : Laye
 void LetterKeys::AfterLetter() {
     Show(Layer::Small);
     Update();
+    if (speech != nullptr) {
+        Host().Announce(LetterReading(*speech, guessLabel->GetText()), platform::SceneHost::Said::Echo);
+    }
 }
 
 void LetterKeys::MarkSubmittedGuess() {
@@ -57,18 +63,14 @@ platform::Routine LetterKeys::PickFirst() {
 void LetterKeys::ClearGuess() {
     guessLabel->SetText(platform::Text{});
     Update();
+    if (speech != nullptr) {
+        Host().Announce(speech->nothingPicked, platform::SceneHost::Said::Echo);
+    }
 }
 
 void LetterKeys::Update() {
     if (clearButton != nullptr) {
         clearButton->SetActive(!guessLabel->GetText().empty());
-    }
-    if (speech != nullptr && described_ != guessLabel->GetText()) {
-        const platform::Text& guess = guessLabel->GetText();
-        described_ = guess;
-        guessLabel->Owner().SetAccessibleName(
-            guess.empty() ? speech->nothingPicked
-                          : platform::Filled(speech->picked, u"letter", LetterReading(*speech, guess)));
     }
 }
 

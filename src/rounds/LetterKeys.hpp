@@ -16,10 +16,12 @@ public:
 
     platform::SceneObject* smallLetters = nullptr;
     platform::SceneObject* capitalLetters = nullptr;
+    // The shift key, a switch that is on while the capitals show.
+    platform::SceneObject* shiftKey = nullptr;
     platform::TextLabel* guessLabel = nullptr;
     // The round's board, for whether a submitted letter is in the word.
     const RoundBoard* board = nullptr;
-    // What a screen reader calls the keys and the picked letter; null, they keep their captions.
+    // What a screen reader calls the keys and says of the picked letter; null, they keep their captions.
     const content::AccessibleTexts* speech = nullptr;
     std::map<platform::Text, platform::Button*> keys;
     // Submit with no letter picked says so for a moment: the guess box flashes and the help line
@@ -45,8 +47,6 @@ private:
     void Update() override;
     enum class Layer { Small, Capital };
     void Show(Layer layer);
-    // The guess the guess box's reading was last made for.
-    std::optional<platform::Text> described_;
     platform::Routine PickFirst();
     std::uint64_t reminders_ = 0;
     platform::Text help_; // what the help line says when it is not reminding

@@ -20,6 +20,7 @@ void LetterRound::ReStartGame() {
     board.ClearWrongLetters();
     board.MarkCapitals();
     board.Describe();
+    board.StartRound();
 }
 
 void LetterRound::GetAnswer() {

@@ -71,3 +71,34 @@ platform::Text GuessAnnouncement(const content::AccessibleTexts& texts, platform
 }
 
 } // namespace hangman::rounds
+
+namespace hangman::rounds {
+
+platform::Text RoundStartAnnouncement(const content::AccessibleTexts& texts, platform::TextView round,
+                                      const platform::Text& wordReading, std::int32_t guessesLeft) {
+    return platform::Filled(texts.roundStart,
+                            {{u"round", platform::Text(round)},
+                             {u"word", wordReading},
+                             {u"guesses", content::CountedText(texts.guessesLeft, guessesLeft)}});
+}
+
+platform::Text ResultReading(const content::AccessibleTexts& texts, bool won, platform::TextView word) {
+    return platform::Filled(won ? texts.won : texts.lost, u"word", word);
+}
+
+platform::Text CodeReading(const content::AccessibleTexts& texts, platform::TextView code,
+                           std::optional<char16_t> letter) {
+    constexpr std::size_t kDigits = 8;
+    platform::Text reading = SpelledDigits(code);
+    if (!reading.empty()) {
+        reading += u", ";
+    }
+    reading += content::CountedText(texts.digits, static_cast<long long>(code.size()));
+    if (code.size() >= kDigits) {
+        reading += u", ";
+        reading += letter ? platform::Text(1, *letter) : platform::Text(texts.noLetter);
+    }
+    return reading;
+}
+
+} // namespace hangman::rounds

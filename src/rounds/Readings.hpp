@@ -4,6 +4,7 @@
 #include "platform/Text.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace hangman::rounds {
@@ -15,17 +16,26 @@ namespace hangman::rounds {
 platform::Text SpelledDigits(platform::TextView digits);
 // "e", or "capital E"; a guess of more than one letter as it is.
 platform::Text LetterReading(const content::AccessibleTexts& texts, platform::TextView letter);
-// "Word, 4 letters: capital blank, blank, e, blank"
+// "Word, 4 letters, capital blank, blank, e, blank"
 platform::Text WordReading(const content::AccessibleTexts& texts, platform::TextView answer,
                            std::span<const bool> revealed);
 // "Gallows, 2 of 6 parts drawn"
 platform::Text FigureReading(const content::AccessibleTexts& texts, std::int32_t parts);
-// "Misses: z, x. 4 wrong guesses left."
+// "Misses, z, x. 4 wrong guesses left."
 platform::Text MissesReading(const content::AccessibleTexts& texts, std::span<const platform::Text> misses,
                              std::int32_t guessesLeft);
 // The announcement of a submitted guess: a hit with the word's new reading, or a miss with the
 // wrong guesses left.
 platform::Text GuessAnnouncement(const content::AccessibleTexts& texts, platform::TextView letterReading,
                                  bool hit, const platform::Text& wordReading, std::int32_t guessesLeft);
+// The announcement of a round that starts: its name, the word's reading and the wrong guesses left.
+platform::Text RoundStartAnnouncement(const content::AccessibleTexts& texts, platform::TextView round,
+                                      const platform::Text& wordReading, std::int32_t guessesLeft);
+// The result card as it is read: won or lost, with the word.
+platform::Text ResultReading(const content::AccessibleTexts& texts, bool won, platform::TextView word);
+// The code typed so far and how far it is, "0 1 0, 3 of 8 digits"; at eight digits, the letter they
+// stand for (or that they stand for none).
+platform::Text CodeReading(const content::AccessibleTexts& texts, platform::TextView code,
+                           std::optional<char16_t> letter);
 
 } // namespace hangman::rounds

@@ -115,6 +115,7 @@ void RoundBoard::MarkCapitals() {
 
 void RoundBoard::MarkOutcome(Outcome outcome) {
     WinOrLosePanel->SetMark(outcome == Outcome::Won ? platform::Mark::Hit : platform::Mark::Miss);
+    DescribeResult(outcome);
     if (outcome == Outcome::Lost) {
         RevealRest();
     }
@@ -142,6 +143,12 @@ void RoundBoard::ShowResult(platform::TextView message, platform::SceneObject& m
     winorlose->SetEnabled(true);
     music.SetActive(true);
     MarkOutcome(&music == winMusic ? Outcome::Won : Outcome::Lost);
+}
+
+void RoundBoard::DescribeResult(Outcome outcome) {
+    if (speech != nullptr) {
+        winorlose->Owner().SetAccessibleName(ResultReading(*speech, outcome == Outcome::Won, answer_));
+    }
 }
 
 std::array<bool, kLetterSlots> RoundBoard::ShownSlots() const {
@@ -177,8 +184,21 @@ void RoundBoard::Describe() {
     }
 }
 
+void RoundBoard::StartRound() {
+    if (speech == nullptr) {
+        return;
+    }
+    Describe();
+    host_.Announce(RoundStartAnnouncement(*speech, roundName, WordReading(*speech, answer_, ShownSlots()),
+                                          GuessesLeft()));
+    if (txtBox != nullptr) {
+        host_.Focus(txtBox->Owner());
+    }
+}
+
 void RoundBoard::AnnounceGuess(platform::TextView letterReading, bool hit) {
-    if (speech == nullptr || letterReading.empty()) {
+    const bool over = GameWon() || wrongAnswer_ >= static_cast<std::int32_t>(kFigureParts);
+    if (speech == nullptr || letterReading.empty() || over) {
         return;
     }
     Describe();

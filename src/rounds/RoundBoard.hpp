@@ -45,6 +45,8 @@ public:
     platform::SceneObject* wordReading = nullptr;
     platform::SceneObject* figureReading = nullptr;
     platform::SceneObject* missesReading = nullptr;
+    // The round's name as a round's start says it: its language and its kind.
+    platform::Text roundName;
 
     // Creation hook: disables the result label, finds the figure parts and the letter slots, hides the slots.
     void LookUp();
@@ -66,6 +68,8 @@ public:
     // slots, marked as revealed, without counting them as found.
     enum class Outcome { Won, Lost };
     void MarkOutcome(Outcome outcome);
+    // The result label's reading: won or lost, with the word.
+    void DescribeResult(Outcome outcome);
     std::function<void(Outcome outcome, std::int32_t misses)> finished;
     // Marks the blanks whose letter is a capital, so that the player knows that shift is needed.
     void MarkCapitals();
@@ -73,7 +77,11 @@ public:
 
     // Brings the readings of the word, the figure and the misses up to date.
     void Describe();
-    // Tells a screen reader's user how a submitted letter went, read as letterReading.
+    // A round or a new word starts: the player hears its name, the word's length and the guesses left,
+    // and the focus goes to the text entry, where the guess is typed.
+    void StartRound();
+    // Tells a screen reader's user how a submitted letter went, read as letterReading; a guess that
+    // ends the round is told by the result card instead.
     void AnnounceGuess(platform::TextView letterReading, bool hit);
     std::int32_t GuessesLeft() const;
     // The slots that show their letter: found, or revealed by a loss.

@@ -16,6 +16,34 @@ std::string Join(const std::vector<std::string>& parts) {
 
 } // namespace
 
+std::string NoticeLine(const Notice& notice) {
+    const std::string& name = notice.storage;
+    const std::string& detail = notice.detail;
+    switch (notice.kind) {
+    case Notice::Kind::KeptAside:
+        return name + " could not be read as a saved state: kept it as " + detail + " and started afresh";
+    case Notice::Kind::NotSetAside:
+        return name + " could not be read as a saved state, nor set aside (" + detail + "): " + kInMemory;
+    case Notice::Kind::CannotRead:
+        return "cannot read " + name + " (" + detail + "): " + kInMemory;
+    case Notice::Kind::CannotReadAgain:
+        return "cannot read " + name + " again (" + detail + "): " + kInMemory;
+    case Notice::Kind::Newer:
+        return name +
+               " was saved by a newer version of the game: read what this one understands, and playing on "
+               "without saving over it";
+    case Notice::Kind::NewerMeanwhile:
+        return name + " was saved by a newer version of the game meanwhile: " + kInMemory;
+    case Notice::Kind::Reset:
+        return name + ": reset what could not be used: " + detail;
+    case Notice::Kind::CannotSave:
+        return "cannot save to " + name + " (" + detail + "): " + kInMemory;
+    case Notice::Kind::LastNotSaved:
+        return "cannot save to " + name + " (" + detail + "): the last changes of this run were not kept";
+    }
+    return name;
+}
+
 Keeper::Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice notice)
     : storage_(std::move(storage)), catalogue_(std::move(catalogue)), notice_(std::move(notice)),
       state_(Defaults(catalogue_)) {
@@ -29,14 +57,13 @@ Keeper::~Keeper() {
         return;
     }
     if (const std::optional<std::string> error = storage_->Finish()) {
-        Say(saidWriteTrouble_, "cannot save to " + storage_->Name() + " (" + *error + "): the last " +
-                                   "changes of this run were not kept");
+        Say(saidWriteTrouble_, save::Notice::Kind::LastNotSaved, *error);
     }
 }
 
-void Keeper::Say(bool& said, const std::string& line) {
+void Keeper::Say(bool& said, save::Notice::Kind kind, std::string detail) {
     if (!said && notice_) {
-        notice_(line);
+        notice_(save::Notice{kind, storage_->Name(), std::move(detail)});
     }
     said = true;
 }
@@ -45,12 +72,10 @@ void Keeper::SetAside() {
     const Storage::Aside aside = storage_->SetAside();
     bool once = false;
     if (aside.moved) {
-        Say(once, storage_->Name() + " could not be read as a saved state: kept it as " + aside.where +
-                      " and started afresh");
+        Say(once, save::Notice::Kind::KeptAside, aside.where);
     } else {
         writable_ = false;
-        Say(once, storage_->Name() + " could not be read as a saved state, nor set aside (" + aside.where +
-                      "): " + kInMemory);
+        Say(once, save::Notice::Kind::NotSetAside, aside.where);
     }
 }
 
@@ -62,7 +87,7 @@ void Keeper::Load() {
         writable_ = true;
         return;
     case Storage::Contents::Result::Failed:
-        Say(once, "cannot read " + storage_->Name() + " (" + contents.error + "): " + kInMemory);
+        Say(once, save::Notice::Kind::CannotRead, contents.error);
         return;
     case Storage::Contents::Result::Found:
         break;
@@ -76,8 +101,7 @@ void Keeper::Load() {
         return;
     case Loaded::Status::Newer:
         writable_ = false;
-        Say(saidNewer_, storage_->Name() + " was saved by a newer version of the game: read what this one "
-                                           "understands, and playing on without saving over it");
+        Say(saidNewer_, save::Notice::Kind::Newer);
         return;
     case Loaded::Status::Fresh:
     case Loaded::Status::Read:
@@ -85,7 +109,7 @@ void Keeper::Load() {
     }
     base_ = contents.text;
     if (!loaded.problems.empty()) {
-        Say(once, storage_->Name() + ": reset what could not be used: " + Join(loaded.problems));
+        Say(once, save::Notice::Kind::Reset, Join(loaded.problems));
     }
 }
 
@@ -113,8 +137,7 @@ void Keeper::Save() {
     std::string base = base_;
     const Storage::Contents contents = storage_->Read();
     if (contents.result == Storage::Contents::Result::Failed) {
-        Say(saidWriteTrouble_,
-            "cannot read " + storage_->Name() + " again (" + contents.error + "): " + kInMemory);
+        Say(saidWriteTrouble_, save::Notice::Kind::CannotReadAgain, contents.error);
         return;
     }
     if (contents.result == Storage::Contents::Result::Found) {
@@ -122,8 +145,7 @@ void Keeper::Save() {
         switch (loaded.status) {
         case Loaded::Status::Newer:
             writable_ = false;
-            Say(saidNewer_,
-                storage_->Name() + " was saved by a newer version of the game meanwhile: " + kInMemory);
+            Say(saidNewer_, save::Notice::Kind::NewerMeanwhile);
             return;
         case Loaded::Status::Damaged:
             SetAside();
@@ -141,7 +163,7 @@ void Keeper::Save() {
     const State merged = Apply(std::move(disk));
     const std::string text = Serialise(merged, base);
     if (const std::optional<std::string> error = storage_->Write(text)) {
-        Say(saidWriteTrouble_, "cannot save to " + storage_->Name() + " (" + *error + "): " + kInMemory);
+        Say(saidWriteTrouble_, save::Notice::Kind::CannotSave, *error);
         return;
     }
     base_ = text;

@@ -51,15 +51,19 @@ std::vector<layout::Widget> BinaryInputWidgets(const content::Language& language
     const float one = left + 76 * digits + kMargin;
     const float del = one + 76 * digits + kMargin;
     return {
+        // Where a screen reader's user types the code, whatever mode the reader is in.
         {.kind = Kind::Text,
          .name = "GuessLabel",
          .rect = {left, layout::kInputAreaTop + down, room - kWordButtonWidth - kMargin, 48},
-         .style = Style::Code},
+         .style = Style::Code,
+         .role = platform::Role::Textbox,
+         .accessibleName = platform::Text(language.access.codeEntry)},
         {.kind = Kind::Button,
          .name = "CodeCardButton",
          .rect = {right - kWordButtonWidth, layout::kInputAreaTop + down, kWordButtonWidth, 48},
          .style = Style::BarButton,
-         .text = platform::Text(language.codeEntry.codes)},
+         .text = platform::Text(language.codeEntry.codes),
+         .accessibleName = platform::Text(language.access.codes)},
         {.kind = Kind::Text,
          .name = "CodeProgressLabel",
          .rect = {left, layout::kInputAreaTop + 50 + down, room - kWordButtonWidth - kMargin, 24},
@@ -195,7 +199,7 @@ std::vector<layout::Widget> CodeCardWidgets(const content::Language& language, e
 
 void BuildBinaryRound(engine::SceneBuilder& builder, const SceneServices& services,
                       const content::Language& language, AddBinaryGame addRound) {
-    layout::AddRoundBoard(builder, language, language.board.codeHelp);
+    layout::AddRoundBoard(builder, language, language.board.codeHelp, language.access.codeHelp);
     layout::PlaceForCanvas(
         builder, [&language](engine::CanvasSize canvas) { return BinaryInputWidgets(language, canvas); });
     layout::AddResultPanel(builder, language);

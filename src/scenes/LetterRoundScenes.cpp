@@ -171,11 +171,14 @@ std::vector<layout::Widget> LetterInputWidgets(const content::Language& language
          .style = Style::GuessBox,
          .active = guessBox.shownAtLoad,
          .role = platform::Role::None},
+        // Where a screen reader's user types the letter, whatever mode the reader is in.
         {.kind = Kind::Text,
          .name = "GuessLabel",
          .parent = guessBox.name,
          .rect = places.guess,
-         .style = Style::Guess},
+         .style = Style::Guess,
+         .role = platform::Role::Textbox,
+         .accessibleName = platform::Text(language.access.guess)},
         // The guess box itself clears the picked letter; it draws nothing of its own.
         {.kind = Kind::Button,
          .name = "ClearGuessButton",
@@ -236,7 +239,7 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     const GuessBox guessBox = language.guessBoxIsGameAnswer
                                   ? GuessBox{.name = "GameAnswer", .shownAtLoad = false}
                                   : GuessBox{.name = "GuessBox"};
-    layout::AddRoundBoard(builder, language, language.board.letterHelp);
+    layout::AddRoundBoard(builder, language, language.board.letterHelp, language.access.letterHelp);
     layout::PlaceForCanvas(builder, [&language, guessBox](engine::CanvasSize canvas) {
         return LetterInputWidgets(language, guessBox, canvas);
     });
@@ -251,6 +254,7 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     keys.guessLabel = &builder.Label("GuessLabel");
     keys.smallLetters = &builder.Object("SmallLetterKeys");
     keys.capitalLetters = &builder.Object("CapitalLetterKeys");
+    keys.shiftKey = &builder.Object("ShiftButton");
     keys.board = &round.Board();
     keys.speech = &language.access;
     keys.guessBox = &builder.Object(guessBox.name);

@@ -224,7 +224,8 @@ std::vector<layout::Widget> MenuWidgets(const std::vector<LanguageColumn>& colum
          .name = "SubtitleLabel",
          .rect = places.subtitle,
          .style = Style::Caption,
-         .text = platform::Text(texts.subtitle)},
+         .text = platform::Text(texts.subtitle),
+         .accessibleParts = texts.subtitleParts},
     };
     AddPicture(widgets, places);
     const auto count = static_cast<float>(columns.size());
@@ -239,13 +240,15 @@ std::vector<layout::Widget> MenuWidgets(const std::vector<LanguageColumn>& colum
                        .rect = places.statistics,
                        .style = Style::Button,
                        .text = platform::Text(texts.statistics),
-                       .anchor = places.bottom});
+                       .anchor = places.bottom,
+                       .accessibleParts = texts.statisticsParts});
     widgets.push_back({.kind = Kind::Button,
                        .name = "QuitButton",
                        .rect = places.quit,
                        .style = Style::Button,
                        .text = platform::Text(texts.quit),
-                       .anchor = places.bottom});
+                       .anchor = places.bottom,
+                       .accessibleParts = texts.quitParts});
     return widgets;
 }
 
@@ -279,8 +282,12 @@ void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
         } else {
             builder.OnPress(name + "Button", [&manager, &panel] { manager.ShowPanel(panel); });
         }
-        builder.OnPress(name + "Button", [&keeper = services.keeper, key = content::LanguageKey(language)] {
-            keeper.SetLanguage(key);
+        builder.OnPress(name + "Button", [&services, key = content::LanguageKey(language)] {
+            if (services.chooseLanguage) {
+                services.chooseLanguage(key);
+            } else {
+                services.keeper.SetLanguage(key);
+            }
         });
         builder.OnPress(name + "BackButton", [&manager] { manager.ReturnMainmenu(); });
         // Escape closes the statistics card, then the panels, as their back buttons do.

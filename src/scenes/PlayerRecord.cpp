@@ -30,6 +30,15 @@ platform::Text StreakLine(const content::RecordTexts& texts, const save::KindSta
                              {u"best", platform::FromUtf8(std::to_string(stats.bestStreak))}});
 }
 
+platform::Text SpokenStreakLine(const content::AccessibleTexts& texts, const save::KindStats& stats) {
+    return platform::Filled(texts.streak, {{u"streak", platform::FromUtf8(std::to_string(stats.streak))},
+                                           {u"best", platform::FromUtf8(std::to_string(stats.bestStreak))}});
+}
+
+platform::Text RoundName(const content::Language& language, content::RoundKind round) {
+    return platform::Text(language.menu.button) + u", " + platform::Text(language.menu.Kind(round).caption);
+}
+
 platform::StateSection SettingsSection(const save::State& state) {
     const save::Settings& settings = state.settings;
     return {"settings",

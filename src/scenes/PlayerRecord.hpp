@@ -17,6 +17,11 @@ save::Catalogue CatalogueOf(const SceneRegistry& scenes);
 
 // "Streak 3 · best 5" in the language.
 platform::Text StreakLine(const content::RecordTexts& texts, const save::KindStats& stats);
+// The same as a screen reader reads it, without the line's symbol.
+platform::Text SpokenStreakLine(const content::AccessibleTexts& texts, const save::KindStats& stats);
+// A round kind of a language as a screen reader names it, "English, Letters": the language's name and
+// the kind's caption, as the statistics card names its column.
+platform::Text RoundName(const content::Language& language, content::RoundKind round);
 
 // The dump's "settings" and "stats".
 platform::StateSection SettingsSection(const save::State& state);

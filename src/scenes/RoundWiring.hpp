@@ -23,13 +23,16 @@ void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& servi
                        const content::Language& language, content::RoundKind kind, Round& round,
                        menu::MainMenu& mainMenu) {
     layout::BindRoundBoard(builder, language, round.Board());
+    round.Board().roundName = RoundName(language, kind);
     // A round counts once it is won or lost; the result card then shows the streak it made.
-    round.Board().finished =
-        [&keeper = services.keeper, &texts = language.record, key = KindKey(language, kind),
-         &streak = builder.Label("StreakLabel")](rounds::RoundBoard::Outcome outcome, std::int32_t misses) {
-            keeper.RecordRound(key, outcome == rounds::RoundBoard::Outcome::Won, misses);
-            streak.SetText(StreakLine(texts, keeper.Current().stats.at(key)));
-        };
+    round.Board().finished = [&keeper = services.keeper, &language, key = KindKey(language, kind),
+                              &streak = builder.Label("StreakLabel")](rounds::RoundBoard::Outcome outcome,
+                                                                      std::int32_t misses) {
+        keeper.RecordRound(key, outcome == rounds::RoundBoard::Outcome::Won, misses);
+        const save::KindStats& stats = keeper.Current().stats.at(key);
+        streak.SetText(StreakLine(language.record, stats));
+        streak.Owner().SetAccessibleName(SpokenStreakLine(language.access, stats));
+    };
     auto& adManager = builder.AddController<ads::AdManager>(services.ads, services.adUnits);
     adManager.descriptionTXT = &builder.Label("HintLabel");
     adManager.reward = &builder.ButtonOf("HintButton");
@@ -38,6 +41,7 @@ void WireRoundControls(engine::SceneBuilder& builder, const SceneServices& servi
     hintFlow.adManager = &adManager;
     hintFlow.hintCaption = &builder.Label("HintButton");
     hintFlow.hintLabel = &builder.Object("HintLabel");
+    hintFlow.hideHintButton = &builder.Object("HideHintButton");
     hintFlow.showHintButton = &builder.Object("ShowHintButton");
     hintFlow.speech = &language.access;
     builder.OnPress("HintButton", [&hintFlow] { hintFlow.RequestHint(); });

@@ -41,6 +41,8 @@ struct SceneServices {
     std::function<void(save::Motion)> setMotion;
     // The language whose panel the menu opens: the one last chosen, for the first menu of a run only.
     std::function<std::optional<std::string>()> startLanguage;
+    // Keeps the language the player chose in the menu (by its key, "hungarian"); the menu's ads speak it.
+    std::function<void(const std::string&)> chooseLanguage{};
 };
 
 } // namespace hangman::scenes

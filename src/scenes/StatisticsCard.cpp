@@ -78,6 +78,18 @@ const platform::Text& MotionCaption(const MenuCaptions& texts, save::Motion moti
     return texts.motionSystem;
 }
 
+const MenuCaptions::Parts& MotionParts(const MenuCaptions& texts, save::Motion motion) {
+    switch (motion) {
+    case save::Motion::System:
+        break;
+    case save::Motion::On:
+        return texts.motionOffParts;
+    case save::Motion::Off:
+        return texts.motionOnParts;
+    }
+    return texts.motionSystemParts;
+}
+
 // The choices in the order the button steps through them, as their captions read.
 save::Motion NextMotion(save::Motion motion) {
     switch (motion) {
@@ -91,27 +103,30 @@ save::Motion NextMotion(save::Motion motion) {
     return save::Motion::System;
 }
 
-// A caption's lines read as one name.
-platform::Text Spoken(platform::Text caption) {
-    for (std::size_t at = caption.find(u'\n'); at != platform::Text::npos; at = caption.find(u'\n', at)) {
-        caption.replace(at, 1, u" \u00B7 ");
-    }
-    return caption;
-}
-
 platform::Text Number(std::int64_t n) { return platform::FromUtf8(std::to_string(n)); }
 
 platform::Text Row(platform::TextView caption, std::int64_t n) {
     return platform::Text(caption) + u" " + Number(n);
 }
 
-platform::Text ChartReading(const content::RecordTexts& texts, const save::KindStats& stats) {
+platform::Text ChartReading(const content::Language& language, const save::KindStats& stats) {
     platform::Text list;
     for (std::size_t misses = 0; misses < stats.winsByMisses.size(); ++misses) {
-        list += (misses == 0 ? u"" : u", ") + Number(static_cast<std::int64_t>(misses)) + u": " +
-                Number(stats.winsByMisses[misses]);
+        list += misses == 0 ? u"" : u", ";
+        list +=
+            platform::Filled(content::CountedText(language.access.winsWith, static_cast<long long>(misses)),
+                             u"wins", Number(stats.winsByMisses[misses]));
     }
-    return platform::Filled(texts.chart, u"list", list);
+    return platform::Filled(language.record.chart, u"list", list);
+}
+
+// A round kind's column as a screen reader reads it, in one text: its name, its rows and its chart.
+platform::Text ColumnReading(const content::Language& language, content::RoundKind round,
+                             const save::KindStats& stats) {
+    const content::RecordTexts& texts = language.record;
+    return RoundName(language, round) + u". " + Row(texts.played, stats.played) + u", " +
+           Row(texts.won, stats.won) + u", " + Row(texts.streak, stats.streak) + u", " +
+           Row(texts.best, stats.bestStreak) + u". " + ChartReading(language, stats);
 }
 
 std::string ColumnName(const SceneRow& row) { return "Stats_" + KindKey(*row.language, *row.round); }
@@ -125,13 +140,16 @@ void AddColumn(std::vector<layout::Widget>& widgets, const SceneRow& row, const 
     const platform::TextView kindCaption = language.menu.Kind(*row.round).caption;
     const std::string column = ColumnName(row);
     const std::string lang(language.tag);
-    widgets.push_back(
-        {.name = column,
-         .parent = "StatsCard",
-         .rect = {left, places.top, width, chartTop + chartHeight + 12 - places.top},
-         .role = platform::Role::Group,
-         .accessibleName = platform::Text(language.menu.button) + u", " + platform::Text(kindCaption),
-         .language = lang});
+    const engine::Rect columnRect{left, places.top, width, chartTop + chartHeight + 12 - places.top};
+    widgets.push_back({.name = column, .parent = "StatsCard", .rect = columnRect});
+    // The column is read as one text; its captions, rows, bars and digits are only drawn.
+    widgets.push_back({.name = column + "_Reading",
+                       .parent = column,
+                       .rect = columnRect,
+                       .role = platform::Role::Text,
+                       .accessibleName = ColumnReading(language, *row.round, stats),
+                       .language = lang,
+                       .stop = true});
     widgets.push_back({.kind = Kind::Text,
                        .name = column + "_Language",
                        .parent = column,
@@ -156,15 +174,8 @@ void AddColumn(std::vector<layout::Widget>& widgets, const SceneRow& row, const 
                                     places.rowHeight},
                            .style = Style::Figures,
                            .text = std::move(rows[i]),
-                           .language = lang});
+                           .role = platform::Role::None});
     }
-    // The chart is read as one text; its bars and digits are only drawn.
-    widgets.push_back({.name = column + "_Chart",
-                       .parent = column,
-                       .rect = {left, chartTop, width, chartHeight + 20},
-                       .role = platform::Role::Text,
-                       .accessibleName = ChartReading(texts, stats),
-                       .language = lang});
     const std::int64_t most =
         std::max<std::int64_t>(1, *std::max_element(stats.winsByMisses.begin(), stats.winsByMisses.end()));
     const auto bars = static_cast<float>(stats.winsByMisses.size());
@@ -197,6 +208,15 @@ std::vector<const SceneRow*> RoundsOf(const SceneRegistry& scenes) {
     return rounds;
 }
 
+// The card opens with the readings of its columns (those shown).
+std::vector<std::string> ColumnReadings(const SceneRegistry& scenes) {
+    std::vector<std::string> names;
+    for (const SceneRow* row : RoundsOf(scenes)) {
+        names.push_back(ColumnName(*row) + "_Reading");
+    }
+    return names;
+}
+
 // Whether the round kinds take turns on a card of this width, one at a time.
 bool Paged(const StatsPlaces& places, std::size_t kinds) {
     const auto count = static_cast<float>(std::max<std::size_t>(1, kinds));
@@ -209,20 +229,24 @@ bool MayPage(std::size_t kinds) { return Paged(PlacesFor(engine::CanvasSize{}), 
 std::vector<layout::Widget> CardWidgets(const SceneServices& services, const MenuCaptions& texts,
                                         engine::CanvasSize canvas) {
     const StatsPlaces places = PlacesFor(canvas);
-    std::vector<layout::Widget> widgets = layout::DialogWidgets({.panel = "StatsPanel",
-                                                                 .card = "StatsCard",
-                                                                 .cardRect = places.card,
-                                                                 .cardAnchor = places.anchor,
-                                                                 .accessibleName = texts.statistics,
-                                                                 .initialFocus = "StatsTitle",
-                                                                 .canvasWidth = canvas.width},
-                                                                {{.kind = Kind::Text,
-                                                                  .name = "StatsTitle",
-                                                                  .parent = "StatsCard",
-                                                                  .rect = places.title,
-                                                                  .style = Style::Title,
-                                                                  .text = texts.statistics,
-                                                                  .role = platform::Role::Heading}});
+    std::vector<layout::Widget> widgets =
+        layout::DialogWidgets({.panel = "StatsPanel",
+                               .card = "StatsCard",
+                               .cardRect = places.card,
+                               .cardAnchor = places.anchor,
+                               .accessibleName = texts.statistics,
+                               .initialFocus = "StatsTitle",
+                               .canvasWidth = canvas.width,
+                               .accessibleParts = texts.statisticsParts,
+                               .describedBy = ColumnReadings(services.scenes)},
+                              {{.kind = Kind::Text,
+                                .name = "StatsTitle",
+                                .parent = "StatsCard",
+                                .rect = places.title,
+                                .style = Style::Title,
+                                .text = texts.statistics,
+                                .role = platform::Role::Heading,
+                                .accessibleParts = texts.statisticsParts}});
     const std::vector<const SceneRow*> rounds = RoundsOf(services.scenes);
     // Where the kinds may take turns, the card has what that needs on every canvas, shown only on
     // those where they do.
@@ -261,7 +285,7 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, const Men
                            .rect = {places.left, top, kPagerButton, kPagerButton},
                            .style = Style::Button,
                            .text = u"\u2039",
-                           .accessibleName = texts.previous});
+                           .accessibleParts = texts.previousParts});
         widgets.push_back(
             {.kind = Kind::Button,
              .name = "StatsNextButton",
@@ -269,7 +293,7 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, const Men
              .rect = {places.left + places.width - kPagerButton, top, kPagerButton, kPagerButton},
              .style = Style::Button,
              .text = u"\u203A",
-             .accessibleName = texts.next});
+             .accessibleParts = texts.nextParts});
     }
     // Under the charts of each language, side by side, the chart's caption in it.
     const float sideBySide =
@@ -293,19 +317,21 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, const Men
     }
     // Its caption says the choice it stands at, and so does its name.
     const platform::Text& motion = MotionCaption(texts, services.keeper.Current().settings.reducedMotion);
-    widgets.push_back({.kind = Kind::Button,
-                       .name = "StatsMotionButton",
-                       .parent = "StatsCard",
-                       .rect = places.motion,
-                       .style = Style::Button,
-                       .text = motion,
-                       .accessibleName = Spoken(motion)});
+    widgets.push_back(
+        {.kind = Kind::Button,
+         .name = "StatsMotionButton",
+         .parent = "StatsCard",
+         .rect = places.motion,
+         .style = Style::Button,
+         .text = motion,
+         .accessibleParts = MotionParts(texts, services.keeper.Current().settings.reducedMotion)});
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsCloseButton",
                        .parent = "StatsCard",
                        .rect = places.close,
                        .style = Style::Button,
-                       .text = texts.close});
+                       .text = texts.close,
+                       .accessibleParts = texts.closeParts});
     return widgets;
 }
 
@@ -384,7 +410,7 @@ void AddStatisticsCard(engine::SceneBuilder& builder, const SceneServices& servi
         builder.OnPress("StatsPreviousButton", [&pager] { pager.Turn(-1); });
         builder.OnPress("StatsNextButton", [&pager] { pager.Turn(1); });
     }
-    platform::SceneObject& motion = builder.Object("StatsMotionButton");
+    engine::ObjectNode& motion = builder.Object("StatsMotionButton");
     builder.OnPress(
         "StatsMotionButton", [&motion, &services, &host = builder.Host(), texts = std::move(texts)] {
             const save::Motion next = NextMotion(services.keeper.Current().settings.reducedMotion);
@@ -393,10 +419,13 @@ void AddStatisticsCard(engine::SceneBuilder& builder, const SceneServices& servi
             } else {
                 services.keeper.SetReducedMotion(next);
             }
-            const platform::Text& caption = MotionCaption(texts, next);
-            motion.Label()->SetText(caption);
-            motion.SetAccessibleName(Spoken(caption));
-            host.Announce(motion.AccessibleName());
+            motion.Label()->SetText(MotionCaption(texts, next));
+            motion.SetAccessibleParts(MotionParts(texts, next));
+            platform::Text said;
+            for (const engine::NamePart& part : MotionParts(texts, next)) {
+                said += (said.empty() ? u"" : u", ") + part.text;
+            }
+            host.Announce(said);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "session/GameSession.hpp"
 
+#include "scenes/MenuCaptions.hpp"
 #include "scenes/PlayerRecord.hpp"
 #include "scenes/SoundButton.hpp"
 
@@ -13,14 +14,38 @@ save::Keeper::Notice NoticeOr(save::Keeper::Notice notice, const engine::LogSink
     if (notice) {
         return notice;
     }
-    return [log](const std::string& line) {
+    return [log](const save::Notice& said) {
         if (log) {
-            log(engine::LogLevel::Warning, line);
+            log(engine::LogLevel::Warning, save::NoticeLine(said));
         }
     };
 }
 
 } // namespace
+
+const content::Language& GameSession::PlayersLanguage() const {
+    const std::optional<std::string>& chosen = keeper_.Current().settings.language;
+    for (const scenes::SceneRow& row : scenes_) {
+        if (chosen && content::LanguageKey(*row.language) == *chosen) {
+            return *row.language;
+        }
+    }
+    return *scenes_.front().language;
+}
+
+std::vector<std::string> GameSession::SceneLanguages() const {
+    if (engine_.Opened()) {
+        const scenes::SceneRow& row = scenes_.at(static_cast<std::size_t>(engine_.Current().BuildIndex()));
+        if (row.round) {
+            return {std::string(row.language->tag)};
+        }
+    }
+    std::vector<std::string> tags;
+    for (const content::Language* language : scenes::LanguagesOf(scenes_)) {
+        tags.emplace_back(language->tag);
+    }
+    return tags;
+}
 
 GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
                          adprovider::AdProvider ads, Options options)
@@ -45,7 +70,14 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
                         return std::nullopt;
                     }
                     return keeper_.Current().settings.language;
-                }},
+                },
+                .chooseLanguage =
+                    [this](const std::string& key) {
+                        keeper_.SetLanguage(key);
+                        if (adLanguage_) {
+                            adLanguage_(PlayersLanguage(), rounds_, engine_.Current().BuildIndex());
+                        }
+                    }},
       engine_(SceneTableOf(services_), clock, random, std::move(log)) {
     engine_.SetSoundOn(keeper_.Current().settings.sound);
     if (ads.layer) {
@@ -54,12 +86,17 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
     engine_.BuildOverlay([this](engine::SceneBuilder& builder) {
         scenes::AddSoundButton(builder, engine_, [this](bool on) { keeper_.SetSound(on); });
     });
-    // Each scene speaks its language to a screen reader, and so does the sound button above it.
+    // Each scene speaks its language to a screen reader, and so does the sound button above it; over
+    // the menu, which speaks every language, the button is named in each.
     hooks_.push_back(engine_.OnSceneStarted([this](int buildIndex) {
-        const content::Language& language = *scenes_.at(static_cast<std::size_t>(buildIndex)).language;
-        engine_.Current().SetLanguage(std::string(language.tag));
+        const scenes::SceneRow& row = scenes_.at(static_cast<std::size_t>(buildIndex));
+        engine_.Current().SetLanguage(std::string(row.language->tag));
         if (engine::ObjectNode* sound = engine_.Overlay().FindObject(engine::kSoundButton)) {
-            sound->SetAccessibleName(language.access.sound);
+            if (row.round) {
+                sound->SetAccessibleName(row.language->access.sound);
+            } else {
+                sound->SetAccessibleParts(scenes::CaptionsOf(scenes::LanguagesOf(scenes_)).soundParts);
+            }
         }
     }));
     if (ads.tick) {
@@ -75,8 +112,11 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
     hooks_.push_back(engine_.AddStateProvider(
         [this] { return scenes::StatsSection(keeper_.Current(), keeper_.Known()); }));
     if (ads.language) {
-        hooks_.push_back(engine_.OnSceneStarted([this, language = std::move(ads.language)](int buildIndex) {
-            language(*scenes_.at(static_cast<std::size_t>(buildIndex)).language, rounds_);
+        adLanguage_ = std::move(ads.language);
+        // A round's ads speak its language; the menu's, the language the player chose last.
+        hooks_.push_back(engine_.OnSceneStarted([this](int buildIndex) {
+            const scenes::SceneRow& row = scenes_.at(static_cast<std::size_t>(buildIndex));
+            adLanguage_(row.round ? *row.language : PlayersLanguage(), rounds_, buildIndex);
         }));
     }
 }

@@ -36,15 +36,22 @@ public:
     engine::Engine& Engine() { return engine_; }
     const scenes::SceneRegistry& Scenes() const { return scenes_; }
     save::Keeper& Keeper() { return keeper_; }
+    // The language tags the scene on screen speaks: a round's own, or every language in the menu (and
+    // before any scene is open).
+    std::vector<std::string> SceneLanguages() const;
     // Hears the player's choice of motion each time it changes, so that the front end applies it at once.
     void OnMotionChanged(std::function<void(save::Motion)> changed) { motionChanged_ = std::move(changed); }
 
 private:
+    // The language last chosen in the menu, else the menu's first.
+    const content::Language& PlayersLanguage() const;
+
     scenes::SceneRegistry scenes_;
     std::vector<adprovider::GameRound> rounds_;
     save::Keeper keeper_;
     bool menuShown_ = false;
     std::function<void(save::Motion)> motionChanged_;
+    std::function<void(const content::Language&, std::span<const adprovider::GameRound>, int)> adLanguage_;
     scenes::SceneServices services_;
     engine::Engine engine_;
     // The provider's hooks, connected to the engine; they go first, before the engine.

@@ -8,8 +8,6 @@
 
 namespace hangman::view {
 
-namespace {} // namespace
-
 std::string PlainText(const platform::Text& text) {
     std::string plain;
     for (const TextRun& run : ParseMarkup(platform::ToUtf8(text))) {
@@ -23,12 +21,45 @@ std::string PlainText(const platform::Text& text) {
     return plain;
 }
 
+namespace {
+
+std::string LabelText(const engine::ObjectNode& node) {
+    const engine::LabelPart* label = node.LabelPartOrNull();
+    return label != nullptr && label->IsEnabled() ? PlainText(label->GetText()) : std::string{};
+}
+
+constexpr const char* kPartsJoint = ", ";
+
+} // namespace
+
 std::string AccessibleName(const engine::ObjectNode& node) {
+    if (!node.Access().parts.empty()) {
+        std::string joined;
+        for (const engine::NamePart& part : node.Access().parts) {
+            joined += joined.empty() ? "" : kPartsJoint;
+            joined += PlainText(part.text);
+        }
+        return joined;
+    }
     if (!node.AccessibleName().empty()) {
         return platform::ToUtf8(node.AccessibleName());
     }
-    const engine::LabelPart* label = node.LabelPartOrNull();
-    return label != nullptr && label->IsEnabled() ? PlainText(label->GetText()) : std::string{};
+    return LabelText(node);
+}
+
+std::vector<SpokenPart> AccessibleParts(const engine::ObjectNode& node) {
+    std::vector<SpokenPart> parts;
+    for (const engine::NamePart& part : node.Access().parts) {
+        parts.push_back(
+            {PlainText(part.text), part.language.empty() ? node.Access().language : part.language});
+    }
+    if (parts.empty()) {
+        std::string name = AccessibleName(node);
+        if (!name.empty()) {
+            parts.push_back({std::move(name), node.Access().language});
+        }
+    }
+    return parts;
 }
 
 namespace {
@@ -54,10 +85,31 @@ std::string ContainerKey(const engine::ObjectNode& node) {
 
 } // namespace
 
+std::vector<SpokenPart> DescriptionOf(const engine::Engine& engine, const engine::ObjectNode& node) {
+    std::vector<SpokenPart> description;
+    const bool inOverlay = engine.Overlay().FindObject(node.Name()) == &node;
+    const engine::Scene& layer = inOverlay ? engine.Overlay() : engine.Current();
+    for (const std::string& name : node.Access().describedBy) {
+        const engine::ObjectNode* by = layer.FindObject(name);
+        if (by != nullptr && by->IsVisible()) {
+            for (SpokenPart& part : AccessibleParts(*by)) {
+                description.push_back(std::move(part));
+            }
+        }
+    }
+    if (node.Access().role == platform::Role::Dialog && !node.AccessibleName().empty()) {
+        if (std::string text = LabelText(node); !text.empty()) {
+            description.push_back({std::move(text), node.Access().language});
+        }
+    }
+    return description;
+}
+
 bool AccessibleNode::operator==(const AccessibleNode& other) const {
     auto fields = [](const AccessibleNode& n) {
-        return std::tie(n.key, n.object, n.parent, n.role, n.name, n.language, n.pressed, n.expanded,
-                        n.visible, n.disabled, n.inert, n.mark, n.rect.x, n.rect.y, n.rect.w, n.rect.h);
+        return std::tie(n.key, n.object, n.parent, n.role, n.name, n.language, n.parts, n.description,
+                        n.value, n.pressed, n.expanded, n.visible, n.disabled, n.inert, n.mark, n.rect.x,
+                        n.rect.y, n.rect.w, n.rect.h);
     };
     return fields(*this) == fields(other);
 }
@@ -79,13 +131,17 @@ AccessibleDescription Describe(const engine::Engine& engine) {
             continue; // the visible one of a shared key speaks for it
         }
         const engine::ButtonPart* button = node->ButtonPartOrNull();
+        const bool textbox = node->Access().role == platform::Role::Textbox;
         description.nodes[at->second] = {
             .key = node->AccessKey(),
             .object = node->Name(),
             .parent = ContainerKey(*node),
             .role = node->Access().role,
-            .name = AccessibleName(*node),
+            .name = textbox ? platform::ToUtf8(node->AccessibleName()) : AccessibleName(*node),
             .language = node->Access().language,
+            .parts = node->Access().parts.empty() ? std::vector<SpokenPart>{} : AccessibleParts(*node),
+            .description = DescriptionOf(engine, *node),
+            .value = textbox ? LabelText(*node) : std::string{},
             .pressed = node->Pressed(),
             .expanded = Expanded(engine, *node),
             .visible = visible,

@@ -9,6 +9,13 @@
 
 namespace hangman::view {
 
+// A piece of what is read, in its language (empty: the scene's).
+struct SpokenPart {
+    std::string text;
+    std::string language;
+    bool operator==(const SpokenPart&) const = default;
+};
+
 // One control or text a screen reader's user needs, as every front end shows it.
 struct AccessibleNode {
     std::string key;    // stays the same while its scene lives; a key's two letters share one
@@ -17,6 +24,13 @@ struct AccessibleNode {
     platform::Role role = platform::Role::None;
     std::string name;     // plain text, in the scene's language
     std::string language; // empty: the scene's
+    // The name in pieces of several languages, when it is (a caption the menu shows in every language);
+    // name is then the pieces joined.
+    std::vector<SpokenPart> parts{};
+    // Read after the name when the node takes the focus or its dialog opens: the names of the objects
+    // that describe it, and a dialog's own text.
+    std::vector<SpokenPart> description{};
+    std::string value{}; // a textbox's text
     std::optional<bool> pressed{};
     std::optional<bool> expanded{};
     bool visible = false;
@@ -40,8 +54,14 @@ struct AccessibleDescription {
 };
 
 AccessibleDescription Describe(const engine::Engine& engine);
-// What a screen reader calls the object: the name it was given, else its label's text as it reads.
+// What a screen reader calls the object: the name it was given (its pieces joined), else its label's
+// text as it reads.
 std::string AccessibleName(const engine::ObjectNode& node);
+// The same in pieces, each in its language: the node's own pieces, or its name in its language.
+std::vector<SpokenPart> AccessibleParts(const engine::ObjectNode& node);
+// What is read after the node's name: the names of the visible objects that describe it, in their
+// languages, and a dialog's own text.
+std::vector<SpokenPart> DescriptionOf(const engine::Engine& engine, const engine::ObjectNode& node);
 // A label's text as it reads: mark-up gone, line breaks as spaces.
 std::string PlainText(const platform::Text& text);
 // Changes whenever the description would; cheap enough to take after every frame.

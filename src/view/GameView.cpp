@@ -8,7 +8,9 @@ GameView::GameView(engine::Engine& engine, TextMeasure& measure, Options options
     : engine_(engine), drawing_(measure), sounds_(options.muted), fixedCanvas_(FixedCanvas(options)),
       reducedMotion_(options.reducedMotion), focusRing_(options.focusRing) {
     if (options.speak) {
-        speech_.emplace();
+        speech_.emplace(std::move(options.stateWords));
+        // Without a screen reader to browse it, Tab reaches the texts that the board marks as stops.
+        engine_.SetReadingStops(true);
     }
     // Muting is for this run only; otherwise the sound stays as the player last set it.
     if (options.muted) {
@@ -75,6 +77,9 @@ void GameView::Key(platform::Key key, KeyModifiers modifiers) {
     if (!(isM && modifiers.control) && engine_.HandlesKey(key)) {
         engine_.QueueKey(key);
         sounds_.Click();
+        if (speech_) {
+            speech_->Echo(key, engine_.Current().Language());
+        }
     } else if (isM) {
         ToggleMute(); // Control+M, or M where no letter key takes it
     }

@@ -43,6 +43,8 @@ public:
         bool reducedMotion = false;
         // Say the focus and the announcements aloud, for a front end with no screen reader of its own.
         bool speak = false;
+        // With speech: a switch's state in words, in a language ("pressed").
+        SpeechCues::StateWords stateWords{};
         // Draw the focus ring on the canvas; a front end whose own elements show the focus does not.
         bool focusRing = true;
         // A canvas height fixed by the player (scripted runs); otherwise the output's shape decides it.

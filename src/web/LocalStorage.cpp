@@ -94,7 +94,7 @@ public:
 
     Aside SetAside() override {
         const bool moved = hangman_local_storage_aside() != 0;
-        return {moved, "this browser's storage as " + TakeScriptText()};
+        return {moved, TakeScriptText()};
     }
 
     std::string Name() const override { return "this browser's storage"; }

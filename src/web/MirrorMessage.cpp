@@ -20,6 +20,8 @@ const char* RoleName(platform::Role role) {
         return "dialog";
     case platform::Role::Status:
         return "status";
+    case platform::Role::Textbox:
+        return "textbox";
     case platform::Role::None:
         break;
     }
@@ -34,6 +36,14 @@ void Optional(runner::JsonWriter& out, const std::optional<bool>& value) {
     }
 }
 
+void Parts(runner::JsonWriter& out, const std::vector<view::SpokenPart>& parts) {
+    out.BeginArray();
+    for (const view::SpokenPart& part : parts) {
+        out.BeginArray().String(part.text).String(part.language).EndArray();
+    }
+    out.EndArray();
+}
+
 void Node(runner::JsonWriter& out, const view::AccessibleNode& node) {
     out.BeginObject();
     out.Key("key").String(node.key);
@@ -42,6 +52,9 @@ void Node(runner::JsonWriter& out, const view::AccessibleNode& node) {
     out.Key("role").String(RoleName(node.role));
     out.Key("name").String(node.name);
     out.Key("language").String(node.language);
+    Parts(out.Key("parts"), node.parts);
+    Parts(out.Key("description"), node.description);
+    out.Key("value").String(node.value);
     Optional(out.Key("pressed"), node.pressed);
     Optional(out.Key("expanded"), node.expanded);
     out.Key("visible").Bool(node.visible);

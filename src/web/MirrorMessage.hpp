@@ -17,7 +17,8 @@ struct Placement {
 
 // What the page's mirror must change to match the description now, as one JSON object:
 //   scene (serial), fresh (true: drop every element and make these), language,
-//   nodes: [{key, object, parent, role, name, language, pressed, expanded, visible, disabled, inert, rect}],
+//   nodes: [{key, object, parent, role, name, language, parts, description, value, pressed, expanded,
+//            visible, disabled, inert, rect}], parts and description as [[text, language], ...],
 //   focus, focusVisible, announcement: {count, text}, and placement when given.
 // With no before (the first message) or another scene, every node is sent; otherwise only those that
 // changed. pressed and expanded are null where the node has no such state.

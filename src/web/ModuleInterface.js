@@ -26,9 +26,11 @@
   };
   Module['command'] = (line) => withText(line, (at, size) => answer(_hangman_command(at, size)));
   Module['stats'] = () => answer(_hangman_stats());
+  Module['noticeLanguages'] = () => answer(_hangman_notice_languages());
   Module['toPage'] = (x, y) => answer(_hangman_to_page(x, y));
   Module['focusObject'] = (object) => withText(object, _hangman_focus_object);
   Module['pressObject'] = (object) => withText(object, _hangman_press_object);
+  Module['typeKey'] = (key) => withText(key, _hangman_type_key);
   Module['tap'] = (x, y) => _hangman_tap(x, y);
   Module['goBack'] = () => _hangman_go_back() !== 0;
   Module['setReducedMotion'] = (reduce) => _hangman_set_reduced_motion(reduce ? 1 : 0);

@@ -76,6 +76,13 @@ add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest
           ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/manifest.webmanifest)
 
+# The page's own texts in every language (its notices, shown before the module runs too), from the
+# catalogs: the page's head holds them, and its noscript says its one line in each.
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/page-texts.json
+  COMMAND ${CMAKE_COMMAND} -E copy ${languages_folder}/content/page-texts.json ${HANGMAN_SITE_FILES_DIR}/page-texts.json
+  DEPENDS ${languages_folder}/content/page-texts.json)
+list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/page-texts.json)
+
 # The scripts are minified; their strings keep their own quotes.
 find_program(HANGMAN_TERSER terser REQUIRED)
 set(minify ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${HANGMAN_TERSER} --compress --mangle

@@ -21,10 +21,14 @@ EM_JS(void, hangman_console, (int warn, const char* text, int size), {
     if (warn) { console.warn(line); } else { console.log(line); }
 });
 
-// The page shows a notice over the game; without a page, it goes to the console.
-EM_JS(void, hangman_notice, (const char* text, int size), {
-    const line = UTF8ToString(text, size);
-    if (typeof Module.onNotice === "function") { Module.onNotice(line); } else { console.warn("hangman: " + line); }
+// The page shows a notice over the game in the scene's languages, by its kind; without a page, its
+// line goes to the console.
+EM_JS(void, hangman_notice, (const char* kind, const char* detail, const char* line), {
+    if (typeof Module.onNotice === "function") {
+        Module.onNotice(UTF8ToString(kind), UTF8ToString(detail), UTF8ToString(line));
+    } else {
+        console.warn("hangman: " + UTF8ToString(line));
+    }
 });
 
 EM_JS(void, hangman_game_error, (const char* text), {
@@ -79,24 +83,47 @@ void Console(bool warn, std::string_view line) {
     hangman_console(warn ? 1 : 0, line.data(), static_cast<int>(line.size()));
 }
 
+// The page's text of a notice of the saved state, by its key in the page's texts.
+const char* NoticeKey(save::Notice::Kind kind) {
+    using Kind = save::Notice::Kind;
+    switch (kind) {
+    case Kind::KeptAside:
+        return "keptAside";
+    case Kind::NotSetAside:
+        return "notSetAside";
+    case Kind::CannotRead:
+    case Kind::CannotReadAgain:
+        return "cannotRead";
+    case Kind::Newer:
+        return "newer";
+    case Kind::NewerMeanwhile:
+        return "newerMeanwhile";
+    case Kind::Reset:
+        return "reset";
+    case Kind::CannotSave:
+    case Kind::LastNotSaved:
+        break;
+    }
+    return "cannotSave";
+}
+
+void Notify(const save::Notice& notice) {
+    hangman_notice(NoticeKey(notice.kind), notice.detail.c_str(), save::NoticeLine(notice).c_str());
+}
+
 } // namespace
 
 Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSelector)
     : canvasSelector_(canvasSelector), random_(seed), ads_(session::MakeAdProvider(options.ads)),
-      session_(
-          clock_, random_,
-          [this](engine::LogLevel level, std::string_view line) {
-              if (level == engine::LogLevel::Info) {
-                  logLines_.emplace_back(line);
-              } else {
-                  Console(true, line);
-              }
-          },
-          ads_->Provider(),
-          {.quitButton = false,
-           .storage = MakeLocalStorage(),
-           .notice =
-               [](const std::string& line) { hangman_notice(line.data(), static_cast<int>(line.size())); }}),
+      session_(clock_, random_,
+               [this](engine::LogLevel level, std::string_view line) {
+                   if (level == engine::LogLevel::Info) {
+                       logLines_.emplace_back(line);
+                   } else {
+                       Console(true, line);
+                   }
+               },
+               ads_->Provider(), {.quitButton = false, .storage = MakeLocalStorage(), .notice = Notify}),
       engine_(session_.Engine()), mirror_(engine_), painter_(canvasSelector_), audio_(options.muted),
       view_(engine_, measure_, {.muted = options.muted, .focusRing = false}), pacer_(engine_.Time()),
       scene_(options.scene), seed_(seed) {
@@ -294,6 +321,16 @@ std::string Page::Command(const std::string& line) {
     mirror_.Sync();
     Wake();
     return result.Take();
+}
+
+std::string Page::NoticeLanguages() const {
+    runner::JsonWriter tags;
+    tags.BeginArray();
+    for (const std::string& tag : session_.SceneLanguages()) {
+        tags.String(tag);
+    }
+    tags.EndArray();
+    return tags.Take();
 }
 
 std::string Page::Stats() const {

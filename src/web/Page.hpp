@@ -46,6 +46,8 @@ public:
     // where a canvas point lies on the page in CSS pixels ({x, y}).
     std::string Command(const std::string& line);
     std::string Stats() const;
+    // The language tags a notice over the game is shown in, as JSON: the scene's.
+    std::string NoticeLanguages() const;
     std::string ToPage(float canvasX, float canvasY) const;
 
     // The mirror's elements: a screen reader moved to one (the game's focus follows), or activated

@@ -33,7 +33,11 @@ EM_JS(int, hangman_listen, (void* page, const char* inputSelector), {
         }
     };
     for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) { listen(input, type, touch); }
-    listen(input, "mousedown", mouse);
+    // A button's own press is heard on the window: a mouse listener on the elements' layer would have
+    // a screen reader call every text under it clickable.
+    listen(window, "mousedown", function(event) {
+        if (event.target instanceof Node && input.contains(event.target)) { mouse(event); }
+    });
     listen(window, "mousemove", mouse);
     listen(window, "mouseup", mouse);
     listen(input, "mouseleave", mouse);

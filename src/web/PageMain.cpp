@@ -69,6 +69,11 @@ EMSCRIPTEN_KEEPALIVE const char* hangman_command(const char* line, int size) {
 
 EMSCRIPTEN_KEEPALIVE const char* hangman_stats() { return Answer(page ? page->Stats() : "{}"); }
 
+// Null before the game runs: the page then shows its notices in every language.
+EMSCRIPTEN_KEEPALIVE const char* hangman_notice_languages() {
+    return Answer(page ? page->NoticeLanguages() : "null");
+}
+
 EMSCRIPTEN_KEEPALIVE const char* hangman_to_page(float x, float y) {
     return Answer(page ? page->ToPage(x, y) : "null");
 }
@@ -82,6 +87,12 @@ EMSCRIPTEN_KEEPALIVE void hangman_focus_object(const char* object, int size) {
 EMSCRIPTEN_KEEPALIVE void hangman_press_object(const char* object, int size) {
     if (page) {
         page->PressObject(Text(object, size));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void hangman_type_key(const char* key, int size) {
+    if (page) {
+        page->KeyDown(Text(key, size), false, false, false);
     }
 }
 

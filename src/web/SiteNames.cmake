@@ -24,6 +24,22 @@ if(frame_count GREATER 0)
 endif()
 string(STRIP "${frame_table}" frame_table)
 
+# The page's texts, and its noscript line in each language.
+file(READ ${FROM}/page-texts.json page_texts)
+string(STRIP "${page_texts}" page_texts)
+string(JSON language_count LENGTH "${page_texts}" languages)
+set(noscript "")
+math(EXPR last_language "${language_count} - 1")
+foreach(i RANGE ${last_language})
+  string(JSON tag GET "${page_texts}" languages ${i})
+  string(JSON line GET "${page_texts}" texts ${tag} needsJavaScript)
+  string(REPLACE "&" "&amp;" line "${line}")
+  string(REPLACE "<" "&lt;" line "${line}")
+  string(APPEND noscript "<p lang=\"${tag}\">${line}</p>")
+endforeach()
+# Inside a script, no text may close it.
+string(REPLACE "</" "<\\/" page_texts "${page_texts}")
+
 # In the order they refer to each other: a file comes after every file it names.
 set(renamed ${frames} DejaVuSans.woff2 DejaVuSans-Bold.woff2 icon-192.png icon-512.png icon-maskable-512.png
     game.wasm game.js mirror.js page.js)
@@ -45,6 +61,8 @@ function(read_text file)
   file(READ ${FROM}/${file} content)
   if(file STREQUAL "index.html")
     string(REPLACE "@FIRST_FRAMES@" "${frame_table}" content "${content}")
+    string(REPLACE "@PAGE_TEXTS@" "${page_texts}" content "${content}")
+    string(REPLACE "@NOSCRIPT@" "${noscript}" content "${content}")
   endif()
   foreach(name new_name IN ZIP_LISTS names new_names)
     string(REPLACE "${name}" "${new_name}" content "${content}")

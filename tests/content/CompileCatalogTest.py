@@ -2,6 +2,7 @@
 """The catalog compiler's answers to broken catalogs: each fault named with its file and line, and
 nothing written while there is one; and a sound catalog compiled into the constants the game reads."""
 
+import json
 import os
 import subprocess
 import sys
@@ -35,6 +36,10 @@ msgstr[1] ""
 msgctxt "round.letters.caption"
 msgid "Letters"
 msgstr ""
+
+msgctxt "page.stopped"
+msgid "The game stopped."
+msgstr ""
 '''
 
 HEADER = r'''msgid ""
@@ -63,6 +68,10 @@ msgstr[1] "Wort, {count} Buchstaben:"
 msgctxt "round.letters.caption"
 msgid "Letters"
 msgstr "Buchstaben"
+
+msgctxt "page.stopped"
+msgid "The game stopped."
+msgstr "Das Spiel hat aufgehört."
 '''
 
 WORDS = r'''
@@ -88,18 +97,24 @@ class CompileCatalog(unittest.TestCase):
             if os.path.exists(os.path.join(folder, "de.cpp")):
                 with open(os.path.join(folder, "de.cpp"), encoding="utf-8") as f:
                     source = f.read()
+            if os.path.exists(os.path.join(folder, "page-texts.json")):
+                with open(os.path.join(folder, "page-texts.json"), encoding="utf-8") as f:
+                    self.page = json.load(f)
             return done, written, source, path
 
     def test_a_sound_catalog_becomes_the_language_and_its_registration(self):
         done, written, source, _ = self.compile(HEADER + TEXTS + WORDS)
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(written, ["GameLanguages.hpp", "de.cpp", "de.po", "hangman.pot"])
+        self.assertEqual(written, ["GameLanguages.hpp", "de.cpp", "de.po", "hangman.pot", "page-texts.json"])
         self.assertIn('const Language& German()', source)
         self.assertIn('{"hund", "Ein Haustier, das bellt."}', source)
         self.assertIn('language.board.title = u"Galgen";', source)
         self.assertIn('language.access.word.forms[1] = u"Wort, {count} Buchstaben:";', source)
         self.assertIn('menu.kinds[IndexOf(RoundKindOfKey("letters"))].caption', source)
         self.assertIn("return static_cast<std::size_t>(( n != 1 ));", source)
+        # The page's own texts are the page's, not the module's.
+        self.assertNotIn("page.stopped", source)
+        self.assertEqual(self.page, {"languages": ["de"], "texts": {"de": {"stopped": "Das Spiel hat aufgehört."}}})
 
     def test_each_fault_is_named_with_its_line_and_nothing_is_written(self):
         cases = [
@@ -113,7 +128,7 @@ class CompileCatalog(unittest.TestCase):
              "'letterRound.lost' has {wort}, which the template's text has not"),
             ("a plural form short", HEADER + TEXTS.replace('msgstr[1] "Wort, {count} Buchstaben:"\n', '') + WORDS,
              "the message 'access.word' is missing (needs msgstr[0] to msgstr[1]"),
-            ("an empty word", HEADER + TEXTS + WORDS.replace('msgid "hund"', 'msgid ""'), ":26: error: an empty word"),
+            ("an empty word", HEADER + TEXTS + WORDS.replace('msgid "hund"', 'msgid ""'), ":30: error: an empty word"),
             ("a word the keys cannot type", HEADER + TEXTS + WORDS.replace('"hund"', '"hünd"'),
              "the word 'hünd' must be 1 to 11 of the letters a to z"),
             ("a word without its hint", HEADER + TEXTS + WORDS.replace('"Ein Haustier, das bellt."', '""'),

@@ -160,7 +160,7 @@ TEST(BackgroundStorageTest, AKeeperOverItLosesNoRoundAndCountsNoneTwice) {
         std::vector<std::string> notices;
         {
             Keeper keeper(std::move(owned), catalogue,
-                          [&](const std::string& line) { notices.push_back(line); });
+                          [&](const Notice& said) { notices.push_back(NoticeLine(said)); });
             for (int round = 0; round < 6; ++round) {
                 keeper.RecordRound("english-letters", round % 2 == 0, round);
                 if (!c.held) {

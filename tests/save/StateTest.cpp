@@ -57,8 +57,9 @@ struct Kept {
     std::unique_ptr<Keeper> keeper;
 
     void Open() {
-        keeper = std::make_unique<Keeper>(std::make_unique<ShelfStorage>(shelf), kCatalogue,
-                                          [this](const std::string& line) { notices.push_back(line); });
+        keeper =
+            std::make_unique<Keeper>(std::make_unique<ShelfStorage>(shelf), kCatalogue,
+                                     [this](const Notice& said) { notices.push_back(NoticeLine(said)); });
     }
     nlohmann::json Stored() const { return nlohmann::json::parse(shelf.text.value()); }
 };

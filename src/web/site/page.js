@@ -4,25 +4,58 @@
 // interface as window.hangman.
 (function () {
   const notice = document.getElementById('notice');
+  const pageTexts = window.hangmanTexts;
   let noticeTimer = 0;
 
   let noticeTap = null;
 
-  // Lines over the bottom of the game; a tap dismisses them (or does what `tap` offers), and with
-  // seconds they go by themselves.
-  function showNotice(lines, seconds, tap) {
+  // The languages a notice is in: the scene's, or every language of the game in the menu and before
+  // the game runs.
+  function noticeLanguages() {
+    let tags = null;
+    try {
+      tags = window.Module && Module.noticeLanguages ? Module.noticeLanguages() : null;
+    } catch (error) {
+      tags = null; // the module's runtime is not ready
+    }
+    const known = (tags && tags.length ? tags : pageTexts.languages).filter((tag) => pageTexts.texts[tag]);
+    return known.length ? known : pageTexts.languages;
+  }
+
+  function pageText(tag, key, values) {
+    let text = pageTexts.texts[tag][key] || key;
+    for (const [name, value] of Object.entries(values || {})) {
+      text = text.split(`{${name}}`).join(value);
+    }
+    return text;
+  }
+
+  // Lines over the bottom of the game: each of the page's own texts (a key of its texts, with the
+  // values of its placeholders) in each language, then the details as they came, in English; a tap
+  // dismisses them (or does what `tap` offers), and with seconds they go by themselves.
+  function showNotice(texts, details, seconds, tap) {
     if (notice.dataset.failed) {
       return;
     }
     notice.textContent = '';
-    for (const line of lines) {
-      const row = document.createElement('div');
-      row.textContent = line;
-      notice.appendChild(row);
+    const languages = noticeLanguages();
+    const row = (tag, text, name = 'div') => {
+      const line = document.createElement(name);
+      line.textContent = text;
+      line.lang = tag;
+      notice.appendChild(line);
+    };
+    for (const tag of languages) {
+      for (const [key, values] of texts) {
+        row(tag, pageText(tag, key, values));
+      }
     }
-    const hint = document.createElement('small');
-    hint.textContent = tap ? tap.label : 'Tap to dismiss';
-    notice.appendChild(hint);
+    for (const detail of details) {
+      row('en', detail);
+    }
+    for (const tag of languages) {
+      row(tag, pageText(tag, tap ? tap.key : 'dismiss'), 'small');
+    }
     notice.hidden = false;
     noticeTap = tap ? tap.run : null;
     clearTimeout(noticeTimer);
@@ -36,7 +69,7 @@
       noticeTap();
     }
   });
-  const reloadTap = { label: 'Tap to load the page again', run: () => location.reload() };
+  const reloadTap = { key: 'reload', run: () => location.reload() };
 
   // The module is fetched and compiled from here while the runtime's script still loads, and a
   // module that does not come is said at once.
@@ -130,11 +163,11 @@
     const started = Module.start([...new URLSearchParams(location.search)]);
     performance.mark('hangman-first-frame');
     if (started.error) {
-      showNotice(['The game could not start: ' + started.error]);
+      showNotice([['cannotStart']], [started.error]);
       return;
     }
     if (started.problems.length) {
-      showNotice(['Not everything in the address was read:'].concat(started.problems), 15);
+      showNotice([['address']], started.problems, 15);
     }
     window.hangman = {
       // One script command (press, key or dump); returns the lines it prints, or throws its error.
@@ -203,7 +236,7 @@
       .catch((error) => console.warn((returning ? 'No check for a new version: ' : 'No offline play: ') + error.message));
     if (returning) {
       navigator.serviceWorker.addEventListener('controllerchange', () => {
-        showNotice(['A new version of the game is ready.'], 0, { label: 'Tap to update', run: () => location.reload() });
+        showNotice([['newVersion']], [], 0, { key: 'update', run: () => location.reload() });
       });
     }
   }
@@ -213,20 +246,24 @@
       performance.mark('hangman-runtime');
       fonts.then(start);
     },
-    onNotice(line) { showNotice([line], 15); },
+    // The saved state's trouble, by the kind of its page text: the detail fills its placeholder.
+    onNotice(kind, detail, line) {
+      console.warn(`hangman: ${line}`);
+      showNotice([[kind, { where: detail, reason: detail, list: detail }]], [], 15);
+    },
     instantiateWasm(imports, receive) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
         .catch((error) => window.hangmanLoadFailed(error.message));
       return {};
     },
-    onGameError(message) { showNotice(['The game stopped: ' + message], 0, reloadTap); },
-    onAbort(what) { showNotice(['The game stopped: ' + what], 0, reloadTap); },
+    onGameError(message) { showNotice([['stopped']], [message], 0, reloadTap); },
+    onAbort(what) { showNotice([['stopped']], [String(what)], 0, reloadTap); },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
 
   if (typeof WebAssembly !== 'object') {
-    showNotice(['This browser cannot play the game: it has no WebAssembly.']);
+    showNotice([['noWebAssembly']], []);
   }
 
 })();
