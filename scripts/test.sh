@@ -13,9 +13,13 @@ say() { echo "hangman: $*" >&2; }
 say "building the web page"
 # The web page: its WebAssembly build (with the node build of the program that the desktop program is
 # compared with), the browsers and the pinned browser-driving packages for its tests: Chromium, Firefox
-# ESR, and WebKitGTK's WebDriver with an X server to run under. The tests of the page run in the default
+# ESR, and WebKitGTK's WebDriver with an X server to run under; and a screen reader to play the page
+# with: Orca on the accessibility bus, speaking through speech-dispatcher and espeak-ng into a null
+# audio sink, in a D-Bus session, its keys typed by xdotool. The tests of the page run in the default
 # preset's ctest below, and fail there instead of skipping if any of it is missing.
 web_packages="chromium firefox-esr webkit2gtk-driver xvfb xauth"
+web_packages+=" orca at-spi2-core dbus-x11 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool"
+web_packages+=" python3-pyatspi pulseaudio"
 command -v node >/dev/null || web_packages+=" nodejs"
 command -v npm >/dev/null || web_packages+=" npm"
 EXTRA_PACKAGES="$web_packages" bash scripts/web.sh --build

@@ -103,10 +103,11 @@ platform::Text CodeReadings(std::size_t first, std::size_t count) {
     platform::Text reading;
     for (std::size_t i = first; i < first + count && i < binary::kCapitalCodes.size(); ++i) {
         const binary::CodeEntry& entry = binary::kCapitalCodes[i];
-        reading += reading.empty() ? u"" : u"; ";
+        reading += reading.empty() ? u"" : u" ";
         reading += entry.letter;
         reading += u' ';
         reading += rounds::SpelledDigits(entry.code);
+        reading += u'.';
     }
     return reading;
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <utility>
 
 // clang-format off
 EM_JS(void, hangman_console, (int warn, const char* text, int size), {
@@ -123,7 +124,17 @@ Page::Page(const PageOptions& options, std::uint64_t seed, const char* canvasSel
                        Console(true, line);
                    }
                },
-               ads_->Provider(), {.quitButton = false, .storage = MakeLocalStorage(), .notice = Notify}),
+               ads_->Provider(),
+               {.quitButton = false,
+                .storage = MakeLocalStorage(),
+                .notice =
+                    [this](const save::Notice& notice) {
+                        if (sceneOpen_) {
+                            Notify(notice);
+                        } else {
+                            heldNotices_.push_back(notice);
+                        }
+                    }}),
       engine_(session_.Engine()), mirror_(engine_), painter_(canvasSelector_), audio_(options.muted),
       view_(engine_, measure_, {.muted = options.muted, .focusRing = false}), pacer_(engine_.Time()),
       scene_(options.scene), seed_(seed) {
@@ -141,6 +152,10 @@ Page::~Page() {
 void Page::Start() {
     Resize();
     engine_.Open(scene_);
+    sceneOpen_ = true;
+    for (const save::Notice& notice : std::exchange(heldNotices_, {})) {
+        Notify(notice);
+    }
     Show(view_.CatchUp());
     firstFrameAt_ = emscripten_get_now();
 

@@ -94,6 +94,10 @@ private:
     engine::SeededRandom random_;
     std::vector<std::string> logLines_;
     std::unique_ptr<adprovider::OwnedAdProvider> ads_;
+    // The saved state's notices of the session's start, held until its first scene shows: they are said
+    // in that scene's languages.
+    std::vector<save::Notice> heldNotices_;
+    bool sceneOpen_ = false;
     session::GameSession session_;
     engine::Engine& engine_;
     Mirror mirror_;

@@ -135,7 +135,7 @@ TEST_F(EmptyAdInventory, TellsThePlayerWhenNoAdComesAndLetsThemTryAgain) {
     Frames(static_cast<int>(ads::HintFlow::kNoAdSeconds * 60) - 1);
     EXPECT_EQ(Text("HintButton"), "Reklám betöltése\u2026");
     Frames(1);
-    EXPECT_EQ(Text("HintButton"), "Most nincs reklám. Koppints újra!");
+    EXPECT_EQ(Text("HintButton"), "Most nincs reklám. Koppints ide, és próbáld újra.");
     EXPECT_TRUE(Pressable("HintButton"));
     Press("HintButton");
     EXPECT_EQ(Ads("rewardedRequests"), 2);

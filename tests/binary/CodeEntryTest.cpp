@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Progress{"Letter", SceneIndex::EnglishBinary, "01010011", "8 of 8 \u2192 S"},
                       Progress{"NoLetter", SceneIndex::EnglishBinary, "11111111",
                                "8 of 8 \u2192 no such letter"},
-                      Progress{"HungarianThree", SceneIndex::HungarianBinary, "010", "3 / 8 számjegy"},
+                      Progress{"HungarianThree", SceneIndex::HungarianBinary, "010", "3/8 számjegy"},
                       Progress{"HungarianNoLetter", SceneIndex::HungarianBinary, "00000000",
-                               "8 / 8 \u2192 nincs ilyen betű"}),
+                               "8/8 \u2192 nincs ilyen betű"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CodeEntry, TheCodeCardOpensOnDemandAndEscapeClosesItFirst) {

@@ -229,8 +229,10 @@ TEST(StateFileTest, TheMotionButtonKeepsEachChoice) {
         EXPECT_EQ(dump["objects"]["StatsMotionButton"]["text"], step.caption);
         if (step.presses > 0) {
             EXPECT_EQ(Json::parse(ReadFile(state))["settings"]["reducedMotion"], step.stored);
+            // Each language's caption, without the colon that parts its words on screen.
             EXPECT_EQ(dump["announcement"]["text"],
-                      std::regex_replace(step.caption, std::regex("\n"), " · "));
+                      std::regex_replace(std::regex_replace(step.caption, std::regex(": "), ", "),
+                                         std::regex("\n"), ", "));
         }
         ProgramRun again{.arguments = {"--headless", "--state", state.string()},
                          .input = "press StatsButton\ndump\n"};

@@ -193,10 +193,10 @@ TEST(WindowKeyboard, TabAndEnterAloneReachARoundAndTheFocusRingShows) {
     const std::filesystem::path shot =
         std::filesystem::temp_directory_path() / ("hangman-keyboard-" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(shot);
-    const ProgramResult result = RunHangman(
-        {.arguments = {"--seed", "4", "--script", "-", "--screenshot", shot.string()},
-         .input = "key Tab\nkey Enter\nkey Tab\nkey Enter\nframes 2\nkey Tab\nkey Tab\nkey Tab\ndump\n",
-         .environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}});
+    const ProgramResult result =
+        RunHangman({.arguments = {"--seed", "4", "--script", "-", "--screenshot", shot.string()},
+                    .input = "key Tab\nkey Enter\nkey Tab\nkey Enter\nframes 2\nkey Tab\ndump\n",
+                    .environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}});
     ASSERT_TRUE(result.exited && result.status == 0) << result;
     const Json dump = Json::parse(result.out.substr(result.out.rfind("{\"frame\"")));
     EXPECT_EQ(dump["scene"], 1);

@@ -62,7 +62,7 @@ TEST_F(BoardMarks, ALossShowsTheLettersNotFoundAsRevealedWithoutCountingThem) {
     EXPECT_EQ(Mark("HangmanLetter0"), Mark::Revealed);
     EXPECT_EQ(Mark("HangmanLetter1"), Mark::Hit) << "the c was found";
     EXPECT_EQ(GameWinner(), 1) << "revealed letters are not found ones";
-    EXPECT_EQ(platform::ToUtf8(Object("WordReading").AccessibleName()), "Word, 4 letters: a, c, i, d");
+    EXPECT_EQ(platform::ToUtf8(Object("WordReading").AccessibleName()), "Word, 4 letters, a, c, i, d");
     Press("ResultNewRoundButton");
     EXPECT_EQ(Mark("HangmanLetter0"), Mark::None);
     EXPECT_EQ(Text("HangmanLetter0"), "_");

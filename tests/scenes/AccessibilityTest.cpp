@@ -1,10 +1,20 @@
 // What a screen reader's user is told of each scene, and where the keyboard focus goes.
+#include "support/FakeMeasure.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 #include "view/AccessibleDescription.hpp"
+#include "view/GameView.hpp"
 #include "view/SpeechCues.hpp"
 
 #include <algorithm>
+
+namespace hangman::view {
+// Readable in a failure.
+inline void PrintTo(const Utterance& utterance, std::ostream* out) {
+    *out << "{" << static_cast<int>(utterance.kind) << ", \"" << utterance.text << "\", "
+         << utterance.language << "}";
+}
+} // namespace hangman::view
 
 namespace hangman::testing {
 namespace {
@@ -47,10 +57,10 @@ protected:
 TEST_F(Accessibility, TheWordReadsSlotBySlotFromTheRoundsOwnLetters) {
     Open(SceneIndex::EnglishLetters, {english::kRiesling});
     EXPECT_EQ(Reading("WordReading"),
-              "Word, 8 letters: capital blank, blank, blank, blank, blank, blank, blank, blank");
+              "Word, 8 letters, capital blank, blank, blank, blank, blank, blank, blank, blank");
     Guess("eR");
     EXPECT_EQ(Reading("WordReading"),
-              "Word, 8 letters: capital R, blank, e, blank, blank, blank, blank, blank")
+              "Word, 8 letters, capital R, blank, e, blank, blank, blank, blank, blank")
         << "a found small letter reads small although every found letter is drawn as a capital";
     EXPECT_EQ(Text("HangmanLetter2"), "E");
 }
@@ -59,22 +69,23 @@ TEST_F(Accessibility, TheHungarianBoardReadsInHungarian) {
     Open(SceneIndex::HungarianLetters, {hungarian::kBab});
     Frames(1);
     EXPECT_EQ(engine.Current().Language(), "hu");
-    EXPECT_EQ(Reading("WordReading"), "Szó, 3 betű: üres, üres, üres");
+    EXPECT_EQ(Reading("WordReading"), "Szó, 3 hely, üres, üres, üres");
     Guess("bz");
     Frames(1);
-    EXPECT_EQ(Reading("WordReading"), "Szó, 3 betű: b, üres, b");
+    EXPECT_EQ(Reading("WordReading"), "Szó, 3 hely, b, üres, b");
     EXPECT_EQ(Reading("FigureFrame"), "Akasztófa, a 6 részből 1 látszik");
-    EXPECT_EQ(Reading("WrongLettersPanel"), "Tévesek: z. Még 5 tévesztés fér bele.");
+    EXPECT_EQ(Reading("WrongLettersPanel"), "Hibás betűk, z. Még 5 tévesztés fér bele.");
     EXPECT_EQ(Said(), "z: nincs benne a szóban. Még 5 tévesztés fér bele.");
     EXPECT_EQ(Node("Key_b").name, "b, benne van");
     EXPECT_EQ(Node("ShiftButton").name, "Shift");
 }
 
-TEST_F(Accessibility, EachGuessIsAnnouncedOnceWithTheRightPluralForm) {
+TEST_F(Accessibility, EachGuessIsAnnouncedOnceWithTheRightPluralFormAndTheLastByTheResult) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});
-    EXPECT_EQ(engine.AnnouncementCount(), 0U);
+    EXPECT_EQ(engine.AnnouncementCount(), 1U) << "the round's start";
+    EXPECT_EQ(Said(), "English, Letters. Word, 4 letters, blank, blank, blank, blank. 6 wrong guesses left.");
     Guess("c");
-    EXPECT_EQ(Said(), "c: in the word. Word, 4 letters: blank, c, blank, blank");
+    EXPECT_EQ(Said(), "c: in the word. Word, 4 letters, blank, c, blank, blank");
     const std::uint64_t count = engine.AnnouncementCount();
     Frames(30);
     EXPECT_EQ(engine.AnnouncementCount(), count) << "nothing changed, nothing said";
@@ -86,38 +97,72 @@ TEST_F(Accessibility, EachGuessIsAnnouncedOnceWithTheRightPluralForm) {
                           Case{'x', "x: not in the word. 4 wrong guesses left."},
                           Case{'w', "w: not in the word. 3 wrong guesses left."},
                           Case{'v', "v: not in the word. 2 wrong guesses left."},
-                          Case{'u', "u: not in the word. 1 wrong guess left."},
-                          Case{'t', "t: not in the word. No wrong guesses left."}}) {
+                          Case{'u', "u: not in the word. 1 wrong guess left."}}) {
         Guess(std::string(1, c.letter));
         EXPECT_EQ(Said(), c.said);
         Frames(1);
     }
-    EXPECT_EQ(Reading("WrongLettersPanel"), "Misses: z, x, w, v, u, t. No wrong guesses left.");
+    Guess("t");
+    Frames(1);
+    EXPECT_EQ(Said(), "t") << "the guess that ends the round is told by the result: only its pick was said";
+    EXPECT_EQ(Reading("WrongLettersPanel"), "Misses, z, x, w, v, u, t. No wrong guesses left.");
     EXPECT_EQ(Reading("FigureFrame"), "Gallows, 6 of 6 parts drawn");
+    EXPECT_EQ(Node("ResultPanel").name, "Result");
+    EXPECT_EQ(
+        Node("ResultPanel").description,
+        (std::vector<view::SpokenPart>{{"You lost! The word was acid.", ""}, {"Streak 0, best 0", ""}}));
+    EXPECT_EQ(Focus(), "ResultNewRoundButton") << "the result takes the focus to where the player acts";
 }
 
-TEST_F(Accessibility, TheBinaryEntryCountsItsDigitsAndNamesTheLetter) {
+TEST_F(Accessibility, APickIsSaidWhenPressedAndLeftToTheReaderWhenTyped) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    Press("ShiftButton");
+    EXPECT_EQ(Node("ShiftButton").pressed, std::optional<bool>(true)) << "shift is a switch";
+    Press("Key_E");
+    EXPECT_EQ(Said(), "capital E");
+    EXPECT_EQ(Node("ShiftButton").pressed, std::optional<bool>(false));
+    EXPECT_EQ(Node("GuessLabel").role, Role::Textbox);
+    EXPECT_EQ(Node("GuessLabel").value, "E");
+    Press("ClearGuessButton");
+    EXPECT_EQ(Said(), "No letter picked");
+    const std::uint64_t count = engine.AnnouncementCount();
+    Keys({Key{'a'}});
+    EXPECT_EQ(engine.AnnouncementCount(), count) << "a typed letter is echoed by the reader itself";
+    EXPECT_EQ(Node("GuessLabel").value, "a");
+}
+
+TEST_F(Accessibility, TheBinaryEntrySaysItsDigitsAfterEachDigitAndEachDelete) {
     Open(SceneIndex::EnglishBinary, {english::kSoap});
     Frames(1);
-    EXPECT_EQ(Reading("GuessLabel"), "Code: no digits yet");
+    EXPECT_EQ(Node("GuessLabel").role, Role::Textbox);
+    EXPECT_EQ(Node("GuessLabel").name, "Code");
+    EXPECT_EQ(Node("GuessLabel").value, "");
     for (char digit : std::string("010")) {
         Press(std::string("Key_") + digit);
     }
-    EXPECT_EQ(Said(), "3 of 8 digits");
-    EXPECT_EQ(Reading("GuessLabel"), "Code: 0 1 0, 3 of 8 digits");
-    for (char digit : std::string("10011")) {
+    EXPECT_EQ(Said(), "0 1 0, 3 of 8 digits");
+    EXPECT_EQ(Node("GuessLabel").value, "010");
+    EXPECT_EQ(Reading("CodeProgressLabel"), "0 1 0, 3 of 8 digits");
+    Press("DeleteButton");
+    EXPECT_EQ(Said(), "0 1, 2 of 8 digits") << "after a delete as after a digit";
+    for (char digit : std::string("010011")) {
         Press(std::string("Key_") + digit);
     }
-    EXPECT_EQ(Said(), "8 of 8 digits: S");
+    EXPECT_EQ(Said(), "0 1 0 1 0 0 1 1, 8 of 8 digits, S");
     Frames(1);
     Press("SubmitButton");
-    EXPECT_EQ(Said(), "S: in the word. Word, 4 letters: s, blank, blank, blank");
+    EXPECT_EQ(Said(), "S: in the word. Word, 4 letters, s, blank, blank, blank");
     EXPECT_EQ(Node("DeleteButton").name, "Delete last digit");
     for (char digit : std::string("01001111")) {
         engine.QueueKey(static_cast<Key>(digit));
     }
     Frames(1);
-    EXPECT_EQ(Said(), "8 of 8 digits: O") << "digits typed in one frame say only how far the code is";
+    EXPECT_EQ(Said(), "0 1 0 0 1 1 1 1, 8 of 8 digits, O")
+        << "digits typed in one frame say only how far the code is";
+    for (int i = 0; i < 8; ++i) {
+        Press("DeleteButton");
+    }
+    EXPECT_EQ(Said(), "0 of 8 digits");
 }
 
 TEST_F(Accessibility, KeysAreNamedByTheLetterTheyTypeAndShareOneNodeWithTheirCapital) {
@@ -160,7 +205,7 @@ TEST_F(Accessibility, TheMenuTakesTheKeyboardFromItsHeadingToARound) {
     Keys({Key::Tab, Key::Space});
     Frames(1);
     EXPECT_EQ(engine.Current().BuildIndex(), BuildIndex(SceneIndex::EnglishLetters));
-    EXPECT_EQ(Focus(), "TitleLabel");
+    EXPECT_EQ(Focus(), "GuessLabel") << "a round starts in its text entry, where the letters are typed";
     EXPECT_TRUE(engine.FocusVisible());
 }
 
@@ -199,16 +244,17 @@ TEST_F(Accessibility, TypingAndEnterPlayAsBeforeWhileTheFocusIsOnNoControl) {
     }
     Frames(1);
     EXPECT_TRUE(Visible("ResultPanel"));
-    EXPECT_EQ(Focus(), "ResultLabel") << "a result focuses its text";
+    EXPECT_EQ(Focus(), "ResultNewRoundButton")
+        << "a result focuses its first button; the dialog reads its text";
     EXPECT_TRUE(Node("MenuButton").inert) << "the board behind the result is inert";
     EXPECT_FALSE(Node("ResultNewRoundButton").inert);
     Keys({Key::Tab});
-    EXPECT_EQ(Focus(), "ResultNewRoundButton");
+    EXPECT_EQ(Focus(), "ResultMenuButton");
     Keys({Key::Tab, Key::Tab});
-    EXPECT_EQ(Focus(), "ResultNewRoundButton") << "Tab stays inside the open dialog";
-    Keys({Key::Enter});
+    EXPECT_EQ(Focus(), "ResultMenuButton") << "Tab stays inside the open dialog";
+    Keys({Key::ShiftTab, Key::Enter});
     EXPECT_FALSE(Visible("ResultPanel"));
-    EXPECT_EQ(Focus(), "TitleLabel") << "the control that had the focus is gone with the round: the heading";
+    EXPECT_EQ(Focus(), "GuessLabel") << "a new word starts in the text entry";
 }
 
 TEST_F(Accessibility, ACardGivesTheFocusBackToTheButtonThatOpenedIt) {
@@ -217,7 +263,7 @@ TEST_F(Accessibility, ACardGivesTheFocusBackToTheButtonThatOpenedIt) {
     Keys({Key::Space});
     EXPECT_EQ(Focus(), "CodeCardCloseButton");
     EXPECT_TRUE(Node("CodeCardPanel").role == Role::Dialog);
-    EXPECT_EQ(Node("CodeCardLettersLeft").name.substr(0, 34), "A 0 1 0 0 0 0 0 1; B 0 1 0 0 0 0 1");
+    EXPECT_EQ(Node("CodeCardLettersLeft").name.substr(0, 35), "A 0 1 0 0 0 0 0 1. B 0 1 0 0 0 0 1");
     Keys({Key::Escape});
     EXPECT_EQ(Focus(), "CodeCardButton");
 }
@@ -236,7 +282,8 @@ TEST_F(Accessibility, AnAdTakesTheFocusAndGivesItToTheHintOnceEarned) {
     EXPECT_EQ(Said(), "Reward earned. Close the ad to see the hint.");
     Keys({Key::Enter});
     Frames(1);
-    EXPECT_EQ(Focus(), "HintLabel");
+    EXPECT_EQ(Focus(), "HideHintButton") << "the hint takes the hint button's place: its button reads it";
+    EXPECT_EQ(Node("HideHintButton").description.at(0).text, Text("HintLabel"));
 }
 
 TEST_F(Accessibility, AnAdClosedEarlySaysSoAndGivesTheFocusBack) {
@@ -267,29 +314,85 @@ TEST_F(Accessibility, TheDescriptionChangesOnlyWhereTheSceneDid) {
     EXPECT_EQ(changed, (std::vector<std::string>{"GuessLabel", "ClearGuessButton"}));
 }
 
-TEST_F(Accessibility, TheWindowSaysTheFocusAndTheAnnouncementsInTheirLanguage) {
+// What the window says through a whole round played by keys alone, step by step: what a screen
+// reader says on the page at the same moments, each piece in its language.
+TEST_F(Accessibility, TheWindowSpeaksAWholeRoundAtTheMomentsAScreenReaderDoes) {
+    using view::Utterance;
+    using Kind = Utterance::Kind;
+    FakeMeasure measure;
+    view::GameView view(engine, measure,
+                        {.speak = true, .stateWords = [](const std::string& language, bool on) {
+                             return std::string(on ? "on " : "off ") + language;
+                         }});
+    Open(SceneIndex::Menu, {english::kAcid, english::kSoap});
+    const auto focus = [](const char* text, const char* language = "en") {
+        return Utterance{Kind::Focus, text, language};
+    };
+    const auto said = [](const char* text) { return Utterance{Kind::Announcement, text, "en"}; };
+    const auto echo = [](const char* text) { return Utterance{Kind::Echo, text, "en"}; };
+    struct Step {
+        std::vector<Key> keys;
+        std::vector<Utterance> spoken;
+    };
+    const Step steps[] = {
+        {{}, {focus("Hangman")}},
+        {{Key::Tab}, {focus("English")}},
+        {{Key::Enter, Key::Tab}, {focus("Letters")}},
+        {{Key::Enter},
+         {focus("Your guess"),
+          said("English, Letters. Word, 4 letters, blank, blank, blank, blank. 6 wrong guesses left.")}},
+        {{Key{'z'}}, {echo("z")}},
+        {{Key::Enter}, {said("z: not in the word. 5 wrong guesses left.")}},
+        // Tab reaches the texts a screen reader would read on the page.
+        {{Key::ShiftTab}, {focus("Word, 4 letters, blank, blank, blank, blank")}},
+        {{Key::ShiftTab, Key::ShiftTab},
+         {focus("Hint, watch an ad"), focus("Misses, z. 5 wrong guesses left.")}},
+        {{Key::ShiftTab}, {focus("Gallows, 1 of 6 parts drawn")}},
+        {{Key{'a'}, Key::Enter},
+         {echo("a"), said("a: in the word. Word, 4 letters, a, blank, blank, blank")}},
+        {{Key{'c'}, Key::Enter, Key{'i'}, Key::Enter},
+         {echo("c"), said("c: in the word. Word, 4 letters, a, c, blank, blank"), echo("i"),
+          said("i: in the word. Word, 4 letters, a, c, i, blank")}},
+        {{Key{'d'}, Key::Enter},
+         {echo("d"), focus("Result"), focus("You win! The word was acid."), focus("Streak 1, best 1"),
+          focus("New word")}},
+        {{Key::Enter},
+         {focus("Your guess"),
+          said("English, Letters. Word, 4 letters, blank, blank, blank, blank. 6 wrong guesses left.")}},
+    };
+    for (const Step& step : steps) {
+        std::vector<Utterance> spoken = view.CatchUp().speech;
+        for (Key key : step.keys) {
+            view.Key(key);
+            for (Utterance& utterance : view.StepFrame().speech) {
+                spoken.push_back(std::move(utterance));
+            }
+        }
+        EXPECT_EQ(spoken, step.spoken)
+            << "after " << step.keys.size() << " keys ending "
+            << (step.keys.empty() ? "(none)" : platform::KeyName(step.keys.back()));
+    }
+    ASSERT_TRUE(engine.FocusNamed("ShiftButton"));
+    EXPECT_EQ(view.CatchUp().speech, (std::vector<Utterance>{focus("Shift")}));
+    view.Key(Key::Space);
+    EXPECT_EQ(view.StepFrame().speech, (std::vector<Utterance>{focus("on en")}))
+        << "a switch says its new state";
+}
+
+TEST_F(Accessibility, TheWindowSpeaksEachPieceOfAMenuCaptionInItsLanguage) {
     using view::Utterance;
     using Kind = Utterance::Kind;
     view::SpeechCues speech;
     Open(SceneIndex::Menu, {hungarian::kBab});
     speech.Observe(engine);
-    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Focus, "Hangman", "en"}}));
-    Keys({Key::Tab, Key::Tab});
+    speech.Take();
+    ASSERT_TRUE(engine.FocusNamed("QuitButton") || engine.FocusNamed("StatsButton"));
+    engine.FocusNamed("StatsButton");
     speech.Observe(engine);
-    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Focus, "Magyar", "hu"}}))
-        << "only where the focus ends, in the column's language";
-    Keys({Key::Enter, Key::Tab, Key::Enter});
-    Frames(1);
-    speech.Observe(engine);
-    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Focus, "Akasztófa", "hu"}}));
-    Guess("z");
-    speech.Observe(engine);
-    EXPECT_EQ(speech.Take(),
-              (std::vector<Utterance>{
-                  {Kind::Announcement, "z: nincs benne a szóban. Még 5 tévesztés fér bele.", "hu"}}));
-    Frames(5);
-    speech.Observe(engine);
-    EXPECT_TRUE(speech.Take().empty()) << "nothing changed, nothing said";
+    EXPECT_EQ(speech.Take(), (std::vector<Utterance>{{Kind::Focus, "Statistics", "en"},
+                                                     {Kind::Focus, "Statisztika", "hu"}}));
+    EXPECT_EQ(Node("SoundButton").parts, (std::vector<view::SpokenPart>{{"Sound", "en"}, {"Hang", "hu"}}))
+        << "over the menu, the speaker is named in every language";
 }
 
 } // namespace

@@ -92,8 +92,9 @@ TEST(MirrorMessageTest, AnotherSceneReplacesEveryNode) {
 
 TEST(MirrorMessageTest, EveryRoleHasTheNameThePageKnows) {
     const std::vector<std::pair<Role, std::string>> cases{
-        {Role::Button, "button"}, {Role::Heading, "heading"}, {Role::Text, "text"},
-        {Role::Group, "group"},   {Role::Dialog, "dialog"},   {Role::Status, "status"}};
+        {Role::Button, "button"},  {Role::Heading, "heading"}, {Role::Text, "text"},
+        {Role::Group, "group"},    {Role::Dialog, "dialog"},   {Role::Status, "status"},
+        {Role::Textbox, "textbox"}};
     for (const auto& [role, name] : cases) {
         view::AccessibleDescription description = Menu();
         description.nodes = {Node("A", role, "a")};
@@ -124,7 +125,17 @@ TEST(MirrorMessageTest, TheMessageIsWrittenAsTheJsonLibraryWritesIt) {
     description.nodes[2].name = "tab\there, \x01 and \xc3\x28 bad";
     description.nodes[2].disabled = true;
     description.nodes[3].inert = true;
+    description.nodes[1].parts = {{"Quit", "en"}, {"Kilépés", "hu"}};
+    description.nodes[2].description = {{"Played 3, won 2.", ""}};
+    description.nodes[3].value = "R";
     const Placement placement{.left = 0.3, .top = -12.5, .scale = 1.0 / 3};
+    const auto pieces = [](const std::vector<view::SpokenPart>& parts) {
+        ordered list = ordered::array();
+        for (const view::SpokenPart& part : parts) {
+            list.push_back({part.text, part.language});
+        }
+        return list;
+    };
 
     const auto optional = [](const std::optional<bool>& value) {
         return value ? ordered(*value) : ordered(nullptr);
@@ -139,6 +150,9 @@ TEST(MirrorMessageTest, TheMessageIsWrittenAsTheJsonLibraryWritesIt) {
                          {"role", roles[i]},
                          {"name", node.name},
                          {"language", node.language},
+                         {"parts", pieces(node.parts)},
+                         {"description", pieces(node.description)},
+                         {"value", node.value},
                          {"pressed", optional(node.pressed)},
                          {"expanded", optional(node.expanded)},
                          {"visible", node.visible},

@@ -10,7 +10,13 @@ import { GamePage, describeOnPhone, phone, root } from './support.mjs';
 const kKey = 'hangman.state';
 // The state the docs' statistics card is drawn from: numbers in every column.
 const kShownState = readFileSync(path.join(root, 'docs/shots/statistics.state.json'), 'utf8');
-const kStatistics = 'Statistics · Statisztika';
+const kStatistics = 'Statistics, Statisztika';
+// The motion button's choices as a screen reader reads them: each language's caption, in its language.
+const kMotion = {
+  system: 'Motion, as the system says, Mozgás, a rendszer szerint',
+  on: 'Motion, on, Mozgás, be',
+  off: 'Motion, off, Mozgás, ki',
+};
 
 // Every line the page's notice is given, in order, from the page's first moment.
 function recordNotices() {
@@ -91,7 +97,8 @@ describeOnPhone('what the page keeps of the player', (suite) => {
     assert.deepEqual(dump.stats['english-binary'], { played: 0, won: 0, streak: 0, bestStreak: 0, winsByMisses: [0, 0, 0, 0, 0, 0] });
     won = await winRound(game);
     assert.equal(won.objects.StreakLabel.text, 'Streak 2 · best 2');
-    await game.page.getByRole('dialog', { name: 'Result' }).getByText('Streak 2 · best 2', { exact: true }).waitFor();
+    // The streak as the card reads it, without the symbol it is drawn with.
+    await game.page.getByRole('dialog', { name: 'Result' }).getByText('Streak 2, best 2', { exact: true }).waitFor();
 
     await reload(game);
     dump = await game.dump();
@@ -131,14 +138,14 @@ describeOnPhone('what the page keeps of the player', (suite) => {
       script: () => {
         Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
       },
-      notice: /^cannot read this browser's storage \(SecurityError\): playing on without keeping/,
+      notice: /^The saved game cannot be read \(SecurityError\)\. The game plays on without keeping/,
     },
     {
       what: 'a storage that reads but refuses every write',
       script: () => {
         Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
       },
-      notice: /^cannot save to this browser's storage \(QuotaExceededError\): playing on without keeping/,
+      notice: /^The game cannot be saved \(QuotaExceededError\)\. The game plays on without keeping/,
     },
   ];
   for (const refusal of refusals) {
@@ -173,19 +180,20 @@ describeOnPhone('what the page keeps of the player', (suite) => {
     const card = game.page.getByRole('dialog', { name: kStatistics });
     await card.waitFor();
     assert.equal(await card.getByRole('heading').innerText(), kStatistics);
+    // Each round kind is read as one text, in its language, and the card opens with them all.
     const columns = [
-      { name: 'English, Letters', lang: 'en', rows: ['Played 23', 'Won 17', 'Streak 4', 'Best 7'], chart: 'Wins by misses: 0: 3, 1: 5, 2: 4, 3: 2, 4: 2, 5: 1' },
-      { name: 'English, Binary', lang: 'en', rows: ['Played 9', 'Won 5', 'Streak 1', 'Best 3'], chart: 'Wins by misses: 0: 0, 1: 1, 2: 2, 3: 1, 4: 1, 5: 0' },
-      { name: 'Magyar, Betűk', lang: 'hu', rows: ['Játszott 14', 'Nyert 10', 'Sorozat 2', 'Legjobb 5'], chart: 'Győzelmek tévesek szerint: 0: 2, 1: 3, 2: 3, 3: 1, 4: 1, 5: 0' },
-      { name: 'Magyar, Bináris', lang: 'hu', rows: ['Játszott 4', 'Nyert 1', 'Sorozat 0', 'Legjobb 1'], chart: 'Győzelmek tévesek szerint: 0: 0, 1: 0, 2: 1, 3: 0, 4: 0, 5: 0' },
+      { lang: 'en', reading: 'English, Letters. Played 23, Won 17, Streak 4, Best 7. Wins by misses, 3 with no misses, 5 with 1 miss, 4 with 2 misses, 2 with 3 misses, 2 with 4 misses, 1 with 5 misses.' },
+      { lang: 'en', reading: 'English, Binary. Played 9, Won 5, Streak 1, Best 3. Wins by misses, 0 with no misses, 1 with 1 miss, 2 with 2 misses, 1 with 3 misses, 1 with 4 misses, 0 with 5 misses.' },
+      { lang: 'hu', reading: 'Magyar, Betűk. Játszott 14, Nyert 10, Sorozat 2, Legjobb 5. Győzelmek hibaszám szerint, hibátlanul 2, 1 hibával 3, 2 hibával 3, 3 hibával 1, 4 hibával 1, 5 hibával 0.' },
+      { lang: 'hu', reading: 'Magyar, Bináris. Játszott 4, Nyert 1, Sorozat 0, Legjobb 1. Győzelmek hibaszám szerint, hibátlanul 0, 1 hibával 0, 2 hibával 1, 3 hibával 0, 4 hibával 0, 5 hibával 0.' },
     ];
     for (const column of columns) {
-      const group = card.getByRole('group', { name: column.name, exact: true });
-      const texts = await group.locator('p').allInnerTexts();
-      assert.deepEqual(texts, [...column.rows, column.chart], column.name);
-      const langs = await group.locator('p').evaluateAll((elements) => elements.map((e) => e.closest('[lang]')?.lang));
-      assert.ok(langs.every((lang) => lang === column.lang), `${column.name} is read in its language: ${langs}`);
+      const text = card.getByText(column.reading, { exact: true });
+      assert.equal(await text.evaluate((e) => e.closest('[lang]')?.lang), column.lang, column.reading);
     }
+    const description = await card.evaluate((dialog) => document.getElementById(dialog.getAttribute('aria-describedby'))
+      .textContent);
+    assert.equal(description, columns.map((column) => column.reading).join(' '));
     assert.equal(await game.page.evaluate(() => document.activeElement.textContent), kStatistics, 'the title has the focus');
     // Tab goes through the card's controls and stays inside it.
     const tabs = [];
@@ -195,12 +203,12 @@ describeOnPhone('what the page keeps of the player', (suite) => {
       tabs.push([(await game.dump()).focus, await game.page.evaluate(() => document.activeElement.textContent)]);
     }
     assert.deepEqual(tabs, [
-      ['StatsMotionButton', 'Motion: as the system says · Mozgás: ahogy a rendszer'],
-      ['StatsCloseButton', 'Close · Bezárás'],
-      ['StatsMotionButton', 'Motion: as the system says · Mozgás: ahogy a rendszer'],
+      ['StatsMotionButton', kMotion.system],
+      ['StatsCloseButton', 'Close, Bezárás'],
+      ['StatsMotionButton', kMotion.system],
     ]);
     await game.assertDrawn('statistics', ['StatsTitle', 'Stats_english-letters_Row0', 'Stats_hungarian-binary_Row3', 'StatsMotionButton']);
-    await click(game, 'Close · Bezárás');
+    await click(game, 'Close, Bezárás');
     await card.waitFor({ state: 'hidden' });
     await game.page.waitForFunction((name) => document.activeElement.textContent === name, kStatistics);
     assert.equal((await game.dump()).focus, 'StatsButton');
@@ -211,20 +219,19 @@ describeOnPhone('what the page keeps of the player', (suite) => {
   // Each press steps to the next choice; the button's name says it, the page applies it at once over
   // what the system says, and a reload keeps it.
   const motions = [
-    { system: 'no-preference', presses: 1, name: 'Motion: on · Mozgás: be', stored: 'off', reduced: false },
-    { system: 'reduce', presses: 1, name: 'Motion: on · Mozgás: be', stored: 'off', reduced: false },
-    { system: 'no-preference', presses: 2, name: 'Motion: off · Mozgás: ki', stored: 'on', reduced: true },
-    { system: 'reduce', presses: 3, name: 'Motion: as the system says · Mozgás: ahogy a rendszer', stored: 'system', reduced: true },
-    { system: 'no-preference', presses: 3, name: 'Motion: as the system says · Mozgás: ahogy a rendszer', stored: 'system', reduced: false },
+    { system: 'no-preference', presses: 1, name: kMotion.on, stored: 'off', reduced: false },
+    { system: 'reduce', presses: 1, name: kMotion.on, stored: 'off', reduced: false },
+    { system: 'no-preference', presses: 2, name: kMotion.off, stored: 'on', reduced: true },
+    { system: 'reduce', presses: 3, name: kMotion.system, stored: 'system', reduced: true },
+    { system: 'no-preference', presses: 3, name: kMotion.system, stored: 'system', reduced: false },
   ];
   for (const motion of motions) {
     test(`motion pressed ${motion.presses} times with the system's ${motion.system}: ${motion.name}`, async () => {
       const { context, game } = await open('seed=11', { reducedMotion: motion.system });
       assert.equal((await game.stats()).reducedMotion, motion.system === 'reduce');
       await click(game, kStatistics);
-      let name = 'Motion: as the system says · Mozgás: ahogy a rendszer';
-      const names = [
-        'Motion: on · Mozgás: be', 'Motion: off · Mozgás: ki', 'Motion: as the system says · Mozgás: ahogy a rendszer'];
+      let name = kMotion.system;
+      const names = [kMotion.on, kMotion.off, kMotion.system];
       for (let i = 0; i < motion.presses; ++i) {
         await click(game, name);
         name = names[i];
@@ -244,16 +251,16 @@ describeOnPhone('what the page keeps of the player', (suite) => {
 
   test('the streak line on the result card, in English and in Hungarian', async () => {
     const rounds = [
-      { query: 'seed=4&scene=1', result: 'Result', line: 'Streak 1 · best 1', shot: 'streak-english',
-        buttons: ['Submit', 'Shift', 'capital'] },
-      { query: 'seed=6&scene=3', result: 'Eredmény', line: 'Sorozat 1 · legjobb 1', shot: 'streak-hungarian',
-        buttons: ['Küldés', 'Váltás', 'nagy'] },
+      { query: 'seed=4&scene=1', result: 'Result', line: 'Streak 1 · best 1', spoken: 'Streak 1, best 1',
+        shot: 'streak-english', buttons: ['Submit', 'Shift', 'capital'] },
+      { query: 'seed=6&scene=3', result: 'Eredmény', line: 'Sorozat 1 · legjobb 1', spoken: 'Sorozat 1, legjobb 1',
+        shot: 'streak-hungarian', buttons: ['Tippelek', 'Shift', 'nagy'] },
     ];
     for (const round of rounds) {
       const { context, game } = await open(round.query);
       const won = await winRound(game, ...round.buttons);
       assert.equal(won.objects.StreakLabel.text, round.line);
-      await game.page.getByRole('dialog', { name: round.result }).getByText(round.line, { exact: true }).waitFor();
+      await game.page.getByRole('dialog', { name: round.result }).getByText(round.spoken, { exact: true }).waitFor();
       await game.settled();
       await game.assertDrawn(round.shot, ['StreakLabel']);
       game.assertNoFailures();

@@ -16,15 +16,19 @@ const skip = siteMissing();
 const siteFiles = path.join(site, '..', 'site-files');
 const cmake = process.env.HANGMAN_CMAKE || 'cmake';
 
-// Build B: the same game with a visible change in the page's script (the notice's last line) and one
-// in the module (a custom section), named and listed again as the build names them.
+// Build B: the same game with a visible change in the page's texts (the notice's last line), a change
+// in the page's script, and one in the module (a custom section), named and listed again as the build
+// names them.
 function makeBuildB(into) {
   const files = path.join(into, 'files');
   cpSync(siteFiles, files, { recursive: true });
+  const pageTexts = path.join(files, 'page-texts.json');
+  const texts = JSON.parse(readFileSync(pageTexts, 'utf8'));
+  assert.equal(texts.texts.en.dismiss, 'Tap to dismiss');
+  texts.texts.en.dismiss = 'Tap to close: build B';
+  writeFileSync(pageTexts, JSON.stringify(texts));
   const pageScript = path.join(files, 'page.js');
-  const text = readFileSync(pageScript, 'utf8');
-  assert.ok(text.includes("'Tap to dismiss'"));
-  writeFileSync(pageScript, text.replace("'Tap to dismiss'", "'Tap to close: build B'"));
+  writeFileSync(pageScript, `${readFileSync(pageScript, 'utf8')}\n// build B\n`);
   const name = Buffer.from('build');
   const payload = Buffer.from('B');
   writeFileSync(path.join(files, 'game.wasm'), Buffer.concat([readFileSync(path.join(files, 'game.wasm')),

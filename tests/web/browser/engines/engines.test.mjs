@@ -82,7 +82,8 @@ for (const name of names) {
       await game.assertDrawn('menu', ['TitleLabel', 'EnglishButton', 'HungarianButton']);
       const buttons = await game.page.evaluate(() => [...document.querySelectorAll('#mirror button:not([hidden])')]
         .map((button) => button.textContent));
-      for (const button of ['English', 'Magyar', 'Sound']) {
+      // The speaker over the menu is named in each of its languages.
+      for (const button of ['English', 'Magyar', 'Sound, Hang']) {
         assert.ok(buttons.includes(button), `${button} in ${buttons}`);
       }
     });
