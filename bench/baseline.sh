@@ -17,7 +17,7 @@ if [[ ! -f $dir/.unpacked ]]; then
   touch "$dir/.unpacked"
 fi
 echo "hangman: building the baseline $rev" >&2
-(cd "$dir" && bash scripts/setup.sh) >&2
+(cd "$dir" && HANGMAN_BENCH=1 bash scripts/setup.sh) >&2
 if ((web)); then
   (cd "$dir" && bash scripts/web.sh --build) >&2
 fi

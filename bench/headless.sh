@@ -15,7 +15,7 @@ if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "instal
   "${sudo_cmd[@]}" apt-get install -y libbenchmark-dev >/dev/null
 fi
 landed=$(bash bench/baseline.sh)/build
-bash scripts/setup.sh >/dev/null
+HANGMAN_BENCH=1 bash scripts/setup.sh >/dev/null
 ours=build
 
 work=$(mktemp -d)

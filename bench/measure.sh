@@ -16,7 +16,7 @@ if ((${#need[@]})); then
   sudo_cmd=(); [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get install -y "${need[@]}" libbenchmark-dev >/dev/null
 fi
-bash scripts/setup.sh >/dev/null
+HANGMAN_BENCH=1 bash scripts/setup.sh >/dev/null
 baseline=$(bash bench/baseline.sh)/build/hangman
 
 displayfile=$(mktemp)

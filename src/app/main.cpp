@@ -181,7 +181,8 @@ int RunWindow(const Options& options) {
          .speak = options.speak,
          .interactive = !scripted,
          .canvasHeight = canvasHeight,
-         .canvasWidth = canvasWidth},
+         .canvasWidth = canvasWidth,
+         .windowClass = HANGMAN_APP_ID},
         std::cerr);
     if (!window) {
         return kFailureStatus;

@@ -20,11 +20,12 @@ constexpr float kGap = 4;
 constexpr float kBarGap = 3;
 
 // Where the card's parts go on a canvas: the card, its title, the columns of the rounds (their left
-// edge, width and top, and the height of their charts) and the two buttons. In landscape the card
-// takes the canvas's height, its charts are lower and its buttons share a row.
+// edge, width and top, and the height of their charts), the two buttons and the program's version. In
+// landscape the card takes the canvas's height, its charts are lower, its buttons share a row and the
+// version sits beside the title.
 struct StatsPlaces {
     engine::Anchor anchor = engine::Anchor::Middle;
-    engine::Rect card{10, 90, 340, 472};
+    engine::Rect card{10, 90, 340, 490};
     engine::Rect title{22, 100, 316, 34};
     float left = 20;
     float width = 320;
@@ -34,6 +35,7 @@ struct StatsPlaces {
     float chartHeight = 84;
     engine::Rect motion{22, 440, 316, 52};
     engine::Rect close{22, 500, 316, 52};
+    engine::Rect version{22, 556, 316, 20};
 
     float RowsTop() const { return top + 54; }
     float ChartTop() const { return RowsTop() + 4 * rowHeight + chartGap; }
@@ -49,9 +51,10 @@ StatsPlaces PlacesFor(engine::CanvasSize canvas) {
     const float x = (canvas.width - width) / 2;
     const float button = (width - 32) / 2;
     const float top = layout::kTitleRowTop - 4;
+    constexpr float kVersionWidth = 110;
     return {.anchor = engine::Anchor::Top,
             .card = {x, top, width, canvas.height - top - 2},
-            .title = {x + 12, top + 2, width - 24, 34},
+            .title = {x + 12 + kVersionWidth, top + 2, width - 24 - 2 * kVersionWidth, 34},
             .left = x + 12,
             .width = width - 24,
             .top = top + 34,
@@ -59,7 +62,8 @@ StatsPlaces PlacesFor(engine::CanvasSize canvas) {
             .chartGap = 6,
             .chartHeight = 28,
             .motion = {x + 12, canvas.height - 52, button, 48},
-            .close = {x + 20 + button, canvas.height - 52, button, 48}};
+            .close = {x + 20 + button, canvas.height - 52, button, 48},
+            .version = {x + width - 12 - kVersionWidth, top + 10, kVersionWidth, 20}};
 }
 
 // Motion::On reduces motion: the caption says what the player sees, "Motion: off".
@@ -212,8 +216,8 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, engine::C
         }
     }
     // A column a round kind: its group, two captions, four rows, the chart, and a bar and a digit
-    // for each count of misses; then a caption a language, and the two buttons.
-    widgets.reserve(widgets.size() + rounds.size() * (8 + 2 * save::kMissCounts + 1) + 2);
+    // for each count of misses; then a caption a language, the two buttons and the version.
+    widgets.reserve(widgets.size() + rounds.size() * (8 + 2 * save::kMissCounts + 1) + 3);
     const auto count = static_cast<float>(std::max<std::size_t>(1, rounds.size()));
     const float width = (places.width - (count - 1) * kGap) / count;
     const save::State& state = services.keeper.Current();
@@ -254,6 +258,13 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, engine::C
                        .rect = places.close,
                        .style = Style::Button,
                        .text = platform::Text(texts.close)});
+    // The same in every language: which game this is, for a bug report.
+    widgets.push_back({.kind = Kind::Text,
+                       .name = "StatsVersion",
+                       .parent = "StatsCard",
+                       .rect = places.version,
+                       .style = Style::Caption,
+                       .text = u"Hangman " HANGMAN_VERSION});
     return widgets;
 }
 
