@@ -16,7 +16,10 @@ if(missing)
   return()
 endif()
 execute_process(COMMAND "${NATIVE}" --build-id OUTPUT_VARIABLE build_id OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND "${NATIVE}" --version OUTPUT_VARIABLE version)
+string(REGEX REPLACE "^hangman ([^\n]*)\n.*" "\\1" version "${version}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env HANGMAN_SITE=${SITE} HANGMAN_BUILD_ID=${build_id} HANGMAN_CMAKE=${CMAKE_COMMAND}
+                        HANGMAN_VERSION=${version}
                         HANGMAN_ENGINE=${ENGINE}
                         "${NODE}" --test "${TEST}"
                 RESULT_VARIABLE status)

@@ -3,6 +3,7 @@
 // reduced motion.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { GamePage, describeOnPhone, phone } from './support.mjs';
 
@@ -61,7 +62,8 @@ describeOnPhone('the page for screen readers and keyboards', (suite) => {
 
   async function axeViolations(game) {
     if (!(await game.page.evaluate(() => 'axe' in window))) {
-      await game.page.addScriptTag({ path: axePath });
+      // Evaluated by the browser's tools: a script element would be refused by the page's policy.
+      await game.page.evaluate(readFileSync(axePath, 'utf8'));
     }
     const result = await game.page.evaluate(() => window.axe.run(document));
     return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);

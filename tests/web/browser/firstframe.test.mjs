@@ -51,12 +51,14 @@ describeOnPhone('the recorded first frame', (suite) => {
     assert.match(loaded, /^first-frame-390x844@3\.[0-9a-f]{12}\.js$/);
     assert.deepEqual(more, [], 'only the frame of this screen');
     const before = await game.page.evaluate(canvasPixels);
-    // The live frame is read in the same task that draws it.
-    await game.page.evaluate((source) => {
+    // The live frame is read in the same task that draws it (the function is put in by the browser's
+    // tools: the page's policy lets no script make code from text).
+    await game.page.evaluate(`window.canvasPixels = ${canvasPixels};`);
+    await game.page.evaluate(() => {
       window.livePixels = new Promise((resolve) => {
-        addEventListener('hangmanready', () => resolve((0, eval)(`(${source})`)()), { once: true });
+        addEventListener('hangmanready', () => resolve(window.canvasPixels()), { once: true });
       });
-    }, canvasPixels.toString());
+    });
     release();
     await game.ready();
     assert.deepEqual(await game.page.evaluate(() => window.livePixels), before);

@@ -225,8 +225,10 @@ export class Game extends TestInterface {
     }
   }
 
+  // No error, and nothing refused by the site's content security policy (the page counts it).
   async assertNoFailures() {
     assert.deepEqual(await this.page.failures(), [], 'the page reported errors');
+    assert.equal(await this.page.evaluate(() => window.hangmanPolicyViolations), 0, 'the policy refused something');
   }
 
   close() {
