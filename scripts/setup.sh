@@ -20,7 +20,7 @@ quietly() {
   rm -f "$log"
 }
 
-packages=(g++ cmake make libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev libutfcpp-dev
+packages=(g++ cmake make python3 libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev libutfcpp-dev
           libsdl2-dev libsdl2-ttf-dev libpng-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
           libspeechd-dev)
 # Callers may ask for more: the tests need compilers and tools the game itself does not.

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Sets up, builds and runs every test: the unit, scene and window tests with a short soak; the install
 # as a desktop's validators read it; the web page's build compared with the desktop program under node,
-# and the page in headless Chromium, Firefox and WebKit, and served by nginx and Caddy; the threading
-# tests under ThreadSanitizer; a longer soak under AddressSanitizer and UndefinedBehaviorSanitizer (g++),
-# and a shorter one with clang's implicit-conversion checks; the script runner under libFuzzer for a
-# bounded time; clang-tidy (the benchmarks included); the Debian package, checked by lintian.
+# and the page in headless Chromium, Firefox and WebKit, and served by nginx and Caddy; the same with the
+# test-only pseudo-language added; the threading tests under ThreadSanitizer; a longer soak under
+# AddressSanitizer and UndefinedBehaviorSanitizer (g++), and a shorter one with clang's
+# implicit-conversion checks; the script runner under libFuzzer for a bounded time; clang-tidy (the
+# benchmarks included); the Debian package, checked by lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-HANGMAN_BENCH=1 EXTRA_PACKAGES="clang clang-tidy libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream" \
+HANGMAN_BENCH=1 EXTRA_PACKAGES="clang clang-tidy libclang-rt-14-dev libbenchmark-dev gettext desktop-file-utils appstream" \
   bash scripts/setup.sh
 jobs=${JOBS:-$(nproc)}
 say() { echo "hangman: $*" >&2; }
@@ -36,6 +37,16 @@ export HANGMAN_REQUIRE_WEB=1 HANGMAN_REQUIRE_TOOLS=1
 
 say "running the tests"
 ctest --preset default -j "$jobs"
+
+say "building the game with the pseudo-language and running its tests"
+# A third language added as data alone: the whole native suite, the page's build of it compared with
+# the desktop program, and every language played on its page.
+cmake --preset pseudo >/dev/null
+cmake --build --preset pseudo -j "$jobs" >/dev/null
+HANGMAN_WEB_DIR=build-web-pseudo HANGMAN_NATIVE_DIR=build-pseudo HANGMAN_WEB_CMAKE_ARGS=-DHANGMAN_PSEUDO_LANGUAGE=ON \
+  bash scripts/web.sh --build
+ctest --preset pseudo -j "$jobs" -E '^web\.'
+ctest --preset pseudo -R '^web\.languages$'
 
 say "building and running the threading tests under ThreadSanitizer"
 cmake --preset tsan >/dev/null

@@ -73,7 +73,7 @@ void BinaryRound::DescribeCode(bool announce) {
             decoded != characterDictionary.end() ? platform::Text(1, decoded->second) : speech->noLetter;
     }
     btnCharacter->Owner().SetAccessibleName(
-        word.empty() ? speech->noCode : platform::Filled(speech->code, digits) + u", " + progress);
+        word.empty() ? speech->noCode : platform::Filled(speech->code, u"digits", digits) + u", " + progress);
     if (announce) {
         host_.Announce(progress, platform::SceneHost::Said::Progress);
     }
@@ -89,9 +89,10 @@ void BinaryRound::ShowProgress() {
         codeProgress->SetText(platform::Text{});
     } else if (count < kMaxPresses) {
         codeProgress->SetText(
-            platform::Filled(messages_.progress, platform::FromUtf8(std::to_string(count))));
+            platform::Filled(messages_.progress, u"count", platform::FromUtf8(std::to_string(count))));
     } else if (auto decoded = characterDictionary.find(word); decoded != characterDictionary.end()) {
-        codeProgress->SetText(platform::Filled(messages_.letter, platform::Text(1, decoded->second)));
+        codeProgress->SetText(
+            platform::Filled(messages_.letter, u"letter", platform::Text(1, decoded->second)));
     } else {
         codeProgress->SetText(messages_.noLetter);
     }
@@ -119,8 +120,9 @@ void BinaryRound::GetAnswer() {
 }
 
 platform::Routine BinaryRound::Wait() {
-    incorrectInput->SetText(messages_.formatError);
-    host_.Announce(messages_.formatError);
+    const platform::Text error = platform::Red(messages_.formatError);
+    incorrectInput->SetText(error);
+    host_.Announce(error);
     co_await platform::WaitSeconds{kFormatErrorSeconds};
     incorrectInput->SetText(platform::Text{});
 }
@@ -165,10 +167,11 @@ void BinaryRound::Update() {
     UpdateInput();
     ShowProgress();
     if (board.GameLost()) {
-        ShowResult(platform::Text(messages_.lost) + board.Answer() + u"</color>", *board.loseMusic);
+        ShowResult(platform::Red(platform::Filled(messages_.lost, u"word", board.Answer())),
+                   *board.loseMusic);
     }
     if (board.GameWon()) {
-        ShowResult(messages_.won, *board.winMusic);
+        ShowResult(platform::Red(messages_.won), *board.winMusic);
     }
     board.Describe();
 }

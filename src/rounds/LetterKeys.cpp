@@ -36,8 +36,8 @@ void LetterKeys::MarkSubmittedGuess() {
         const bool found = board != nullptr && board->Answer().find(guess) != platform::Text::npos;
         key->second->Owner().SetMark(found ? platform::Mark::Hit : platform::Mark::Miss);
         if (speech != nullptr) {
-            key->second->Owner().SetAccessibleName(
-                platform::Filled(found ? speech->found : speech->missed, LetterReading(*speech, guess)));
+            key->second->Owner().SetAccessibleName(platform::Filled(
+                found ? speech->found : speech->missed, u"letter", LetterReading(*speech, guess)));
         }
     }
 }
@@ -68,7 +68,7 @@ void LetterKeys::Update() {
         described_ = guess;
         guessLabel->Owner().SetAccessibleName(
             guess.empty() ? speech->nothingPicked
-                          : platform::Filled(speech->picked, LetterReading(*speech, guess)));
+                          : platform::Filled(speech->picked, u"letter", LetterReading(*speech, guess)));
     }
 }
 

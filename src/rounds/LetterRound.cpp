@@ -60,7 +60,7 @@ void LetterRound::WrongWord() {
 void LetterRound::Update() {
     WrongWord();
     if (board.GameLost()) {
-        board.ShowResult(platform::Text(messages_.lost) + board.Answer(), *board.loseMusic);
+        board.ShowResult(platform::Filled(messages_.lost, u"word", board.Answer()), *board.loseMusic);
     }
     if (board.GameWon()) {
         board.ShowResult(messages_.won, *board.winMusic);

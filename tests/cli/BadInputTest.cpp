@@ -1,5 +1,6 @@
 // Bad command lines and bad script lines, run through the real program: each gets its exact message on
 // standard error and exit status 2, and nothing runs after it.
+#include "session/SceneRegistry.hpp"
 #include "support/ProgramRun.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ struct BadInput {
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
 
 const std::string kHelpHint = "\nRun with --help for more information.\n";
+// The build indices of the registered scenes, as a range reads.
+const std::string kScenes = "0 to " + std::to_string(session::LastGameScene());
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
@@ -47,13 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine("negative_seed", {"--headless", "--seed", "-1"},
                     "hangman: --seed: Value -1 not in range 0 to 18446744073709551615" + kHelpHint),
         CommandLine("seed_beyond_64_bits", {"--headless", "--seed", "18446744073709551616"},
-                    "hangman: --seed: Value 18446744073709551616 not in range 0 to 18446744073709551615" + kHelpHint),
+                    "hangman: --seed: Value 18446744073709551616 not in range 0 to 18446744073709551615" +
+                        kHelpHint),
         CommandLine("scene_out_of_range", {"--headless", "--scene", "9"},
-                    "hangman: --scene: Value 9 not in range 0 to 4" + kHelpHint),
+                    "hangman: --scene: Value 9 not in range " + kScenes + kHelpHint),
         CommandLine("negative_scene", {"--headless", "--scene", "-1"},
-                    "hangman: --scene: Value -1 not in range 0 to 4" + kHelpHint),
+                    "hangman: --scene: Value -1 not in range " + kScenes + kHelpHint),
         CommandLine("scene_in_hexadecimal", {"--headless", "--scene", "0x1"},
-                    "hangman: --scene: Value 0x1 not in range 0 to 4" + kHelpHint),
+                    "hangman: --scene: Value 0x1 not in range " + kScenes + kHelpHint),
         CommandLine("fill_above_one", {"--headless", "--ad-fill", "2"},
                     "hangman: --ad-fill: Value 2 not in range 0.000000 to 1.000000" + kHelpHint),
         CommandLine("fill_nan", {"--headless", "--ad-fill", "nan"},
@@ -74,9 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "hangman: --canvas-width: Value 901 not in range 360.000000 to 900.000000" + kHelpHint),
         CommandLine("canvas_narrower_than_upright", {"--headless", "--canvas-width", "320"},
                     "hangman: --canvas-width: Value 320 not in range 360.000000 to 900.000000" + kHelpHint),
-        CommandLine("canvas_between_upright_and_landscape", {"--headless", "--canvas-width", "400"},
-                    "hangman: --canvas-width: Value 400 not in range 360.000000, or 560.000000 to 900.000000" +
-                        kHelpHint),
+        CommandLine(
+            "canvas_between_upright_and_landscape", {"--headless", "--canvas-width", "400"},
+            "hangman: --canvas-width: Value 400 not in range 360.000000, or 560.000000 to 900.000000" +
+                kHelpHint),
         CommandLine("landscape_canvas_given_a_height",
                     {"--headless", "--canvas-width", "844", "--canvas-height", "700"},
                     "hangman: --canvas-height: a landscape canvas (--canvas-width above 360) is 360 tall" +
@@ -106,9 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine("write_icon_without_path", {"--write-icon"},
                     "hangman: --write-icon: 1 required TEXT missing" + kHelpHint),
         CommandLine("control_characters_shown_escaped", {"--headless", "--\x1b[2J\x9b\xc2\x9b"},
-                    "hangman: The following argument was not expected: --\\x1b[2J\\x9b\\xc2\\x9b" + kHelpHint),
+                    "hangman: The following argument was not expected: --\\x1b[2J\\x9b\\xc2\\x9b" +
+                        kHelpHint),
         CommandLine("long_value_cut", {"--headless", "--scene", std::string(300, '7')},
-                    "hangman: --scene: Value " + std::string(200, '7') + "... not in range 0 to 4" + kHelpHint),
+                    "hangman: --scene: Value " + std::string(200, '7') + "... not in range " + kScenes +
+                        kHelpHint),
         CommandLine("missing_script", {"--headless", "--script", "/nonexistent/s.txt"},
                     "hangman: cannot read script '/nonexistent/s.txt': No such file or directory\n"),
         CommandLine("script_is_a_directory", {"--headless", "--script", "/"},

@@ -3,9 +3,9 @@
 // replays it: hangman --headless --seed S --ad-fill F --script replay.txt
 #include "adprovider/HouseAds.hpp"
 #include "engine/Engine.hpp"
-#include "menu/SceneIndex.hpp"
 #include "session/GameSession.hpp"
 #include "session/SceneRegistry.hpp"
+#include "support/Names.hpp"
 #include "view/AccessibleDescription.hpp"
 
 #include <CLI/CLI.hpp>
@@ -25,7 +25,7 @@ namespace {
 
 using hangman::engine::Engine;
 using hangman::engine::ObjectNode;
-using hangman::menu::SceneIndex;
+using hangman::testing::SceneIndex;
 
 struct Failure {
     std::string what;
@@ -70,8 +70,7 @@ public:
 
     void Check() {
         const int scene = engine_.Current().BuildIndex();
-        ++scenesSeen[static_cast<std::size_t>(
-            std::clamp(scene, hangman::menu::kFirstScene, hangman::session::LastGameScene()))];
+        ++scenesSeen[static_cast<std::size_t>(std::clamp(scene, 0, hangman::session::LastGameScene()))];
         const ObjectNode* focused = engine_.Focused();
         const ObjectNode* dialog = engine_.OpenDialog();
         Expect(focused == nullptr || focused->IsVisible(), "the focus is on something shown");
