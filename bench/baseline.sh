@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the landed program that the benchmarks compare against (the commit in bench/baseline.rev, or
 # the one given) from its own sources, once, and prints the folder that holds its build/ (and with
 # --web its build-web/site/). Usage: bash bench/baseline.sh [--web] [commit]

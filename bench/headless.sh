@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Scripted rounds with a dump each, headless: this tree's program against the landed one (the commit in
 # bench/baseline.rev, built by bench/baseline.sh), side by side in one run. Two measures, each run by
 # turns: the real program over one script of many rounds (each a few guesses, a dump, back to the menu

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the window program against a bare SDL2 program that opens the same window and renderer
 # (the floor), and against the landed program (bench/baseline.sh builds it), all under Xvfb in one
 # run: start to first frame, peak memory, a muted waiting round's wakes a second across all its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Options.hpp"
 
 #include "runner/BuildId.hpp"

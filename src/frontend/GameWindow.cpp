@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/GameWindow.hpp"
 
 #include "frontend/DescriptorWatch.hpp"

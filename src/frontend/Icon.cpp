@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/Icon.hpp"
 
 #include "frontend/Painter.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/StatisticsCard.hpp"
 
 #include "layout/CanvasColumns.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/Page.hpp"
 
 #include "runner/BuildId.hpp"

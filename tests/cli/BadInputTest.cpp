@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad command lines and bad script lines, run through the real program: each gets its exact message on
 // standard error and exit status 2, and nothing runs after it.
 #include "session/SceneRegistry.hpp"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs one file of the page's browser tests with node's test runner.
 #   -DNODE=node -DTEST=file.test.mjs -DPACKAGES=tests/web/node_modules/playwright-core -DSITE=build-web/site
 #   -DNATIVE=path of the desktop program, whose build id the page must have

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page as a screen reader and a keyboard get it: the elements over the canvas, found by their
 // roles and names, pressed once whichever way, the focus, the live region, axe-core's rules, and
 // reduced motion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first frame of a first visit, painted from its build-time recording while the module still loads:
 // the live frame to the pixel, taps on it kept for the game, and left out wherever it would not be that
 // frame.

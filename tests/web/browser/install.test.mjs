@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page as an app: installable by Chrome's criteria, and playable with the network cut after one
 // visit, from the service worker's cache.
 import { after, before, describe, test } from 'node:test';

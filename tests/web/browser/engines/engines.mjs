@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three browser engines behind one small interface, so that one suite can drive the page in each:
 // Chromium through playwright-core, Firefox ESR through puppeteer-core (WebDriver BiDi) and WebKitGTK
 // through selenium-webdriver (WebKitWebDriver under a private Xvfb).

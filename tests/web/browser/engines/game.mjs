@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One page of the game in any engine (see engines.mjs): its test interface, waits by polling, clicks on
 // the game's objects and on the mirror's buttons, and the ink of the screen.
 import assert from 'node:assert/strict';
