@@ -202,10 +202,15 @@ std::vector<const SceneRow*> RoundsOf(const SceneRegistry& scenes) {
     return rounds;
 }
 
+// The width of each kind's column, side by side.
+float SideBySide(const StatsPlaces& places, std::size_t kinds) {
+    const auto count = static_cast<float>(std::max<std::size_t>(1, kinds));
+    return (places.width - (count - 1) * kGap) / count;
+}
+
 // Whether the round kinds take turns on a card of this width, one at a time.
 bool Paged(const StatsPlaces& places, std::size_t kinds) {
-    const auto count = static_cast<float>(std::max<std::size_t>(1, kinds));
-    return (places.width - (count - 1) * kGap) / count < kNarrowestColumn;
+    return SideBySide(places, kinds) < kNarrowestColumn;
 }
 
 // Whether the round kinds take turns on the narrowest card, an upright one.
@@ -236,12 +241,11 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, const Men
     // A column a round kind: its group, two captions, four rows, the chart, and a bar and a digit
     // for each count of misses; then a caption a language, the buttons and the version.
     widgets.reserve(widgets.size() + rounds.size() * (9 + 2 * save::kMissCounts + 1) + 5);
-    const auto count = static_cast<float>(paged ? 1 : std::max<std::size_t>(1, rounds.size()));
     // Taking turns, each kind has the whole width but for the buttons that turn to the one before
     // and the one after.
+    const float sideBySide = SideBySide(places, rounds.size());
     const float left = paged ? places.left + kPagerButton + kGap : places.left;
-    const float width =
-        paged ? places.width - 2 * (kPagerButton + kGap) : (places.width - (count - 1) * kGap) / count;
+    const float width = paged ? places.width - 2 * (kPagerButton + kGap) : sideBySide;
     const save::State& state = services.keeper.Current();
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const auto found = state.stats.find(KindKey(*rounds[i]->language, *rounds[i]->round));
@@ -277,9 +281,6 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, const Men
              .accessibleName = texts.next});
     }
     // Under the charts of each language, side by side, the chart's caption in it.
-    const float sideBySide =
-        (places.width - static_cast<float>(std::max<std::size_t>(1, rounds.size()) - 1) * kGap) /
-        static_cast<float>(std::max<std::size_t>(1, rounds.size()));
     for (std::size_t first = 0; first < rounds.size();) {
         std::size_t end = first;
         while (end < rounds.size() && rounds[end]->language == rounds[first]->language) {
