@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Languages as data: each catalog (a gettext PO file) is compiled by content/CompileCatalog.py into a
 # C++ source of constants, with a header that lists the languages in the order given.
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build needs (only those missing), then configures and builds,
-# telling what it does as it goes.
+# telling what it does as it goes. With HANGMAN_BENCH=1 the benchmarks in bench/ are built too (and stay
+# on in build/ from then on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,7 +43,9 @@ fi
 if [[ ! -f build/CMakeCache.txt ]]; then
   say "configuring the build"
 fi
-quietly cmake --preset default
+configure=(cmake --preset default)
+if [[ ${HANGMAN_BENCH:-} == 1 ]]; then configure+=(-DHANGMAN_BENCH=ON); fi
+quietly "${configure[@]}"
 say "building (the first build takes about a minute)"
 quietly cmake --build --preset default -j "${JOBS:-$(nproc)}"
 say "built ./build/hangman"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the web page into build-web/site/ and serves it on
 # http://127.0.0.1:8080/ (PORT=... for another port). With --build it only builds. HANGMAN_WEB_DIR and
 # HANGMAN_NATIVE_DIR name other build folders (the page's, and the desktop build that draws its icons and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adprovider/HouseAds.hpp"
 
 #include "adprovider/AdLayer.hpp"

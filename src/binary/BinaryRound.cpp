@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "binary/BinaryRound.hpp"
 
 #include "rounds/Readings.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Compiles the languages' catalogs (gettext PO files) into the constant tables the game plays with.
 
     CompileCatalog.py TEMPLATE OUTPUT_FOLDER CATALOG...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The languages of this build, compiled from their catalogs (po/): English(), Hungarian(), ... and

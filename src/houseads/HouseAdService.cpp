@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "houseads/HouseAdService.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Text.hpp"
 
 #include <utf8/cpp17.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounds/LetterKeys.hpp"
 
 #include "rounds/Readings.hpp"

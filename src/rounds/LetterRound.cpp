@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounds/LetterRound.hpp"
 
 #include "rounds/Readings.hpp"

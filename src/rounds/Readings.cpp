@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounds/Readings.hpp"
 
 namespace hangman::rounds {

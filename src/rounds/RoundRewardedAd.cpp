@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounds/RoundRewardedAd.hpp"
 
 namespace hangman::rounds {

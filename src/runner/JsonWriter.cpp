@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runner/JsonWriter.hpp"
 
 #include "json/Escape.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/LetterRoundScenes.hpp"
 
 #include "content/Language.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/MenuCaptions.hpp"
 
 #include <algorithm>

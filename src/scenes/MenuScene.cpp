@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/MenuScene.hpp"
 
 #include "ads/AdManager.hpp"

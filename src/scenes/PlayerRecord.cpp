@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/PlayerRecord.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/StatisticsCard.hpp"
 
 #include "layout/CanvasColumns.hpp"
@@ -23,11 +24,12 @@ constexpr float kNarrowestColumn = 72;
 constexpr float kPagerButton = 48;
 
 // Where the card's parts go on a canvas: the card, its title, the columns of the rounds (their left
-// edge, width and top, and the height of their charts) and the two buttons. In landscape the card
-// takes the canvas's height, its charts are lower and its buttons share a row.
+// edge, width and top, and the height of their charts), the two buttons and the program's version. In
+// landscape the card takes the canvas's height, its charts are lower, its buttons share a row and the
+// version sits beside the title.
 struct StatsPlaces {
     engine::Anchor anchor = engine::Anchor::Middle;
-    engine::Rect card{10, 90, 340, 472};
+    engine::Rect card{10, 90, 340, 490};
     engine::Rect title{22, 100, 316, 34};
     float left = 20;
     float width = 320;
@@ -37,6 +39,7 @@ struct StatsPlaces {
     float chartHeight = 84;
     engine::Rect motion{22, 440, 316, 52};
     engine::Rect close{22, 500, 316, 52};
+    engine::Rect version{22, 556, 316, 20};
 
     float RowsTop() const { return top + 54; }
     float ChartTop() const { return RowsTop() + 4 * rowHeight + chartGap; }
@@ -52,9 +55,10 @@ StatsPlaces PlacesFor(engine::CanvasSize canvas) {
     const float x = (canvas.width - width) / 2;
     const float button = (width - 32) / 2;
     const float top = layout::kTitleRowTop - 4;
+    constexpr float kVersionWidth = 110;
     return {.anchor = engine::Anchor::Top,
             .card = {x, top, width, canvas.height - top - 2},
-            .title = {x + 12, top + 2, width - 24, 34},
+            .title = {x + 12 + kVersionWidth, top + 2, width - 24 - 2 * kVersionWidth, 34},
             .left = x + 12,
             .width = width - 24,
             .top = top + 34,
@@ -62,7 +66,8 @@ StatsPlaces PlacesFor(engine::CanvasSize canvas) {
             .chartGap = 6,
             .chartHeight = 28,
             .motion = {x + 12, canvas.height - 52, button, 48},
-            .close = {x + 20 + button, canvas.height - 52, button, 48}};
+            .close = {x + 20 + button, canvas.height - 52, button, 48},
+            .version = {x + width - 12 - kVersionWidth, top + 10, kVersionWidth, 20}};
 }
 
 // Motion::On reduces motion: the caption says what the player sees, "Motion: off".
@@ -217,10 +222,15 @@ std::vector<std::string> ColumnReadings(const SceneRegistry& scenes) {
     return names;
 }
 
+// The width of each kind's column, side by side.
+float SideBySide(const StatsPlaces& places, std::size_t kinds) {
+    const auto count = static_cast<float>(std::max<std::size_t>(1, kinds));
+    return (places.width - (count - 1) * kGap) / count;
+}
+
 // Whether the round kinds take turns on a card of this width, one at a time.
 bool Paged(const StatsPlaces& places, std::size_t kinds) {
-    const auto count = static_cast<float>(std::max<std::size_t>(1, kinds));
-    return (places.width - (count - 1) * kGap) / count < kNarrowestColumn;
+    return SideBySide(places, kinds) < kNarrowestColumn;
 }
 
 // Whether the round kinds take turns on the narrowest card, an upright one.
@@ -253,14 +263,13 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, const Men
     const bool mayPage = MayPage(rounds.size());
     const bool paged = mayPage && Paged(places, rounds.size());
     // A column a round kind: its group, two captions, four rows, the chart, and a bar and a digit
-    // for each count of misses; then a caption a language, and the buttons.
-    widgets.reserve(widgets.size() + rounds.size() * (9 + 2 * save::kMissCounts + 1) + 4);
-    const auto count = static_cast<float>(paged ? 1 : std::max<std::size_t>(1, rounds.size()));
+    // for each count of misses; then a caption a language, the buttons and the version.
+    widgets.reserve(widgets.size() + rounds.size() * (9 + 2 * save::kMissCounts + 1) + 5);
     // Taking turns, each kind has the whole width but for the buttons that turn to the one before
     // and the one after.
+    const float sideBySide = SideBySide(places, rounds.size());
     const float left = paged ? places.left + kPagerButton + kGap : places.left;
-    const float width =
-        paged ? places.width - 2 * (kPagerButton + kGap) : (places.width - (count - 1) * kGap) / count;
+    const float width = paged ? places.width - 2 * (kPagerButton + kGap) : sideBySide;
     const save::State& state = services.keeper.Current();
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const auto found = state.stats.find(KindKey(*rounds[i]->language, *rounds[i]->round));
@@ -296,9 +305,6 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, const Men
              .accessibleParts = texts.nextParts});
     }
     // Under the charts of each language, side by side, the chart's caption in it.
-    const float sideBySide =
-        (places.width - static_cast<float>(std::max<std::size_t>(1, rounds.size()) - 1) * kGap) /
-        static_cast<float>(std::max<std::size_t>(1, rounds.size()));
     for (std::size_t first = 0; first < rounds.size();) {
         std::size_t end = first;
         while (end < rounds.size() && rounds[end]->language == rounds[first]->language) {
@@ -332,6 +338,13 @@ std::vector<layout::Widget> CardWidgets(const SceneServices& services, const Men
                        .style = Style::Button,
                        .text = texts.close,
                        .accessibleParts = texts.closeParts});
+    // The same in every language: which game this is, for a bug report.
+    widgets.push_back({.kind = Kind::Text,
+                       .name = "StatsVersion",
+                       .parent = "StatsCard",
+                       .rect = places.version,
+                       .style = Style::Caption,
+                       .text = u"Hangman " HANGMAN_VERSION});
     return widgets;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "session/DrawnCharacters.hpp"
 
 #include "binary/CodeTable.hpp"

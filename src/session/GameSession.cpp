@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "session/GameSession.hpp"
 
 #include "scenes/MenuCaptions.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "session/SceneRegistry.hpp"
 
 namespace hangman::session {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/LocalStorage.hpp"
 
 #include "web/ScriptText.hpp"

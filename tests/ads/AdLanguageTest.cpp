@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ad layer speaks the language of the scene below it.
 #include "content/Language.hpp"
 #include "support/GameFixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The house ads move while they play, end on a large way on to the hint, and their banners lead
 // somewhere when they advertise a round.
 #include "adprovider/HouseAds.hpp"

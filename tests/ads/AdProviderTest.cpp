@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session takes any ad provider: a minimal one that never fills, plugged in through the seam only.
 #include "runner/StateDump.hpp"
 #include "session/AdProviderChoice.hpp"

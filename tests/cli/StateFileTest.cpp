@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program with a state file that is damaged, hostile, out of reach, or killed mid-write.
 #include "scenes/MenuCaptions.hpp"
 #include "session/SceneRegistry.hpp"

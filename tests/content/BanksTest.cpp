@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "content/Banks.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The catalog compiler's answers to broken catalogs: each fault named with its file and line, and
 nothing written while there is one; and a sound catalog compiled into the constants the game reads."""
 

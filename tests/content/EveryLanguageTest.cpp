@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every language of this build, whatever they are: each is played from the menu to a won round of
 // each kind it offers, in its own words, and counted under its own key.
 #include "scenes/PlayerRecord.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the pseudo-language's catalog from the template and the English catalog.
 
     MakePseudo.py po/hangman.pot po/en.po tests/content/x-pseudo.po

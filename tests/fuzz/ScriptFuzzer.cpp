@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as a script for the runner, against the whole game headless.
 #include "adprovider/HouseAds.hpp"
 #include "runner/Script.hpp"

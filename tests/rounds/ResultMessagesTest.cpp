@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result message and music of each of the four rounds, won and lost.
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"

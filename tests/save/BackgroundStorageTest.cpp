@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The storage written on a thread of its own: what is written, in what order, what reads give
 // meanwhile, failures said once and nothing lost or counted twice, and the last document written
 // before it goes. Built again under ThreadSanitizer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The characters the page's fonts are cut down to: every text a scene draws is made of them, whatever
 // the language, the word, the hint or the card on show.
 #include "session/DrawnCharacters.hpp"

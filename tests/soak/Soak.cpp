@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Seeded random play across every scene, pressing only what can be pressed, with the game's invariants
 // checked after every step. A failure prints its seed and step, and the steps so far as a script that
 // replays it: hangman --headless --seed S --ad-fill F --script replay.txt

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+#include "scenes/PlayerRecord.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
 
@@ -41,6 +43,33 @@ TEST_F(FixtureFromTheMenu, IsAColumnOfItsOwnWhoseLetterRoundIsPlayedToAWin) {
     Press("FixtureButton");
     EXPECT_TRUE(engine.PressKey(platform::Key::Escape)) << "Escape closes its panel too";
     EXPECT_FALSE(Visible("FixturePanel"));
+}
+
+TEST_F(FixtureFromTheMenu, MoreRoundKindsThanFitSideBySideTakeTurnsOnTheStatisticsCard) {
+    Open(SceneIndex::Menu, {});
+    Press("StatsButton");
+    std::vector<std::string> columns;
+    for (const scenes::SceneRow& row : session.Scenes()) {
+        if (row.round) {
+            columns.push_back("Stats_" + scenes::KindKey(*row.language, *row.round));
+        }
+    }
+    const auto shown = [&] {
+        std::vector<std::string> visible;
+        std::copy_if(columns.begin(), columns.end(), std::back_inserter(visible),
+                     [&](const std::string& column) { return Visible(column); });
+        return visible;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{columns.front()});
+    Press("StatsNextButton");
+    EXPECT_EQ(shown(), std::vector<std::string>{columns[1]});
+    Press("StatsPreviousButton");
+    Press("StatsPreviousButton");
+    EXPECT_EQ(shown(), std::vector<std::string>{columns.back()}) << "round from the first to the last";
+    EXPECT_TRUE(Visible(columns.back() + "_ChartCaption"));
+    engine.SetCanvasSize({779, 360});
+    EXPECT_EQ(shown(), columns) << "side by side where they fit";
+    EXPECT_FALSE(Visible("StatsNextButton"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every language of the build, whatever they are: each is opened from the menu with real taps and its
 // letter round won, in its own words, on a phone's screen. The pseudo-language's build runs it too.
 import { test } from 'node:test';

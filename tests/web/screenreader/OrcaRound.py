@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """A blind player's round, heard through a real screen reader: Orca reads the page in a browser under
 an X server of its own, the round is played from the menu to the result by keys alone (a capital and a
 miss among the guesses), and what Orca said, read back from its debug log, must hold the round's start

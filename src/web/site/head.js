@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+'use strict';
+// The page's first script, run as its head is read. It says over the page any file the game needs that
+// does not come (a tap loads the page again), counts what the site's content security policy refused
+// (the page's stats show it), and on a first visit loads the first frame recorded for this screen, for
+// the page's script to paint while the module loads: not where the game's first frame would be another
+// (a saved game, settings in the address), nor on a screen none was recorded for. The frame is small
+// and asked for at once, and the page's script waits for it, so that it is there to paint as soon as
+// the fonts are. The table of recorded frames, the storage key and the page's texts are the page's own
+// data block.
+(function () {
+  const data = JSON.parse(document.getElementById('hangman-page-data').textContent);
+  const frame = data.firstFrames[`${innerWidth}x${innerHeight}@${window.devicePixelRatio || 1}`];
+
+  // The page's own texts in each of the game's languages, from the catalogs, for the page's script too.
+  window.hangmanTexts = data.texts;
+
+  // Said in every language of the game: the page opens on the menu, which speaks them all.
+  window.hangmanLoadFailed = (reason) => {
+    const notice = document.getElementById('notice');
+    if (!notice || notice.dataset.failed) {
+      return;
+    }
+    notice.dataset.failed = '1';
+    notice.textContent = '';
+    const row = (text, lang) => {
+      const line = document.createElement('div');
+      line.textContent = text;
+      line.lang = lang;
+      notice.appendChild(line);
+    };
+    for (const tag of data.texts.languages) {
+      row(data.texts.texts[tag].loadFailed, tag);
+    }
+    if (reason) {
+      row(reason, 'en');
+    }
+    for (const tag of data.texts.languages) {
+      row(data.texts.texts[tag].checkConnection, tag);
+    }
+    notice.hidden = false;
+    notice.addEventListener('click', () => location.reload());
+  };
+  // A recorded frame that does not come (offline, where the worker does not keep them) is not painted,
+  // and no failure.
+  addEventListener('error', (event) => {
+    const source = event.target && event.target.tagName === 'SCRIPT' ? event.target.getAttribute('src') : null;
+    if (source && source !== frame) {
+      window.hangmanLoadFailed(`${source} did not load`);
+    }
+  }, true);
+
+  window.hangmanPolicyViolations = 0;
+  document.addEventListener('securitypolicyviolation', () => { window.hangmanPolicyViolations += 1; });
+
+  let saved;
+  try {
+    saved = localStorage.getItem(data.storageKey) !== null;
+  } catch (error) {
+    saved = true; // storage refused: whatever the game makes of that, it is not the recorded frame
+  }
+  if (frame && !location.search && !saved) {
+    document.write(`<script src="${frame}"></script>`);
+  }
+})();
