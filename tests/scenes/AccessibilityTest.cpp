@@ -264,7 +264,7 @@ TEST_F(Accessibility, ACardGivesTheFocusBackToTheButtonThatOpenedIt) {
     Keys({Key::Space});
     EXPECT_EQ(Focus(), "CodeCardCloseButton");
     EXPECT_TRUE(Node("CodeCardPanel").role == Role::Dialog);
-    EXPECT_EQ(Node("CodeCardLettersLeft").name.substr(0, 35), "A 0 1 0 0 0 0 0 1. B 0 1 0 0 0 0 1");
+    EXPECT_EQ(Node("CodeCardLettersLeft").name.substr(0, 37), "A 0 1 0 0 0 0 0 1. B 0 1 0 0 0 0 1 0.");
     Keys({Key::Escape});
     EXPECT_EQ(Focus(), "CodeCardButton");
 }

@@ -122,14 +122,7 @@ class Session:
         self.start(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n",
                     "--load=module-null-sink sink_name=null", "--load=module-native-protocol-unix"])
         self.start(["speech-dispatcher", "-s", "-t", "0", "-l", "4", "-L", os.path.join(self.folder, "speechd")])
-        # Orca writes its debug file through a block buffer; a copy of it that opens the file line-buffered
-        # shows each line as it is spoken.
-        with open(shutil.which("orca"), encoding="utf-8") as f:
-            orca = f.read().replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
-        launcher = os.path.join(self.folder, "orca-line-buffered")
-        with open(launcher, "w", encoding="utf-8") as f:
-            f.write(orca)
-        self.start(["/usr/bin/python3", launcher, "--replace", f"--debug-file={self.log}"])
+        self.start(["/usr/bin/python3", self.orca_launcher(), f"--debug-file={self.log}"])
         self.wait_for_log("Startup complete", START_SECONDS)
         served = self.start(["/usr/bin/python3", os.path.join(ROOT, "scripts", "web-serve.py"), self.site, "0"],
                             stdout=subprocess.PIPE, text=True)
@@ -171,6 +164,24 @@ class Session:
                 raise Failure("no browser window")
             time.sleep(0.3)
         time.sleep(1.5)
+
+    def orca_launcher(self):
+        """A copy of Orca's launcher that writes its debug file line by line (the launcher opens it with a
+        block buffer), and that lives beside any other Orca of this user: the launcher refuses to start
+        while one runs (or, told to replace it, kills it), and finds them by their process name."""
+        changes = {"open(args.debug_file, 'w')": "open(args.debug_file, 'w', buffering=1)",
+                   "setProcessName('orca')": "setProcessName('orca-round')",
+                   "    orcas = [int(p) for p in pids.split()]": "    orcas = []"}
+        with open(shutil.which("orca"), encoding="utf-8") as f:
+            orca = f.read()
+        for old, new in changes.items():
+            if old not in orca:
+                raise Failure(f"Orca's launcher has no {old!r} to change")
+            orca = orca.replace(old, new)
+        launcher = os.path.join(self.folder, "orca-launcher")
+        with open(launcher, "w", encoding="utf-8") as f:
+            f.write(orca)
+        return launcher
 
     def down(self):
         for child in reversed(self.children):
@@ -324,7 +335,7 @@ def main():
             if options.keep:
                 kept = os.path.join(options.keep, f"{options.browser}-{attempt}")
                 shutil.copytree(folder, kept, dirs_exist_ok=True,
-                                ignore=shutil.ignore_patterns("run", "profile", "home", "orca-line-buffered"))
+                                ignore=shutil.ignore_patterns("run", "profile", "home", "orca-launcher"))
             shutil.rmtree(folder, ignore_errors=True)
     if failure:
         print(f"the round with Orca in {options.browser} failed: {failure}", file=sys.stderr)
