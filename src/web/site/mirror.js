@@ -388,7 +388,9 @@
       Module.focusObject(node.object);
     }
   });
-  document.addEventListener('pointerup', (event) => {
+  // Heard on the window: a pointer listener on the page's nodes would have a screen reader call every
+  // text under it clickable.
+  window.addEventListener('pointerup', (event) => {
     released = event.target instanceof Element ? event.target.closest('.node') : null;
     releasedAt = performance.now();
   }, true);
