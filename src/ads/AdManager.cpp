@@ -44,7 +44,11 @@ void AdManager::CreateAndLoadRewardedAd() {
                                       subscriptions_);
 }
 
-void AdManager::RewardedAd_OnAdLoaded(platform::Ad&, const platform::AdEventArgs&) {
+void AdManager::RewardedAd_OnAdLoaded(platform::Ad& sender, const platform::AdEventArgs&) {
+    // An ad this manager no longer holds was dropped: its events stop here.
+    if (&sender != rewardedAd.get()) {
+        return;
+    }
     rewardedAd->Show();
     RewardedProgressChanged.Raise(RewardedProgress::Loaded);
 }

@@ -26,9 +26,12 @@ void LetterKeys::AfterLetter() {
 }
 
 void LetterKeys::MarkSubmittedGuess() {
+    if (board != nullptr && board->Decided()) {
+        return; // a guess after the round ended in this frame is no guess
+    }
     const platform::Text& guess = guessLabel->GetText();
     if (guess.empty() && guessBox != nullptr && helpLine != nullptr) {
-        Host().StartRoutine(PickFirst());
+        Host().StartRoutine(Remind(pickFirst, pickFirst));
     }
     auto key = keys.find(guess);
     if (key != keys.end()) {
@@ -42,11 +45,20 @@ void LetterKeys::MarkSubmittedGuess() {
     }
 }
 
-platform::Routine LetterKeys::PickFirst() {
+void LetterKeys::AlreadyTried(const platform::Text& letter) {
+    if (guessBox == nullptr || helpLine == nullptr || alreadyTried.empty()) {
+        return;
+    }
+    const platform::Text reading = speech != nullptr ? LetterReading(*speech, letter) : letter;
+    Host().StartRoutine(
+        Remind(platform::Filled(alreadyTried, letter), platform::Filled(alreadyTried, reading)));
+}
+
+platform::Routine LetterKeys::Remind(platform::Text message, platform::Text announcement) {
     const std::uint64_t reminder = ++reminders_;
-    helpLine->SetText(pickFirst);
+    helpLine->SetText(message);
     guessBox->SetMark(platform::Mark::Miss);
-    Host().Announce(pickFirst);
+    Host().Announce(announcement);
     co_await platform::WaitSeconds{kPickFirstSeconds};
     if (reminder == reminders_) { // a later reminder restores the help line itself
         helpLine->SetText(help_);

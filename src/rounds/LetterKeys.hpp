@@ -27,6 +27,8 @@ public:
     platform::SceneObject* guessBox = nullptr;
     platform::TextLabel* helpLine = nullptr;
     platform::Text pickFirst;
+    // Said the same way when a key of the keyboard types a letter already submitted ({} the letter).
+    platform::Text alreadyTried;
     // Shown while a letter is picked: it clears it (a tap on the guess box, or Backspace).
     platform::SceneObject* clearButton = nullptr;
 
@@ -37,6 +39,8 @@ public:
     void MarkSubmittedGuess();
     void ClearMarks();
     void ClearGuess();
+    // A used letter typed on a keyboard: says that it was tried already.
+    void AlreadyTried(const platform::Text& letter);
 
     static constexpr double kPickFirstSeconds = 2.0;
 
@@ -47,7 +51,8 @@ private:
     void Show(Layer layer);
     // The guess the guess box's reading was last made for.
     std::optional<platform::Text> described_;
-    platform::Routine PickFirst();
+    // The help line says message for a moment, and a screen reader hears announcement.
+    platform::Routine Remind(platform::Text message, platform::Text announcement);
     std::uint64_t reminders_ = 0;
     platform::Text help_; // what the help line says when it is not reminding
 };

@@ -1,24 +1,12 @@
 #include "save/Keeper.hpp"
 
+#include "save/Messages.hpp"
+
 namespace hangman::save {
-
-namespace {
-
-constexpr const char* kInMemory = "playing on without keeping settings or statistics";
-
-std::string Join(const std::vector<std::string>& parts) {
-    std::string joined;
-    for (const std::string& part : parts) {
-        joined += (joined.empty() ? "" : ", ") + part;
-    }
-    return joined;
-}
-
-} // namespace
 
 Keeper::Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice notice)
     : storage_(std::move(storage)), catalogue_(std::move(catalogue)), notice_(std::move(notice)),
-      state_(Defaults(catalogue_)) {
+      state_(Defaults(catalogue_)), written_(state_) {
     if (storage_) {
         Load();
     }
@@ -28,10 +16,25 @@ Keeper::~Keeper() {
     if (!storage_) {
         return;
     }
-    if (const std::optional<std::string> error = storage_->Finish()) {
-        Say(saidWriteTrouble_, "cannot save to " + storage_->Name() + " (" + *error + "): the last " +
-                                   "changes of this run were not kept");
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
     }
+    storage_->Finish();
+    const std::lock_guard lock(mutex_);
+    if (writable_ && !pending_.empty()) {
+        bool once = false;
+        Say(once, messages::LastChangesNotKept(storage_->Name(), trouble_));
+    }
+}
+
+const State& Keeper::Current() const {
+    const std::lock_guard lock(mutex_);
+    if (writtenChanged_) {
+        writtenChanged_ = false;
+        state_.stats = Apply(written_, pending_).stats;
+    }
+    return state_;
 }
 
 void Keeper::Say(bool& said, const std::string& line) {
@@ -39,19 +42,6 @@ void Keeper::Say(bool& said, const std::string& line) {
         notice_(line);
     }
     said = true;
-}
-
-void Keeper::SetAside() {
-    const Storage::Aside aside = storage_->SetAside();
-    bool once = false;
-    if (aside.moved) {
-        Say(once, storage_->Name() + " could not be read as a saved state: kept it as " + aside.where +
-                      " and started afresh");
-    } else {
-        writable_ = false;
-        Say(once, storage_->Name() + " could not be read as a saved state, nor set aside (" + aside.where +
-                      "): " + kInMemory);
-    }
 }
 
 void Keeper::Load() {
@@ -62,91 +52,161 @@ void Keeper::Load() {
         writable_ = true;
         return;
     case Storage::Contents::Result::Failed:
-        Say(once, "cannot read " + storage_->Name() + " (" + contents.error + "): " + kInMemory);
+        Say(once, messages::CannotRead(storage_->Name(), contents.error));
+        return;
+    case Storage::Contents::Result::Oversized:
+        // Set aside under the lock, as a damaged one is.
+        writable_ = true;
+        Save();
         return;
     case Storage::Contents::Result::Found:
         break;
     }
     Loaded loaded = Parse(contents.text, catalogue_);
-    state_ = std::move(loaded.state);
+    state_ = loaded.state;
+    written_ = std::move(loaded.state);
     writable_ = true;
     switch (loaded.status) {
     case Loaded::Status::Damaged:
-        SetAside();
+        Save();
         return;
     case Loaded::Status::Newer:
         writable_ = false;
-        Say(saidNewer_, storage_->Name() + " was saved by a newer version of the game: read what this one "
-                                           "understands, and playing on without saving over it");
+        Say(saidNewer_, messages::Newer(storage_->Name()));
         return;
     case Loaded::Status::Fresh:
     case Loaded::Status::Read:
         break;
     }
-    base_ = contents.text;
     if (!loaded.problems.empty()) {
-        Say(once, storage_->Name() + ": reset what could not be used: " + Join(loaded.problems));
+        Say(once, messages::PartsReset(storage_->Name(), loaded.problems));
     }
 }
 
-State Keeper::Apply(State base) const {
-    if (changes_.sound) {
-        base.settings.sound = *changes_.sound;
-    }
-    if (changes_.motion) {
-        base.settings.reducedMotion = *changes_.motion;
-    }
-    if (changes_.language) {
-        base.settings.language = *changes_.language;
-    }
-    for (const Round& round : changes_.rounds) {
-        base.stats[round.kind].Record(round.won, round.misses);
+State Keeper::Apply(State base, const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
+        if (change.sound) {
+            base.settings.sound = *change.sound;
+        }
+        if (change.motion) {
+            base.settings.reducedMotion = *change.motion;
+        }
+        if (change.language) {
+            base.settings.language = *change.language;
+        }
+        if (change.kind) {
+            base.stats[*change.kind].Record(change.won, change.misses);
+        }
     }
     return base;
 }
 
+void Keeper::Add(Change change) {
+    bool writable = false;
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(change));
+        writtenChanged_ = true;
+        writable = writable_;
+    }
+    // Where nothing is written any more, the changes stay in memory for what is shown.
+    if (writable) {
+        Save();
+    }
+}
+
 void Keeper::Save() {
-    if (!storage_ || !writable_) {
-        return;
+    storage_->Exclusively([this] { Commit(); });
+}
+
+void Keeper::SetAside(const std::string& why) {
+    const Storage::Aside aside = storage_->SetAside();
+    bool once = false;
+    if (aside.moved) {
+        Say(once, messages::SetAside(storage_->Name(), aside.where, why));
+    } else {
+        const std::lock_guard lock(mutex_);
+        writable_ = false;
+        Say(once, messages::NotSetAside(storage_->Name(), why, aside.where));
     }
-    State disk = Defaults(catalogue_);
-    std::string base = base_;
+}
+
+std::optional<Keeper::Held> Keeper::ReadHeld() {
     const Storage::Contents contents = storage_->Read();
-    if (contents.result == Storage::Contents::Result::Failed) {
-        Say(saidWriteTrouble_,
-            "cannot read " + storage_->Name() + " again (" + contents.error + "): " + kInMemory);
+    switch (contents.result) {
+    case Storage::Contents::Result::Missing:
+        return Held{Defaults(catalogue_), {}};
+    case Storage::Contents::Result::Failed: {
+        const std::lock_guard lock(mutex_);
+        trouble_ = contents.error;
+        if (!ending_) {
+            Say(saidWriteTrouble_, messages::CannotReadAgain(storage_->Name(), contents.error));
+        }
+        return std::nullopt;
+    }
+    case Storage::Contents::Result::Oversized:
+        SetAside(contents.error);
+        return Held{Defaults(catalogue_), {}};
+    case Storage::Contents::Result::Found:
+        break;
+    }
+    Loaded loaded = Parse(contents.text, catalogue_);
+    switch (loaded.status) {
+    case Loaded::Status::Newer: {
+        const std::lock_guard lock(mutex_);
+        writable_ = false;
+        Say(saidNewer_, messages::NewerMeanwhile(storage_->Name()));
+        return std::nullopt;
+    }
+    case Loaded::Status::Damaged:
+        SetAside({});
+        return Held{Defaults(catalogue_), {}};
+    case Loaded::Status::Fresh:
+    case Loaded::Status::Read:
+        break;
+    }
+    return Held{std::move(loaded.state), contents.text};
+}
+
+void Keeper::Commit() {
+    std::vector<Change> taken;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!writable_) {
+            return;
+        }
+        taken = pending_;
+    }
+    std::optional<Held> held = ReadHeld();
+    bool writable = false;
+    {
+        const std::lock_guard lock(mutex_);
+        writable = writable_;
+    }
+    if (!held || !writable) {
         return;
     }
-    if (contents.result == Storage::Contents::Result::Found) {
-        Loaded loaded = Parse(contents.text, catalogue_);
-        switch (loaded.status) {
-        case Loaded::Status::Newer:
-            writable_ = false;
-            Say(saidNewer_,
-                storage_->Name() + " was saved by a newer version of the game meanwhile: " + kInMemory);
-            return;
-        case Loaded::Status::Damaged:
-            SetAside();
-            if (!writable_) {
-                return;
+    State merged = Apply(std::move(held->state), taken);
+    if (!taken.empty()) {
+        const Serialised document = Serialise(merged, held->base);
+        if (document.foreignDropped) {
+            bool once = false;
+            Say(once, messages::ForeignDropped(storage_->Name()));
+        }
+        if (const std::optional<std::string> error = storage_->Write(document.text)) {
+            const std::lock_guard lock(mutex_);
+            trouble_ = *error;
+            if (!ending_) {
+                Say(saidWriteTrouble_, messages::CannotSave(storage_->Name(), *error));
             }
-            break;
-        case Loaded::Status::Fresh:
-        case Loaded::Status::Read:
-            disk = std::move(loaded.state);
-            base = contents.text;
-            break;
+            return;
         }
     }
-    const State merged = Apply(std::move(disk));
-    const std::string text = Serialise(merged, base);
-    if (const std::optional<std::string> error = storage_->Write(text)) {
-        Say(saidWriteTrouble_, "cannot save to " + storage_->Name() + " (" + *error + "): " + kInMemory);
-        return;
-    }
-    base_ = text;
-    state_.stats = merged.stats;
-    changes_ = {};
+    const std::lock_guard lock(mutex_);
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(taken.size()));
+    trouble_.clear();
+    written_ = std::move(merged);
+    writtenChanged_ = true;
 }
 
 void Keeper::SetSound(bool on) {
@@ -154,8 +214,7 @@ void Keeper::SetSound(bool on) {
         return;
     }
     state_.settings.sound = on;
-    changes_.sound = on;
-    Save();
+    Add({.sound = on});
 }
 
 void Keeper::SetReducedMotion(Motion motion) {
@@ -163,8 +222,7 @@ void Keeper::SetReducedMotion(Motion motion) {
         return;
     }
     state_.settings.reducedMotion = motion;
-    changes_.motion = motion;
-    Save();
+    Add({.motion = motion});
 }
 
 void Keeper::SetLanguage(std::optional<std::string> language) {
@@ -172,14 +230,11 @@ void Keeper::SetLanguage(std::optional<std::string> language) {
         return;
     }
     state_.settings.language = language;
-    changes_.language = std::move(language);
-    Save();
+    Add({.language = std::move(language)});
 }
 
 void Keeper::RecordRound(const std::string& kind, bool won, int misses) {
-    state_.stats[kind].Record(won, misses);
-    changes_.rounds.push_back({kind, won, misses});
-    Save();
+    Add({.kind = kind, .won = won, .misses = misses});
 }
 
 } // namespace hangman::save

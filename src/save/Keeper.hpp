@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,56 +13,79 @@
 
 namespace hangman::save {
 
-// The player's settings and statistics for one run: read once, written after every change. Another
-// run may write the same storage meanwhile: each write reads it again and applies only this run's
-// changes (its settings, its rounds) to what it finds. Trouble is said once a kind, and then the run
-// plays on with the state in memory.
+// The player's settings and statistics for one run: read once, and written after every change. Other
+// runs (windows, tabs) may write the same storage meanwhile: each write happens under the storage's
+// lock and applies this run's changes not yet written (its settings, its rounds) to what the storage
+// holds then, so that none is lost and none counted twice, wherever the write runs. A change that
+// could not be written stays to be written with the next. Trouble is said once a kind, and then the
+// run plays on with the state in memory; the notice may be called from the storage's own thread.
 class Keeper {
 public:
     using Notice = std::function<void(const std::string& line)>;
 
     // Without a storage nothing is read or kept.
     Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice notice);
-    // Completes the storage's writes, and says if the last could not be made.
+    // Completes the storage's writes, and says if the last changes could not be written.
     ~Keeper();
     Keeper(const Keeper&) = delete;
     Keeper& operator=(const Keeper&) = delete;
 
-    const State& Current() const { return state_; }
+    // This run's settings, and the statistics as last written or read (other runs' rounds included)
+    // with this run's rounds that are still to be written.
+    const State& Current() const;
     const Catalogue& Known() const { return catalogue_; }
 
     void SetSound(bool on);
     void SetReducedMotion(Motion motion);
     void SetLanguage(std::optional<std::string> language);
     void RecordRound(const std::string& kind, bool won, int misses);
+    // Another run wrote the storage (the page hears of it): what it holds is read again under its lock,
+    // for the statistics shown.
+    void Reread() { Save(); }
 
 private:
-    struct Round {
-        std::string kind;
-        bool won;
-        int misses;
-    };
-    struct Changes {
-        std::optional<bool> sound;
-        std::optional<Motion> motion;
-        std::optional<std::optional<std::string>> language;
-        std::vector<Round> rounds;
+    struct Change {
+        std::optional<bool> sound{};
+        std::optional<Motion> motion{};
+        std::optional<std::optional<std::string>> language{};
+        std::optional<std::string> kind{}; // a finished round of this kind
+        bool won = false;
+        int misses = 0;
     };
 
     void Load();
+    void Add(Change change);
+    // Asks the storage to run Commit under its lock.
     void Save();
-    State Apply(State base) const;
-    void SetAside();
+    // Under the storage's lock: reads what it holds, applies the changes still to be written, writes.
+    void Commit();
+    // What the storage holds, as a state to apply changes to; none when nothing may be written.
+    struct Held {
+        State state;
+        std::string base;
+    };
+    std::optional<Held> ReadHeld();
+    void SetAside(const std::string& why);
     void Say(bool& said, const std::string& line);
+    static State Apply(State base, const std::vector<Change>& changes);
 
     std::unique_ptr<Storage> storage_;
-    Catalogue catalogue_;
+    const Catalogue catalogue_;
     Notice notice_;
-    State state_;
-    // The document as last read or written, so that what this version does not know is kept.
-    std::string base_;
-    Changes changes_;
+    // The main thread's; its statistics follow what Commit last wrote or read.
+    mutable State state_;
+
+    // Shared with whatever thread Commit runs on.
+    mutable std::mutex mutex_;
+    std::vector<Change> pending_;
+    State written_; // what the storage held when it was last written or read, with this run's changes
+    mutable bool writtenChanged_ = false;
     bool writable_ = false;
+    bool ending_ = false;
+    // The reason the changes still pending were not written.
+    std::string trouble_;
+
+    // Commit's own (and the constructor's and destructor's, when no Commit can run).
     bool saidWriteTrouble_ = false;
     bool saidNewer_ = false;
 };

@@ -19,7 +19,7 @@ constexpr bool HasTexts(std::size_t count) {
     return sizeof(Texts) == count * sizeof(platform::TextView);
 }
 static_assert(HasTexts<content::LetterRoundTexts>(2) && HasTexts<content::BinaryRoundTexts>(6) &&
-                  HasTexts<content::BoardTexts>(15) && HasTexts<content::CodeEntryTexts>(4) &&
+                  HasTexts<content::BoardTexts>(16) && HasTexts<content::CodeEntryTexts>(4) &&
                   HasTexts<content::MenuPanelTexts>(7) && HasTexts<content::RecordTexts>(7) &&
                   HasTexts<content::MenuTexts>(8),
               "a new text: add it to the drawn characters");
@@ -87,6 +87,7 @@ public:
                                                &board.codeHelp,
                                                &board.letterHelp,
                                                &board.pickFirst,
+                                               &board.alreadyTried,
                                                &board.hintLoading,
                                                &board.hintNoAd,
                                                &board.hintClosedEarly,

@@ -1,6 +1,6 @@
 #include "web/MirrorMessage.hpp"
 
-#include "runner/JsonWriter.hpp"
+#include "json/Writer.hpp"
 
 namespace hangman::web {
 
@@ -26,7 +26,7 @@ const char* RoleName(platform::Role role) {
     return "none";
 }
 
-void Optional(runner::JsonWriter& out, const std::optional<bool>& value) {
+void Optional(json::Writer& out, const std::optional<bool>& value) {
     if (value) {
         out.Bool(*value);
     } else {
@@ -34,7 +34,7 @@ void Optional(runner::JsonWriter& out, const std::optional<bool>& value) {
     }
 }
 
-void Node(runner::JsonWriter& out, const view::AccessibleNode& node) {
+void Node(json::Writer& out, const view::AccessibleNode& node) {
     out.BeginObject();
     out.Key("key").String(node.key);
     out.Key("object").String(node.object);
@@ -61,7 +61,7 @@ std::string MirrorMessage(const view::AccessibleDescription* before, const view:
                           const Placement* placement) {
     const bool fresh = before == nullptr || before->scene != now.scene;
     // Names come from the game's own texts; a bad byte becomes U+FFFD rather than stopping the page.
-    runner::JsonWriter out;
+    json::Writer out;
     out.BeginObject();
     out.Key("scene").Unsigned(now.scene);
     out.Key("fresh").Bool(fresh);

@@ -2,10 +2,10 @@
 
 #include "runner/BuildId.hpp"
 #include "runner/Command.hpp"
-#include "runner/JsonWriter.hpp"
 #include "runner/StateDump.hpp"
 #include "web/LocalStorage.hpp"
 #include "web/PageEvents.hpp"
+#include "json/Writer.hpp"
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -281,7 +281,7 @@ std::string Page::Command(const std::string& line) {
         engine_, line,
         {.refuseTime = "frames and wait need the virtual clock of a scripted run; the page runs in "
                        "real time"});
-    runner::JsonWriter result;
+    json::Writer result;
     result.BeginObject().Key("lines").BeginArray();
     for (const std::string& log : logLines_) {
         result.String(runner::LogLine(log));
@@ -297,7 +297,7 @@ std::string Page::Command(const std::string& line) {
 }
 
 std::string Page::Stats() const {
-    runner::JsonWriter stats;
+    json::Writer stats;
     stats.BeginObject();
     stats.Key("framesRun").Unsigned(framesRun_);
     stats.Key("framesDrawn").Unsigned(view_.FramesDrawn());
@@ -326,7 +326,7 @@ std::string Page::Stats() const {
 
 std::string Page::ToPage(float canvasX, float canvasY) const {
     const view::Vec pixel = view_.Transform().ToPixels(engine::Point{canvasX, canvasY});
-    runner::JsonWriter at;
+    json::Writer at;
     at.BeginObject();
     at.Key("x").Double(cssLeft_ + pixel.x * cssWidth_ / backingWidth_);
     at.Key("y").Double(cssTop_ + pixel.y * cssHeight_ / backingHeight_);

@@ -1,3 +1,4 @@
+#include "ads/HintFlow.hpp"
 // The session takes any ad provider: a minimal one that never fills, plugged in through the seam only.
 #include "runner/StateDump.hpp"
 #include "session/AdProviderChoice.hpp"
@@ -62,7 +63,8 @@ TEST(AdProvider, AServiceWithoutHooksPlaysTheGameAndKeepsTheHintLocked) {
     Session game({.service = ads});
     game.engine.Open(BuildIndex(SceneIndex::EnglishLetters));
     ASSERT_EQ(game.engine.Press("HintButton"), engine::Engine::PressResult::Pressed);
-    for (int frame = 0; frame < 600; ++frame) {
+    // Past the time the request is waited for.
+    for (int frame = 0; frame < static_cast<int>(ads::HintFlow::kKeepRequestSeconds * 60) + 1; ++frame) {
         game.engine.RunFrame();
     }
     EXPECT_EQ(ads.rewardedMade, 1);

@@ -179,6 +179,7 @@ const Language& English() {
                 .letterHelp =
                     u"Pick a letter, then Submit. A \u21E7 under a blank is a capital: press shift first.",
                 .pickFirst = u"<color=red>Pick a letter first</color>",
+                .alreadyTried = u"<color=red>{}: already tried</color>",
                 .hintLoading = u"Loading ad\u2026",
                 .hintNoAd = u"No ad right now. Tap to try again.",
                 .hintClosedEarly = u"Watch the whole ad for the hint \u25B6",

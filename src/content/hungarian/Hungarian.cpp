@@ -236,6 +236,7 @@ const Language& Hungarian() {
                 .letterHelp =
                     u"Válassz betűt, majd Küldés. A \u21E7 jel a hely alatt nagybetű: előbb a shift.",
                 .pickFirst = u"<color=red>Előbb válassz betűt</color>",
+                .alreadyTried = u"<color=red>{}: már próbáltad</color>",
                 .hintLoading = u"Reklám betöltése\u2026",
                 .hintNoAd = u"Most nincs reklám. Koppints újra!",
                 .hintClosedEarly = u"A súgóhoz nézd végig a reklámot \u25B6",

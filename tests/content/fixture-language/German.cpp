@@ -39,6 +39,7 @@ const content::Language& German() {
                   .codeHelp = u"",
                   .letterHelp = u"W\u00E4hle einen Buchstaben, dann Senden.",
                   .pickFirst = u"Erst einen Buchstaben w\u00E4hlen",
+                  .alreadyTried = u"{}: schon versucht",
                   .hintLoading = u"Werbung l\u00E4dt\u2026",
                   .hintNoAd = u"Keine Werbung. Nochmal tippen.",
                   .hintClosedEarly = u"Werbung ganz ansehen \u25B6",
