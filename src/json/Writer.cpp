@@ -82,19 +82,12 @@ void Writer::NewLine() {
     size_ += 1 + depth_ * indent_;
 }
 
-void Writer::Separate() {
-    switch (after_) {
-    case After::Value:
+void Writer::SeparateIndented() {
+    if (after_ == After::Value) {
         Put(',');
-        [[fallthrough]];
-    case After::Open:
-        if (indent_ != 0) {
-            NewLine();
-        }
-        break;
-    case After::Start:
-    case After::Key:
-        break;
+    }
+    if (after_ == After::Value || after_ == After::Open) {
+        NewLine();
     }
 }
 

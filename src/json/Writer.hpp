@@ -61,7 +61,17 @@ private:
 
     Writer& Open(char bracket);
     Writer& Close(char bracket);
-    void Separate();
+    // The comma before a value or a key, and in an indented writer its line.
+    void Separate() {
+        if (indent_ == 0) {
+            if (after_ == After::Value) {
+                Put(',');
+            }
+            return;
+        }
+        SeparateIndented();
+    }
+    void SeparateIndented();
     void Escaped(std::string_view utf8);
     void Escaped(std::u16string_view utf16);
     void WriteValue(const Value& value);

@@ -28,6 +28,9 @@ public:
     Aside SetAside() override { return storage_->SetAside(); }
     void Exclusively(std::function<void()> work) override;
     void Finish() override { Flush(); }
+    void WhenChangedElsewhere(std::function<void()> changed) override {
+        storage_->WhenChangedElsewhere(std::move(changed));
+    }
     std::string Name() const override { return name_; }
 
     // Returns once the work asked for has run.

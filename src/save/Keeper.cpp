@@ -8,6 +8,7 @@ Keeper::Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice not
     : storage_(std::move(storage)), catalogue_(std::move(catalogue)), notice_(std::move(notice)),
       state_(Defaults(catalogue_)), written_(state_) {
     if (storage_) {
+        storage_->WhenChangedElsewhere([this] { Reread(); });
         Load();
     }
 }
@@ -124,6 +125,8 @@ void Keeper::SetAside(const std::string& why) {
     bool once = false;
     if (aside.moved) {
         Say(once, messages::SetAside(storage_->Name(), aside.where, why));
+    } else if (aside.removed) {
+        Say(once, messages::DroppedUnreadable(storage_->Name(), why, aside.where));
     } else {
         const std::lock_guard lock(mutex_);
         writable_ = false;

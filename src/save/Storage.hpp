@@ -28,10 +28,12 @@ public:
     // reason when it failed.
     virtual std::optional<std::string> Write(std::string_view text) = 0;
     // Moves the document aside, never over an earlier one and never needing more room than it takes,
-    // so that a fresh one can be written. Where it went, or else the reason it could not.
+    // so that a fresh one can be written. Where it went; else the reason it could not, and whether it
+    // was removed all the same (where there was no room to keep it), so that a fresh one can be.
     struct Aside {
         bool moved = false;
         std::string where; // moved: its new name; else the reason
+        bool removed = false;
     };
     virtual Aside SetAside() = 0;
     // Runs work (which reads, writes and sets aside through this storage) while no other copy of the
@@ -41,6 +43,9 @@ public:
     virtual void Exclusively(std::function<void()> work) { work(); }
     // Returns once all work handed over has run; the program is about to end.
     virtual void Finish() {}
+    // Calls changed whenever another copy of the game has written the document, where the storage
+    // hears of that (a browser's storage, from another tab).
+    virtual void WhenChangedElsewhere(std::function<void()> changed) { static_cast<void>(changed); }
     // How a message names it.
     virtual std::string Name() const = 0;
 

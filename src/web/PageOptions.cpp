@@ -1,21 +1,28 @@
 #include "web/PageOptions.hpp"
 
 #include "runner/Numbers.hpp"
+#include "runner/Printable.hpp"
 #include "session/OptionRanges.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <string_view>
 
 namespace hangman::web {
 
 namespace {
 
+// The notice names at most this many ignored parameters, then says how many more there were.
+constexpr std::size_t kMostProblems = 8;
+
+// Outside input as the notice shows it: control and bidirectional characters escaped as the window's
+// messages escape them, and cut at 40 bytes.
 std::string Shown(const std::string& value) {
     constexpr std::size_t kLongest = 40;
-    return "'" + (value.size() > kLongest ? value.substr(0, kLongest) + "..." : value) + "'";
+    return "'" + runner::Printable(value, kLongest) + "'";
 }
 
 // As a stream prints it ("0", "0.5", "60"), without pulling the streams into the page's module.
@@ -50,13 +57,23 @@ std::string Lower(std::string_view text) {
 // repeated one are named in the problems.
 std::vector<QueryParameter> Counted(const std::vector<QueryParameter>& parameters,
                                     std::vector<std::string>& problems) {
+    // How often each known name is given, and where it is given last.
+    std::map<std::string_view, std::pair<std::size_t, std::size_t>> known;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (std::find(kNames.begin(), kNames.end(), parameters[i].name) != kNames.end()) {
+            auto& [times, last] = known[parameters[i].name];
+            ++times;
+            last = i;
+        }
+    }
     std::vector<QueryParameter> counted;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const QueryParameter& parameter = parameters[i];
         if (parameter.name.empty() && parameter.value.empty()) {
             continue; // a stray '&'
         }
-        if (std::find(kNames.begin(), kNames.end(), parameter.name) == kNames.end()) {
+        const auto name = known.find(parameter.name);
+        if (name == known.end()) {
             std::string problem = Shown(parameter.name) + " is not a setting of the game; ignored";
             const std::string lower = Lower(parameter.name);
             if (std::find(kNames.begin(), kNames.end(), lower) != kNames.end()) {
@@ -65,15 +82,8 @@ std::vector<QueryParameter> Counted(const std::vector<QueryParameter>& parameter
             problems.push_back(problem);
             continue;
         }
-        std::size_t times = 1;
-        bool last = true;
-        for (std::size_t j = 0; j < parameters.size(); ++j) {
-            if (j != i && parameters[j].name == parameter.name) {
-                ++times;
-                last = last && j < i;
-            }
-        }
-        if (!last) {
+        const auto [times, last] = name->second;
+        if (last != i) {
             continue;
         }
         if (times > 1) {
@@ -137,6 +147,11 @@ ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& given) {
             ReadDecimal(parameter, session::kAdDurationRange, "a number of seconds",
                         options.ads.rewardedDuration, problems);
         }
+    }
+    if (problems.size() > kMostProblems) {
+        const std::size_t more = problems.size() - (kMostProblems - 1);
+        problems.resize(kMostProblems - 1);
+        problems.push_back("and " + std::to_string(more) + " more not listed here");
     }
     return parsed;
 }

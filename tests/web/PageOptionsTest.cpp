@@ -97,8 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
                    {.scene = 1},
                    {"'Seed' is not a setting of the game; ignored (did you mean seed?)",
                     "'foo' is not a setting of the game; ignored",
-                    "'utm_source' is not a setting of the game; ignored"}}),
+                    "'utm_source' is not a setting of the game; ignored"}},
+        // What the address holds is shown as the window's messages show outside input.
+        NotedQuery{
+            "ControlAndBidirectionalCharactersAreShownEscaped",
+            {{"a\u202Eb", "1"}, {std::string("n\0ul", 4), "1"}, {"seed", "\u202E5\x1b"}},
+            {},
+            {"'a\\xe2\\x80\\xaeb' is not a setting of the game; ignored",
+             "'n\\x00ul' is not a setting of the game; ignored",
+             "seed='\\xe2\\x80\\xae5\\x1b' is not a whole number from 0 to 18446744073709551615; drawing "
+             "words at random"}},
+        NotedQuery{"ALongNameIsCutOnASequenceBoundary",
+                   {{std::string(39, 'a') + "\u00E9z", "1"}},
+                   {},
+                   {"'" + std::string(39, 'a') + "...' is not a setting of the game; ignored"}}),
     [](const ::testing::TestParamInfo<NotedQuery>& info) { return std::string(info.param.name); });
+
+// Thousands of parameters the game does not know make a notice of a few lines, read in good time.
+TEST(PageOptionsTest, ManyIgnoredParametersAreCountedNotListed) {
+    Parameters query;
+    for (int i = 0; i < 200'000; ++i) {
+        query.push_back({"p" + std::to_string(i), "x"});
+    }
+    query.push_back({"scene", "2"});
+    const ParsedPageOptions parsed = ParsePageOptions(query);
+    ASSERT_EQ(parsed.problems.size(), 8U);
+    EXPECT_EQ(parsed.problems.front(), "'p0' is not a setting of the game; ignored");
+    EXPECT_EQ(parsed.problems.back(), "and 199993 more not listed here");
+    EXPECT_EQ(parsed.options.scene, 2);
+}
 
 struct BadQuery {
     const char* name;

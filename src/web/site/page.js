@@ -4,6 +4,8 @@
 // interface as window.hangman.
 (function () {
   const notice = document.getElementById('notice');
+  // The page's wording, in its data block.
+  const word = window.hangmanWord;
   let noticeTimer = 0;
 
   let noticeTap = null;
@@ -21,7 +23,7 @@
       notice.appendChild(row);
     }
     const hint = document.createElement('small');
-    hint.textContent = tap ? tap.label : 'Tap to dismiss';
+    hint.textContent = tap ? tap.label : word('tapToDismiss');
     notice.appendChild(hint);
     notice.hidden = false;
     noticeTap = tap ? tap.run : null;
@@ -36,7 +38,7 @@
       noticeTap();
     }
   });
-  const reloadTap = { label: 'Tap to load the page again', run: () => location.reload() };
+  const reloadTap = { label: word('tapToReload'), run: () => location.reload() };
 
   // The module is fetched and compiled from here while the runtime's script still loads, and a
   // module that does not come is said at once.
@@ -44,7 +46,7 @@
   const compiled = typeof WebAssembly !== 'object' ? null : fetch(wasmFile, { credentials: 'same-origin' })
     .then((response) => {
       if (!response.ok) {
-        throw new Error(`${wasmFile}: HTTP ${response.status}`);
+        throw new Error(word('httpStatus', wasmFile, response.status));
       }
       if (WebAssembly.compileStreaming && response.headers.get('Content-Type') === 'application/wasm') {
         return WebAssembly.compileStreaming(response);
@@ -52,7 +54,7 @@
       return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
     });
   if (compiled) {
-    compiled.catch((error) => window.hangmanLoadFailed(error.message));
+    compiled.catch((error) => window.hangmanLoadFailed(error.message, wasmFile));
   }
   document.getElementById('mirror').addEventListener('contextmenu', (event) => event.preventDefault());
 
@@ -130,11 +132,11 @@
     const started = Module.start([...new URLSearchParams(location.search)]);
     performance.mark('hangman-first-frame');
     if (started.error) {
-      showNotice(['The game could not start: ' + started.error]);
+      showNotice([word('couldNotStart', started.error)]);
       return;
     }
     if (started.problems.length) {
-      showNotice(['Not everything in the address was read:'].concat(started.problems), 15);
+      showNotice([word('addressNotRead')].concat(started.problems), 15);
     }
     window.hangman = {
       // One script command (press, key or dump); returns the lines it prints, or throws its error.
@@ -202,8 +204,14 @@
       // Offline, a page already kept only misses the check for a new version.
       .catch((error) => console.warn((returning ? 'No check for a new version: ' : 'No offline play: ') + error.message));
     if (returning) {
+      // Not for the build this page already is (one that came while the worker kept the last).
       navigator.serviceWorker.addEventListener('controllerchange', () => {
-        showNotice(['A new version of the game is ready.'], 0, { label: 'Tap to update', run: () => location.reload() });
+        const controller = navigator.serviceWorker.controller;
+        const build = controller && new URL(controller.scriptURL).searchParams.get('build');
+        if (build && build === document.documentElement.dataset.build) {
+          return;
+        }
+        showNotice([word('newVersion')], 0, { label: word('tapToUpdate'), run: () => location.reload() });
       });
     }
   }
@@ -216,17 +224,17 @@
     onNotice(line) { showNotice([line], 15); },
     instantiateWasm(imports, receive) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-        .catch((error) => window.hangmanLoadFailed(error.message));
+        .catch((error) => window.hangmanLoadFailed(error.message, wasmFile));
       return {};
     },
-    onGameError(message) { showNotice(['The game stopped: ' + message], 0, reloadTap); },
-    onAbort(what) { showNotice(['The game stopped: ' + what], 0, reloadTap); },
+    onGameError(message) { showNotice([word('stopped', message)], 0, reloadTap); },
+    onAbort(what) { showNotice([word('stopped', what)], 0, reloadTap); },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
 
   if (typeof WebAssembly !== 'object') {
-    showNotice(['This browser cannot play the game: it has no WebAssembly.']);
+    showNotice([word('noWebAssembly')]);
   }
 
 })();
