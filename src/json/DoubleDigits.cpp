@@ -231,8 +231,10 @@ std::size_t WriteDouble(char* out, double value) {
         value = -value;
     }
     if (value == 0) {
-        std::memcpy(out, "0.0", 3);
-        return static_cast<std::size_t>(out + 3 - start);
+        *out++ = '0';
+        *out++ = '.';
+        *out++ = '0';
+        return static_cast<std::size_t>(out - start);
     }
     const Boundaries bounds = BoundariesOf(value);
     const CachedPower cached = PowerFor(bounds.plus.e);

@@ -28,8 +28,8 @@ public:
     Aside SetAside() override { return storage_->SetAside(); }
     void Exclusively(std::function<void()> work) override;
     void Finish() override { Flush(); }
-    void WhenChangedElsewhere(std::function<void()> changed) override {
-        storage_->WhenChangedElsewhere(std::move(changed));
+    void WhenChangedElsewhere(const std::function<void()>& changed) override {
+        storage_->WhenChangedElsewhere(changed);
     }
     std::string Name() const override { return name_; }
 

@@ -22,10 +22,12 @@ Keeper::~Keeper() {
         ending_ = true;
     }
     storage_->Finish();
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (writable_ && !pending_.empty()) {
+        const std::string line = messages::LastChangesNotKept(storage_->Name(), trouble_);
+        lock.unlock();
         bool once = false;
-        Say(once, messages::LastChangesNotKept(storage_->Name(), trouble_));
+        Say(once, line);
     }
 }
 
@@ -51,6 +53,7 @@ void Keeper::Load() {
     switch (contents.result) {
     case Storage::Contents::Result::Missing:
         writable_ = true;
+        Save();
         return;
     case Storage::Contents::Result::Failed:
         Say(once, messages::CannotRead(storage_->Name(), contents.error));
@@ -69,8 +72,7 @@ void Keeper::Load() {
     writable_ = true;
     switch (loaded.status) {
     case Loaded::Status::Damaged:
-        Save();
-        return;
+        break; // set aside under the lock by the first commit
     case Loaded::Status::Newer:
         writable_ = false;
         Say(saidNewer_, messages::Newer(storage_->Name()));
@@ -82,6 +84,8 @@ void Keeper::Load() {
     if (!loaded.problems.empty()) {
         Say(once, messages::PartsReset(storage_->Name(), loaded.problems));
     }
+    // Under the lock at once: a damaged document is set aside, and what killed writes left is removed.
+    Save();
 }
 
 State Keeper::Apply(State base, const std::vector<Change>& changes) {
@@ -128,8 +132,10 @@ void Keeper::SetAside(const std::string& why) {
     } else if (aside.removed) {
         Say(once, messages::DroppedUnreadable(storage_->Name(), why, aside.where));
     } else {
-        const std::lock_guard lock(mutex_);
-        writable_ = false;
+        {
+            const std::lock_guard lock(mutex_);
+            writable_ = false;
+        }
         Say(once, messages::NotSetAside(storage_->Name(), why, aside.where));
     }
 }
@@ -140,9 +146,13 @@ std::optional<Keeper::Held> Keeper::ReadHeld() {
     case Storage::Contents::Result::Missing:
         return Held{Defaults(catalogue_), {}};
     case Storage::Contents::Result::Failed: {
-        const std::lock_guard lock(mutex_);
-        trouble_ = contents.error;
-        if (!ending_) {
+        bool ending = false;
+        {
+            const std::lock_guard lock(mutex_);
+            trouble_ = contents.error;
+            ending = ending_;
+        }
+        if (!ending) {
             Say(saidWriteTrouble_, messages::CannotReadAgain(storage_->Name(), contents.error));
         }
         return std::nullopt;
@@ -156,8 +166,10 @@ std::optional<Keeper::Held> Keeper::ReadHeld() {
     Loaded loaded = Parse(contents.text, catalogue_);
     switch (loaded.status) {
     case Loaded::Status::Newer: {
-        const std::lock_guard lock(mutex_);
-        writable_ = false;
+        {
+            const std::lock_guard lock(mutex_);
+            writable_ = false;
+        }
         Say(saidNewer_, messages::NewerMeanwhile(storage_->Name()));
         return std::nullopt;
     }
@@ -197,9 +209,13 @@ void Keeper::Commit() {
             Say(once, messages::ForeignDropped(storage_->Name()));
         }
         if (const std::optional<std::string> error = storage_->Write(document.text)) {
-            const std::lock_guard lock(mutex_);
-            trouble_ = *error;
-            if (!ending_) {
+            bool ending = false;
+            {
+                const std::lock_guard lock(mutex_);
+                trouble_ = *error;
+                ending = ending_;
+            }
+            if (!ending) {
                 Say(saidWriteTrouble_, messages::CannotSave(storage_->Name(), *error));
             }
             return;

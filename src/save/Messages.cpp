@@ -1,10 +1,25 @@
 #include "save/Messages.hpp"
 
+#include <initializer_list>
+
 namespace hangman::save::messages {
 
 namespace {
 
-constexpr std::string_view kInMemory = "playing on without keeping settings or statistics";
+// Each message is one pattern, whole, with {} where its values go in order: what a translation takes.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string line;
+    auto value = values.begin();
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern.substr(at, 2) == "{}" && value != values.end()) {
+            line += *value++;
+            ++at;
+        } else {
+            line += pattern[at];
+        }
+    }
+    return line;
+}
 
 std::string Join(const std::vector<std::string>& parts) {
     std::string joined;
@@ -14,61 +29,80 @@ std::string Join(const std::vector<std::string>& parts) {
     return joined;
 }
 
-std::string Str(std::string_view text) { return std::string(text); }
-
 } // namespace
 
 std::string CannotRead(std::string_view name, std::string_view why) {
-    return "cannot read " + Str(name) + " (" + Str(why) + "): " + Str(kInMemory);
+    return Filled("cannot read {} ({}): playing on without keeping settings or statistics", {name, why});
 }
 
 std::string CannotReadAgain(std::string_view name, std::string_view why) {
-    return "cannot read " + Str(name) + " again (" + Str(why) + "): " + Str(kInMemory);
+    return Filled("cannot read {} again ({}): playing on without keeping settings or statistics",
+                  {name, why});
 }
 
 std::string CannotSave(std::string_view name, std::string_view why) {
-    return "cannot save to " + Str(name) + " (" + Str(why) + "): " + Str(kInMemory);
+    return Filled("cannot save to {} ({}): playing on without keeping settings or statistics", {name, why});
 }
 
 std::string LastChangesNotKept(std::string_view name, std::string_view why) {
-    return "cannot save to " + Str(name) + " (" + Str(why) + "): the last changes of this run were not kept";
+    return Filled("cannot save to {} ({}): the last changes of this run were not kept", {name, why});
 }
 
 std::string SetAside(std::string_view name, std::string_view where, std::string_view why) {
-    return Str(name) + " could not be read as a saved state" + (why.empty() ? "" : " (" + Str(why) + ")") +
-           ": kept it as " + Str(where) + " and started afresh";
+    return why.empty()
+               ? Filled("{} could not be read as a saved state: kept it as {} and started afresh",
+                        {name, where})
+               : Filled("{} could not be read as a saved state ({}): kept it as {} and started afresh",
+                        {name, why, where});
 }
 
 std::string NotSetAside(std::string_view name, std::string_view why, std::string_view reason) {
-    return Str(name) + " could not be read as a saved state" + (why.empty() ? "" : " (" + Str(why) + ")") +
-           ", nor set aside (" + Str(reason) + "): " + Str(kInMemory);
+    return why.empty()
+               ? Filled("{} could not be read as a saved state, nor set aside ({}): playing on without "
+                        "keeping settings or statistics",
+                        {name, reason})
+               : Filled("{} could not be read as a saved state ({}), nor set aside ({}): playing on without "
+                        "keeping settings or statistics",
+                        {name, why, reason});
 }
 
 std::string DroppedUnreadable(std::string_view name, std::string_view why, std::string_view reason) {
-    return Str(name) + " could not be read as a saved state" + (why.empty() ? "" : " (" + Str(why) + ")") +
-           ", and there was no room to keep it aside (" + Str(reason) + "): removed it and started afresh";
+    return why.empty()
+               ? Filled("{} could not be read as a saved state, and there was no room to keep it aside ({}): "
+                        "removed it and started afresh",
+                        {name, reason})
+               : Filled("{} could not be read as a saved state ({}), and there was no room to keep it aside "
+                        "({}): removed it and started afresh",
+                        {name, why, reason});
 }
 
 std::string Newer(std::string_view name) {
-    return Str(name) + " was saved by a newer version of the game: read what this one understands, and "
-                       "playing on without saving over it";
+    return Filled(
+        "{} was saved by a newer version of the game: read what this one understands, and playing on "
+        "without saving over it",
+        {name});
 }
 
 std::string NewerMeanwhile(std::string_view name) {
-    return Str(name) + " was saved by a newer version of the game meanwhile: " + Str(kInMemory);
+    return Filled(
+        "{} was saved by a newer version of the game meanwhile: playing on without keeping settings or "
+        "statistics",
+        {name});
 }
 
 std::string PartsReset(std::string_view name, const std::vector<std::string>& parts) {
-    return Str(name) + ": reset what could not be used: " + Join(parts);
+    return Filled("{}: reset what could not be used: {}", {name, Join(parts)});
 }
 
 std::string ForeignDropped(std::string_view name) {
-    return Str(name) + ": what other programs added to the saved state would make it larger than the game "
-                       "reads back (1 MiB): kept the game's settings and statistics without it";
+    return Filled(
+        "{}: what other programs added to the saved state would make it larger than the game reads back "
+        "(1 MiB): kept the game's settings and statistics without it",
+        {name});
 }
 
 std::string CannotMakeFolder(std::string_view folder, std::string_view why) {
-    return "cannot make the folder " + Str(folder) + ": " + Str(why);
+    return Filled("cannot make the folder {}: {}", {folder, why});
 }
 
 } // namespace hangman::save::messages

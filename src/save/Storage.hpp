@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace hangman::save {
 
@@ -40,12 +41,15 @@ public:
     // game writes the same document: under a lock they all take, at once, or later (on a thread of its
     // own, or once a browser grants the lock). A request that has not run yet may give way to a later
     // one, so work must do all that is due when it runs.
-    virtual void Exclusively(std::function<void()> work) { work(); }
+    virtual void Exclusively(std::function<void()> work) {
+        const std::function<void()> run = std::move(work);
+        run();
+    }
     // Returns once all work handed over has run; the program is about to end.
     virtual void Finish() {}
     // Calls changed whenever another copy of the game has written the document, where the storage
     // hears of that (a browser's storage, from another tab).
-    virtual void WhenChangedElsewhere(std::function<void()> changed) { static_cast<void>(changed); }
+    virtual void WhenChangedElsewhere(const std::function<void()>& /*changed*/) {}
     // How a message names it.
     virtual std::string Name() const = 0;
 

@@ -165,7 +165,7 @@ public:
         }
     }
 
-    void WhenChangedElsewhere(std::function<void()> changed) override { changed_ = std::move(changed); }
+    void WhenChangedElsewhere(const std::function<void()>& changed) override { changed_ = changed; }
 
     std::string Name() const override { return std::string(save::messages::kBrowserStorage); }
 

@@ -21,6 +21,8 @@ struct Shelf {
     std::optional<std::string> writeError;
     std::vector<std::string> setAside;
     int writes = 0;
+    // A browser's storage with no room for a copy: setting aside removes the document.
+    bool noRoomAside = false;
 };
 
 class ShelfStorage final : public Storage {
@@ -41,8 +43,13 @@ public:
         return std::nullopt;
     }
     Aside SetAside() override {
-        shelf_.setAside.push_back(shelf_.text.value_or(""));
+        if (!shelf_.noRoomAside) {
+            shelf_.setAside.push_back(shelf_.text.value_or(""));
+        }
         shelf_.text.reset();
+        if (shelf_.noRoomAside) {
+            return {.moved = false, .where = "QuotaExceededError", .removed = true};
+        }
         return {true, "shelf.bad"};
     }
     std::string Name() const override { return "shelf"; }
@@ -387,6 +394,36 @@ TEST(KeeperTest, ADamagedDocumentIsSetAsideBeforeAFreshOneIsWritten) {
     ASSERT_EQ(kept.shelf.setAside, std::vector<std::string>{"{\"version\":1,"});
     kept.keeper->RecordRound("english-binary", false, 6);
     EXPECT_EQ(kept.Stored()["stats"]["english-binary"]["played"], 1);
+    EXPECT_EQ(kept.notices.size(), 1U);
+}
+
+TEST(KeeperTest, ADamagedDocumentWithNoRoomToKeepIsRemovedAndTheGameSavesAgain) {
+    Kept kept;
+    kept.shelf.text = "{\"version\":1,";
+    kept.shelf.noRoomAside = true;
+    kept.Open();
+    ASSERT_EQ(kept.notices.size(), 1U);
+    EXPECT_EQ(kept.notices[0], "shelf could not be read as a saved state, and there was no room to keep it aside "
+                               "(QuotaExceededError): removed it and started afresh");
+    kept.keeper->RecordRound("english-binary", true, 0);
+    EXPECT_EQ(kept.Stored()["stats"]["english-binary"]["won"], 1);
+}
+
+TEST(KeeperTest, WhatWouldNotBeReadBackIsDroppedWithAMessageAndTheGameGoesOnSaving) {
+    std::string numbers;
+    while (numbers.size() < kMaxDocumentBytes - 1000) {
+        numbers += numbers.empty() ? "1e15" : ",1e15";
+    }
+    Kept kept;
+    kept.shelf.text = R"({"version":1,"theirs":[)" + numbers + "]}";
+    kept.Open();
+    kept.keeper->RecordRound("english-letters", true, 0);
+    ASSERT_EQ(kept.notices.size(), 1U);
+    EXPECT_NE(kept.notices[0].find("shelf: what other programs added to the saved state would make it larger"),
+              std::string::npos);
+    EXPECT_FALSE(kept.Stored().contains("theirs"));
+    kept.keeper->RecordRound("english-letters", true, 0);
+    EXPECT_EQ(kept.Stored()["stats"]["english-letters"]["won"], 2);
     EXPECT_EQ(kept.notices.size(), 1U);
 }
 
