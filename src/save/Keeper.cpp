@@ -22,6 +22,7 @@ Keeper::~Keeper() {
         ending_ = true;
     }
     storage_->Finish();
+    SayWaiting();
     std::unique_lock lock(mutex_);
     if (writable_ && !pending_.empty()) {
         const std::string line = messages::LastChangesNotKept(storage_->Name(), trouble_);
@@ -32,6 +33,7 @@ Keeper::~Keeper() {
 }
 
 const State& Keeper::Current() const {
+    SayWaiting();
     const std::lock_guard lock(mutex_);
     if (writtenChanged_) {
         writtenChanged_ = false;
@@ -41,10 +43,29 @@ const State& Keeper::Current() const {
 }
 
 void Keeper::Say(bool& said, const std::string& line) {
-    if (!said && notice_) {
-        notice_(line);
+    if (said || !notice_) {
+        said = true;
+        return;
     }
     said = true;
+    if (std::this_thread::get_id() != owner_) {
+        const std::lock_guard lock(mutex_);
+        unsaid_.push_back(line);
+        return;
+    }
+    SayWaiting();
+    notice_(line);
+}
+
+void Keeper::SayWaiting() const {
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard lock(mutex_);
+        lines.swap(unsaid_);
+    }
+    for (const std::string& line : lines) {
+        notice_(line);
+    }
 }
 
 void Keeper::Load() {
@@ -107,6 +128,7 @@ State Keeper::Apply(State base, const std::vector<Change>& changes) {
 }
 
 void Keeper::Add(Change change) {
+    SayWaiting();
     bool writable = false;
     {
         const std::lock_guard lock(mutex_);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace hangman::save {
 // lock and applies this run's changes not yet written (its settings, its rounds) to what the storage
 // holds then, so that none is lost and none counted twice, wherever the write runs. A change that
 // could not be written stays to be written with the next. Trouble is said once a kind, and then the
-// run plays on with the state in memory; the notice may be called from the storage's own thread.
+// run plays on with the state in memory. The notice is called on the thread that made the keeper:
+// what the storage's own thread found is said at the keeper's next call there (or its end).
 class Keeper {
 public:
     using Notice = std::function<void(const std::string& line)>;
@@ -67,11 +69,14 @@ private:
     std::optional<Held> ReadHeld();
     void SetAside(const std::string& why);
     void Say(bool& said, const std::string& line);
+    // Says what the storage's thread found since the last call, on the keeper's own thread.
+    void SayWaiting() const;
     static State Apply(State base, const std::vector<Change>& changes);
 
     std::unique_ptr<Storage> storage_;
     const Catalogue catalogue_;
     Notice notice_;
+    const std::thread::id owner_ = std::this_thread::get_id();
     // The main thread's; its statistics follow what Commit last wrote or read.
     mutable State state_;
 
@@ -84,6 +89,8 @@ private:
     bool ending_ = false;
     // The reason the changes still pending were not written.
     std::string trouble_;
+    // Lines for the notice from another thread, not said yet.
+    mutable std::vector<std::string> unsaid_;
 
     // Commit's own (and the constructor's and destructor's, when no Commit can run).
     bool saidWriteTrouble_ = false;
