@@ -18,12 +18,80 @@ namespace {
 // Each returns how it went and leaves its text (the document, where it went, or why it failed) for
 // TakeScriptText. A write and what it reads first run under a Web Lock of the key's name, which every
 // tab of the game takes; a tab hears of another's writes by the storage event.
+//
+// A lock granted does not make this tab's copy of the storage current: another tab's last write may
+// still be on its way to it. So every write also counts a revision (KEY.revision, written after the
+// document, so that a tab that sees a revision holds its document), and the tab that wrote it says so
+// by holding a Web Lock named KEY@REVISION until its next write. Under the lock, a tab first waits
+// (for the storage events, two seconds at most) until its copy holds the latest revision said.
 // clang-format off
 EM_JS(void, hangman_define_local_storage, (const char* storageKey, void* storage, int largest), {
     var key = UTF8ToString(storageKey);
     function reason(error) { return String((error && (error.name || error.message)) || error || "refused"); }
     function done(result, text) { Module.hangmanText = text; return result; }
     var waiting = false;
+    var revisionKey = key + ".revision";
+    var said = key + "@";
+    var saying = null; // lets go of this tab's KEY@REVISION
+    var written = 0;
+    function revision() {
+        try {
+            var number = Number(window.localStorage.getItem(revisionKey));
+            return isFinite(number) ? number : 0;
+        } catch (error) {
+            return 0;
+        }
+    }
+    // The latest revision a tab says it wrote.
+    function latestSaid() {
+        if (typeof navigator.locks.query !== "function") {
+            return Promise.resolve(0);
+        }
+        return navigator.locks.query().then(function(state) {
+            var latest = 0;
+            (state.held || []).forEach(function(lock) {
+                if (lock.name.indexOf(said) === 0) {
+                    latest = Math.max(latest, Number(lock.name.slice(said.length)) || 0);
+                }
+            });
+            return latest;
+        }, function() { return 0; });
+    }
+    function caughtUp(latest) {
+        return new Promise(function(done) {
+            if (revision() >= latest) {
+                done();
+                return;
+            }
+            var timer = setTimeout(finish, 2000);
+            function check() {
+                if (revision() >= latest) {
+                    finish();
+                }
+            }
+            function finish() {
+                clearTimeout(timer);
+                window.removeEventListener("storage", check);
+                done();
+            }
+            window.addEventListener("storage", check);
+        });
+    }
+    // Holds KEY@REVISION, and lets go of the last one, once it is granted.
+    function say(written) {
+        return new Promise(function(granted) {
+            navigator.locks.request(said + written, function() {
+                granted();
+                return new Promise(function(letGo) {
+                    var last = saying;
+                    saying = letGo;
+                    if (last) {
+                        last();
+                    }
+                });
+            }).catch(function() { granted(); });
+        });
+    }
     function changed(event) {
         if (event.storageArea === window.localStorage && (event.key === key || event.key === null)) {
             _hangman_local_storage_changed(storage);
@@ -46,10 +114,17 @@ EM_JS(void, hangman_define_local_storage, (const char* storageKey, void* storage
         write: function(text) {
             try {
                 window.localStorage.setItem(key, text);
-                return done(1, "");
             } catch (error) {
                 return done(0, reason(error));
             }
+            try {
+                var next = revision() + 1;
+                window.localStorage.setItem(revisionKey, String(next));
+                written = next;
+            } catch (error) {
+                // Written, without its revision: the next write counts on.
+            }
+            return done(1, "");
         },
         // 1: moved, 2: removed but not kept (no room), 0: failed. The document goes first, so that its
         // copy takes only the room it leaves.
@@ -82,8 +157,12 @@ EM_JS(void, hangman_define_local_storage, (const char* storageKey, void* storage
             try {
                 waiting = true;
                 navigator.locks.request(key, function() {
-                    waiting = false;
-                    _hangman_local_storage_work(storage);
+                    return latestSaid().then(caughtUp).then(function() {
+                        waiting = false;
+                        written = 0;
+                        _hangman_local_storage_work(storage);
+                        return written ? say(written) : undefined;
+                    });
                 }).catch(function(error) {
                     console.warn("hangman: " + reason(error));
                 });
@@ -93,7 +172,12 @@ EM_JS(void, hangman_define_local_storage, (const char* storageKey, void* storage
                 return 0;
             }
         },
-        forget: function() { window.removeEventListener("storage", changed); }
+        forget: function() {
+            window.removeEventListener("storage", changed);
+            if (saying) {
+                saying();
+            }
+        }
     };
 });
 
