@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one frame of a round in the window, software renderer: the engine's frame and a draw; and
 // the cost of showing the whole of a bare window of the same size, which a frame that redraws only
 // what changed must beat. Runs under SDL_VIDEODRIVER as set (an X server's display, or the dummy driver).

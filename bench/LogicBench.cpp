@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's logic, headless: loading a scene, one frame, one guess, a whole scripted round, a dump, a
 // save of the player's state to a file (which must stay under a millisecond), and a large save file.
 #include "adprovider/HouseAds.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the landed program that the benchmarks compare against (the commit in bench/baseline.rev, or
 # the one given) from its own sources, once, and prints the folder that holds its build/ (and with
 # --web its build-web/site/). Usage: bash bench/baseline.sh [--web] [commit]
@@ -17,7 +18,7 @@ if [[ ! -f $dir/.unpacked ]]; then
   touch "$dir/.unpacked"
 fi
 echo "hangman: building the baseline $rev" >&2
-(cd "$dir" && bash scripts/setup.sh) >&2
+(cd "$dir" && HANGMAN_BENCH=1 bash scripts/setup.sh) >&2
 if ((web)); then
   (cd "$dir" && bash scripts/web.sh --build) >&2
 fi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor the game is measured against: the same window and renderer, chosen the same way (a
 // hardware renderer, or SDL's software renderer where OpenGL is only emulated), one frame presented.
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Scripted rounds with a dump each, headless: this tree's program against the landed one (the commit in
 # bench/baseline.rev, built by bench/baseline.sh), side by side in one run. Two measures, each run by
 # turns: the real program over one script of many rounds (each a few guesses, a dump, back to the menu
@@ -15,7 +16,7 @@ if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "instal
   "${sudo_cmd[@]}" apt-get install -y libbenchmark-dev >/dev/null
 fi
 landed=$(bash bench/baseline.sh)/build
-bash scripts/setup.sh >/dev/null
+HANGMAN_BENCH=1 bash scripts/setup.sh >/dev/null
 ours=build
 
 work=$(mktemp -d)

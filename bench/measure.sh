@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the window program against a bare SDL2 program that opens the same window and renderer
 # (the floor), and against the landed program (bench/baseline.sh builds it), all under Xvfb in one
 # run: start to first frame, peak memory, a muted waiting round's wakes a second across all its
@@ -16,7 +17,7 @@ if ((${#need[@]})); then
   sudo_cmd=(); [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get install -y "${need[@]}" libbenchmark-dev >/dev/null
 fi
-bash scripts/setup.sh >/dev/null
+HANGMAN_BENCH=1 bash scripts/setup.sh >/dev/null
 baseline=$(bash bench/baseline.sh)/build/hangman
 
 displayfile=$(mktemp)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the web page against the landed page (bench/baseline.sh) and a floor page (a minimal
 # WebAssembly module that draws one canvas frame), side by side in headless Chromium on a phone's
 # screen, and prints tables; then the first frame in Chromium, Firefox ESR and WebKitGTK, against the

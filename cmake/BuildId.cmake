@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Writes the build id: a hash of every file under src/, by path and content, so that the desktop build
 # and the web build of the same sources carry the same id. The file is rewritten only when it changes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Settings of the WebAssembly build (emcmake cmake -S . -B build-web).
 
 set(HANGMAN_SYSTEM_INCLUDE "/usr/include" CACHE PATH "Where the header-only libraries are installed")

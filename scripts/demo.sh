@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up, builds and plays the demo rounds headless, printing every state dump.
 set -euo pipefail
 cd "$(dirname "$0")/.."

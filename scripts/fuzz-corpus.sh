@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes the script runner for a while (FUZZ_SECONDS, default 300) on this machine's corpus, then
 # folds what it found into the repository's seed corpus, minimised with libFuzzer's -merge=1: the
 # smallest set of inputs that covers everything the two corpora cover. Commit tests/fuzz/corpus after.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up, builds and starts the game in its window. Options go to the game (see --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Remakes the README's screenshots with the program itself: each script in docs/shots drives the
 # window under SDL's dummy video driver, and --screenshot writes the canvas after it. A script may
 # name its seed ("# seed: N", else 11) and further options ("# args: ...", such as the canvas's

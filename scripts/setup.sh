@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build needs (only those missing), then configures and builds,
-# telling what it does as it goes.
+# telling what it does as it goes. With HANGMAN_BENCH=1 the benchmarks in bench/ are built too (and stay
+# on in build/ from then on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +20,7 @@ quietly() {
   rm -f "$log"
 }
 
-packages=(g++ cmake make libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev libutfcpp-dev
+packages=(g++ cmake make python3 libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev libutfcpp-dev
           libsdl2-dev libsdl2-ttf-dev libpng-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
           libspeechd-dev)
 # Callers may ask for more: the tests need compilers and tools the game itself does not.
@@ -41,7 +43,9 @@ fi
 if [[ ! -f build/CMakeCache.txt ]]; then
   say "configuring the build"
 fi
-quietly cmake --preset default
+configure=(cmake --preset default)
+if [[ ${HANGMAN_BENCH:-} == 1 ]]; then configure+=(-DHANGMAN_BENCH=ON); fi
+quietly "${configure[@]}"
 say "building (the first build takes about a minute)"
 quietly cmake --build --preset default -j "${JOBS:-$(nproc)}"
 say "built ./build/hangman"

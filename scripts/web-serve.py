@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Serves the built site on this machine only (127.0.0.1), compressed with gzip where that helps: a
-file's own NAME.gz beside it where the build wrote one (as nginx's gzip_static does), else gzipped here.
+file's own NAME.gz beside it where the build wrote one (as nginx's gzip_static does), else gzipped here,
+with the cache and security headers of deploy/nginx.conf (docs/DEPLOY.md serves it for real).
 
 Usage: web-serve.py DIRECTORY [PORT]   (PORT 0 picks a free one; the address is printed either way)
 With HANGMAN_SERVE_ACCOUNT=FILE, every response adds a line "PATH STATUS BYTES" to FILE (the bytes
@@ -22,6 +24,20 @@ TYPES = {
 }
 # A file named after its content (game.0123456789ab.wasm) never changes.
 CONTENT_NAMED = re.compile(r"\.[0-9a-f]{12}\.[^./]+$")
+# What the page and the service worker are sent with, as deploy/nginx.conf and deploy/Caddyfile send it:
+# cross-origin isolation (the site loads nothing from elsewhere, and the page's clock gets its finest
+# resolution); a policy under which the page runs only its own files, the module compiled as WebAssembly;
+# no referrer; and no device the game does not use. The other files need none of them: they apply to a
+# document or a worker only. Every file is sent with nosniff.
+DOCUMENT_HEADERS = {
+    "Cross-Origin-Opener-Policy": "same-origin",
+    "Cross-Origin-Embedder-Policy": "require-corp",
+    "Content-Security-Policy": "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+    "img-src 'self' data:",
+    "Referrer-Policy": "no-referrer",
+    "Permissions-Policy": "camera=(), microphone=(), geolocation=(), payment=(), usb=()",
+}
+DOCUMENT = re.compile(r"(/|\.html|/sw\.js)$")
 
 
 def accepts_gzip(header):
@@ -42,17 +58,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         # A file named after its content never changes: once it is there. A failure is never kept (the
         # file may come with the rest of an upload under way). The page, the manifest and the worker are
         # always asked again, so that a new build is seen at once; the service worker keeps them offline.
+        path = self.path.split("?")[0]
         status = getattr(self, "_status", 200)
         if status >= 400:
             self.send_header("Cache-Control", "no-store")
-        elif status in (200, 304) and CONTENT_NAMED.search(self.path.split("?")[0]):
+        elif status in (200, 304) and CONTENT_NAMED.search(path):
             self.send_header("Cache-Control", "public, max-age=31536000, immutable")
         else:
             self.send_header("Cache-Control", "no-cache")
-        # Cross-origin isolation: the site loads nothing from elsewhere, and the page's clock gets its
-        # finest resolution.
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        self.send_header("X-Content-Type-Options", "nosniff")
+        if DOCUMENT.search(path):
+            for name, value in DOCUMENT_HEADERS.items():
+                self.send_header(name, value)
         super().end_headers()
 
     def handle_one_request(self):

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the web page into build-web/site/ and serves it on
-# http://127.0.0.1:8080/ (PORT=... for another port). With --build it only builds.
+# http://127.0.0.1:8080/ (PORT=... for another port). With --build it only builds. HANGMAN_WEB_DIR and
+# HANGMAN_NATIVE_DIR name other build folders (the page's, and the desktop build that draws its icons and
+# lists its characters), HANGMAN_WEB_CMAKE_ARGS more settings for it: the tests build the
+# pseudo-language's page so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,15 +27,18 @@ say() { echo "hangman: $*" >&2; }
 say "building the web page (the first build takes about a minute)"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! { emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHANGMAN_ICONS_PROGRAM="$PWD/build/hangman-icons" \
-         -DHANGMAN_CHARACTERS_PROGRAM="$PWD/build/hangman-characters" \
-         -DHANGMAN_PYTHON=/usr/bin/python3 && cmake --build build-web -j "${JOBS:-$(nproc)}"; } >"$log" 2>&1; then
+web=${HANGMAN_WEB_DIR:-build-web}
+native=${HANGMAN_NATIVE_DIR:-build}
+read -r -a settings <<<"${HANGMAN_WEB_CMAKE_ARGS:-}"
+if ! { emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DHANGMAN_ICONS_PROGRAM="$PWD/$native/hangman-icons" \
+         -DHANGMAN_CHARACTERS_PROGRAM="$PWD/$native/hangman-characters" \
+         -DHANGMAN_PYTHON=/usr/bin/python3 "${settings[@]}" && cmake --build "$web" -j "${JOBS:-$(nproc)}"; } >"$log" 2>&1; then
   tail -60 "$log" >&2
   say "the web build failed"
   exit 1
 fi
-say "built the site in build-web/site/"
+say "built the site in $web/site/"
 
 if ((serve)); then
-  exec /usr/bin/python3 scripts/web-serve.py build-web/site "${PORT:-8080}"
+  exec /usr/bin/python3 scripts/web-serve.py "$web/site" "${PORT:-8080}"
 fi

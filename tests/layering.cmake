@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a folder of src/ has no place in the layering the build sets up, or includes SDL outside the
 # SDL front end. (A wrong-way include of another folder does not build at all.)
 include(${LAYERS})

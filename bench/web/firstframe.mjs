@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How soon the game draws its first frame on a first visit, in each browser engine, against the floor page
 // and the landed game, side by side: cold visits of each page in turn (a fresh profile each), from
 // navigation start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor the web page is measured against: the smallest WebAssembly page that draws one frame on
 // a full-screen canvas at the screen's pixel ratio, built by the same compiler.
 #include <emscripten.h>

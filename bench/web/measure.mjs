@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures the web page against the landed page and the floor page, side by side in one run of
 // headless Chromium with a phone's screen: what each loads, file by file, how soon each draws its first frame, what a frame of the game
 // costs, and what the game does while a round waits.

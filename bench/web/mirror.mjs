@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader's elements cost the page: a changed frame's update of the elements over the
 // canvas (the description built, the changed nodes sent, the elements changed), cold and once warm.
 //   node bench/web/mirror.mjs URL_OF_THE_GAME

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adprovider/AdLayer.hpp"
 
 #include "content/Languages.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "content/Language.hpp"
@@ -6,13 +7,16 @@
 #include "platform/StateSection.hpp"
 
 #include <functional>
-#include <optional>
-#include <string_view>
+#include <span>
 
 namespace hangman::adprovider {
 
-// The build index of a language's round of a kind, if the game has it: where an ad for it leads.
-using RoundScene = std::function<std::optional<int>(std::string_view language, content::RoundKind round)>;
+// A round of the game, as an ad may lead to it: its build index, its language and its kind.
+struct GameRound {
+    int scene;
+    const content::Language* language;
+    content::RoundKind kind;
+};
 
 // An ad provider as the session takes it: the service the game calls, and the hooks a provider may
 // offer besides. Every hook is optional; the session connects each one it is given to the engine for
@@ -27,8 +31,8 @@ struct AdProvider {
     std::function<platform::StateSection()> snapshot{};
     // Fills the layer above every scene that the provider shows its ads on.
     std::function<void(engine::SceneBuilder&)> layer{};
-    // The language of each scene as it starts, and where the game's rounds are.
-    std::function<void(const content::Language&, const RoundScene&)> language{};
+    // The language of each scene as it starts, with every round of the game.
+    std::function<void(const content::Language&, std::span<const GameRound>)> language{};
 };
 
 // A provider with the service it owns, as session::MakeAdProvider makes it. Must outlive the session it is

@@ -1,36 +1,82 @@
+// SPDX-License-Identifier: MIT
 #include "adprovider/HouseAds.hpp"
 
 #include "adprovider/AdLayer.hpp"
 
+#include <algorithm>
+#include <string>
+
 namespace hangman::adprovider {
 
-houseads::Texts HouseAdTexts(const content::Language& language, const RoundScene& rounds) {
-    houseads::Texts texts{.countdown = platform::Text(language.ads.countdown),
-                          .rewardEarned = platform::Text(language.ads.rewardEarned),
-                          .close = platform::Text(language.ads.close),
-                          .closeEarned = platform::Text(language.ads.closeEarned),
-                          .dialog = platform::Text(language.access.ad),
-                          .closeName = platform::Text(language.access.closeAd),
-                          .playing = platform::Text(language.access.adPlaying.other),
-                          .playingOne = platform::Text(language.access.adPlaying.one),
-                          .earned = platform::Text(language.access.rewardEarned)};
+namespace {
+
+const GameRound* FindRound(std::span<const GameRound> rounds, std::string_view language,
+                           content::RoundKind kind) {
+    const auto found = std::find_if(rounds.begin(), rounds.end(), [&](const GameRound& round) {
+        return round.kind == kind && content::LanguageKey(*round.language) == language;
+    });
+    return found != rounds.end() ? &*found : nullptr;
+}
+
+platform::Text WithCount(platform::TextView text, const content::Language& target) {
+    return platform::Filled(text, u"count", platform::FromUtf8(std::to_string(target.words.size())));
+}
+
+} // namespace
+
+houseads::Texts HouseAdTexts(const content::Language& language, std::span<const GameRound> rounds) {
+    const content::AccessibleTexts& access = language.access;
+    houseads::Texts texts{
+        .countdown =
+            [&language](int seconds) {
+                return platform::Filled(language.ads.countdown, u"seconds",
+                                        platform::FromUtf8(std::to_string(seconds)));
+            },
+        .rewardEarned = platform::Text(language.ads.rewardEarned),
+        .close = platform::Text(language.ads.close),
+        .closeEarned = platform::Text(language.ads.closeEarned),
+        .dialog = platform::Text(access.ad),
+        .closeName = platform::Text(access.closeAd),
+        .playing = [&access](int seconds) { return content::CountedText(access.adPlaying, seconds); },
+        .earned = platform::Text(access.rewardEarned)};
+    std::vector<const content::Language*> advertised{&language};
     for (const content::HouseAdCard& card : language.ads.cards) {
-        const std::optional<int> target =
-            card.targetLanguage.empty() ? std::nullopt : rounds(card.targetLanguage, card.targetRound);
-        texts.cards.push_back({platform::Text(card.banner), platform::Text(card.fullScreen), target});
+        const GameRound* round =
+            card.targetLanguage.empty() ? nullptr : FindRound(rounds, card.targetLanguage, card.targetRound);
+        if (round == nullptr) {
+            texts.cards.push_back({platform::Text(card.banner), platform::Text(card.fullScreen)});
+            continue;
+        }
+        texts.cards.push_back({WithCount(card.banner, *round->language),
+                               WithCount(card.fullScreen, *round->language), round->scene});
+        advertised.push_back(round->language);
+    }
+    // A language that none of this language's own ads names is advertised in words that fit any.
+    for (const GameRound& round : rounds) {
+        if (std::find(advertised.begin(), advertised.end(), round.language) != advertised.end()) {
+            continue;
+        }
+        advertised.push_back(round.language);
+        const platform::Text name(round.language->menu.button);
+        texts.cards.push_back(
+            {platform::Filled(WithCount(language.ads.newLanguage.banner, *round.language), u"language", name),
+             platform::Filled(WithCount(language.ads.newLanguage.fullScreen, *round.language), u"language",
+                              name),
+             round.scene});
     }
     return texts;
 }
 
 AdProvider HouseAds::Provider() {
-    return {
-        .service = service_,
-        .tick = [this](double now) { service_.Tick(now); },
-        .busy = [this] { return service_.Busy(); },
-        .snapshot = [this] { return service_.Snapshot(); },
-        .layer = [this](engine::SceneBuilder& builder) { BuildAdLayer(builder, service_); },
-        .language = [this](const content::Language& language,
-                           const RoundScene& rounds) { service_.UseTexts(HouseAdTexts(language, rounds)); }};
+    return {.service = service_,
+            .tick = [this](double now) { service_.Tick(now); },
+            .busy = [this] { return service_.Busy(); },
+            .snapshot = [this] { return service_.Snapshot(); },
+            .layer = [this](engine::SceneBuilder& builder) { BuildAdLayer(builder, service_); },
+            .language =
+                [this](const content::Language& language, std::span<const GameRound> rounds) {
+                    service_.UseTexts(HouseAdTexts(language, rounds));
+                }};
 }
 
 } // namespace hangman::adprovider

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "adprovider/AdProvider.hpp"
@@ -19,6 +20,6 @@ private:
 };
 
 // What the house ads say in this language, their banners leading to the rounds they advertise.
-houseads::Texts HouseAdTexts(const content::Language& language, const RoundScene& rounds);
+houseads::Texts HouseAdTexts(const content::Language& language, std::span<const GameRound> rounds);
 
 } // namespace hangman::adprovider

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/AdManager.hpp"
 
 #include "rounds/RoundRewardedAd.hpp"
@@ -30,18 +31,7 @@ void AdManager::RequestInterstitial() {
 void AdManager::Interstitial_OnAdLoaded(platform::Ad&, const platform::AdEventArgs&) { interstitial->Show(); }
 
 void AdManager::CreateAndLoadRewardedAd() {
-    rewardedAd =
-        rounds::CreateAndLoadRewarded(ads_, units_.rewarded,
-                                      {[this](platform::Ad& sender, const platform::AdEventArgs& args) {
-                                           RewardedAd_OnAdLoaded(sender, args);
-                                       },
-                                       [this](platform::Ad& sender, const platform::Reward& earned) {
-                                           RewardedAd_OnUserEarnedReward(sender, earned);
-                                       },
-                                       [this](platform::Ad& sender, const platform::AdEventArgs& args) {
-                                           RewardedAd_OnAdClosed(sender, args);
-                                       }},
-                                      subscriptions_);
+    rewardedAd = rounds::CreateAndLoadRewarded(ads_, units_.rewarded, *this, subscriptions_);
 }
 
 void AdManager::RewardedAd_OnAdLoaded(platform::Ad& sender, const platform::AdEventArgs&) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/HintFlow.hpp"
 
 namespace hangman::ads {

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/Options.hpp"
 
+#include "runner/BuildId.hpp"
 #include "runner/Numbers.hpp"
 #include "runner/Printable.hpp"
 #include "session/OptionRanges.hpp"
@@ -23,16 +25,34 @@ namespace {
 constexpr std::size_t kShownMessageBytes = 1024;
 constexpr const char* kHiddenOption = "--write-icon";
 constexpr const char* kBuildIdOption = "--build-id";
+constexpr const char* kVersionOption = "--version";
 
-// Leaves the build's own options out of the help. An empty group would hide it too, but would also
-// take its name out of the error messages.
+bool IsBuildOption(const std::string& name) { return name == kHiddenOption || name == kBuildIdOption; }
+
+// Leaves the build's own options out of the help, and out of the other options' exclusions. An empty
+// group would hide them too, but would also take their names out of the error messages.
 class HelpFormatter final : public CLI::Formatter {
 public:
     std::string make_option(const CLI::Option* option, bool positional) const override {
-        const std::string name = option->get_name();
-        return name == kHiddenOption || name == kBuildIdOption
-                   ? std::string()
-                   : CLI::Formatter::make_option(option, positional);
+        return IsBuildOption(option->get_name()) ? std::string()
+                                                 : CLI::Formatter::make_option(option, positional);
+    }
+
+    std::string make_option_opts(const CLI::Option* option) const override {
+        std::string text = CLI::Formatter::make_option_opts(option);
+        const std::string label = " " + get_label("Excludes") + ":";
+        const std::size_t excludes = text.find(label);
+        if (excludes == std::string::npos) {
+            return text;
+        }
+        text.erase(excludes);
+        std::string shown;
+        for (const CLI::Option* other : option->get_excludes()) {
+            if (!IsBuildOption(other->get_name())) {
+                shown += " " + other->get_name();
+            }
+        }
+        return shown.empty() ? text : text + label + shown;
     }
 };
 
@@ -126,12 +146,16 @@ std::string RangeType(const char* type, double min, double max) {
 } // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
-    CLI::App app{"Hangman: guess the word letter by letter, in English or in Hungarian."};
+    CLI::App app{"Hangman: guess the word letter by letter, in English or in Hungarian.", "hangman"};
     app.formatter(std::make_shared<HelpFormatter>());
+    app.footer("Report problems at " HANGMAN_BUG_URL);
+    app.set_version_flag(kVersionOption,
+                         "hangman " HANGMAN_VERSION "\nbuild " + std::string(runner::BuildId()),
+                         "Print the program's version and build, then exit");
     app.failure_message([](const CLI::App* parser, const CLI::Error& error) {
         const std::string what = error.what();
         const std::string message = CLI::FailureMessage::simple(parser, error);
-        return runner::Printable(what, kShownMessageBytes) + message.substr(what.size());
+        return "hangman: " + runner::Printable(what, kShownMessageBytes) + message.substr(what.size());
     });
     Options options;
     std::string seed;
@@ -203,7 +227,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     // something to drop without a word.
     for (CLI::Option* alone : {iconOption, buildIdOption}) {
         for (CLI::Option* other : app.get_options()) {
-            if (other != alone && other->get_name() != "--help") {
+            if (other != alone && other->get_name() != "--help" && other->get_name() != kVersionOption) {
                 alone->excludes(other);
             }
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints every character the game can draw, in UTF-8, for cutting the page's fonts down to them.
 #include "session/DrawnCharacters.hpp"
 

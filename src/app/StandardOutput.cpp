@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/StandardOutput.hpp"
 
 #include "app/Interrupts.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Interrupts.hpp"
 #include "app/Options.hpp"
 #include "app/ScriptFile.hpp"
@@ -181,7 +182,8 @@ int RunWindow(const Options& options) {
          .speak = options.speak,
          .interactive = !scripted,
          .canvasHeight = canvasHeight,
-         .canvasWidth = canvasWidth},
+         .canvasWidth = canvasWidth,
+         .windowClass = HANGMAN_APP_ID},
         std::cerr);
     if (!window) {
         return kFailureStatus;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "binary/BinaryRound.hpp"
 
 #include "rounds/Readings.hpp"
@@ -73,7 +74,7 @@ void BinaryRound::DescribeCode(bool announce) {
             decoded != characterDictionary.end() ? platform::Text(1, decoded->second) : speech->noLetter;
     }
     btnCharacter->Owner().SetAccessibleName(
-        word.empty() ? speech->noCode : platform::Filled(speech->code, digits) + u", " + progress);
+        word.empty() ? speech->noCode : platform::Filled(speech->code, u"digits", digits) + u", " + progress);
     if (announce) {
         host_.Announce(progress, platform::SceneHost::Said::Progress);
     }
@@ -89,9 +90,10 @@ void BinaryRound::ShowProgress() {
         codeProgress->SetText(platform::Text{});
     } else if (count < kMaxPresses) {
         codeProgress->SetText(
-            platform::Filled(messages_.progress, platform::FromUtf8(std::to_string(count))));
+            platform::Filled(messages_.progress, u"count", platform::FromUtf8(std::to_string(count))));
     } else if (auto decoded = characterDictionary.find(word); decoded != characterDictionary.end()) {
-        codeProgress->SetText(platform::Filled(messages_.letter, platform::Text(1, decoded->second)));
+        codeProgress->SetText(
+            platform::Filled(messages_.letter, u"letter", platform::Text(1, decoded->second)));
     } else {
         codeProgress->SetText(messages_.noLetter);
     }
@@ -134,8 +136,9 @@ void BinaryRound::ClearCode() {
 }
 
 platform::Routine BinaryRound::Wait() {
-    incorrectInput->SetText(messages_.formatError);
-    host_.Announce(messages_.formatError);
+    const platform::Text error = platform::Red(messages_.formatError);
+    incorrectInput->SetText(error);
+    host_.Announce(error);
     co_await platform::WaitSeconds{kFormatErrorSeconds};
     incorrectInput->SetText(platform::Text{});
 }
@@ -179,9 +182,10 @@ void BinaryRound::Update() {
     ShowProgress();
     if (const std::optional<rounds::RoundBoard::Outcome> outcome = board.Decided()) {
         if (*outcome == rounds::RoundBoard::Outcome::Lost) {
-            ShowResult(platform::Text(messages_.lost) + board.Answer() + u"</color>", *board.loseMusic);
+            ShowResult(platform::Red(platform::Filled(messages_.lost, u"word", board.Answer())),
+                       *board.loseMusic);
         } else {
-            ShowResult(messages_.won, *board.winMusic);
+            ShowResult(platform::Red(messages_.won), *board.winMusic);
         }
     }
     board.Describe();

@@ -1,31 +1,37 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
+#include "content/RoundKind.hpp"
 #include "platform/Text.hpp"
 
 #include <array>
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace hangman::content {
 
-// The result messages of a letter round; the word follows the loss message directly.
+// A language's texts, as its catalog (po/) gives them. "{word}", "{count}" and the like stand for
+// what each text's comment in po/hangman.pot says; the game fills them in. No text carries mark-up:
+// the scenes colour a message by what it is.
+
+// The result messages of a letter round.
 struct LetterRoundTexts {
-    platform::TextView lost;
+    platform::TextView lost; // "{word}"
     platform::TextView won;
 };
 
-// The messages of a binary round; the loss message is followed by the word and "</color>". While a
-// code is typed, "{}" in the progress stands for the digits typed so far, and in the letter for the
-// letter that the eight digits stand for.
+// The messages of a binary round. While a code is typed, the progress counts its digits
+// ("{count}"), and a complete code gives its letter ("{letter}").
 struct BinaryRoundTexts {
-    platform::TextView lost;
+    platform::TextView lost; // "{word}"
     platform::TextView won;
     platform::TextView formatError;
     platform::TextView progress;
     platform::TextView letter;
     platform::TextView noLetter;
 };
-
 // The captions of a round scene.
 struct BoardTexts {
     platform::TextView title;
@@ -39,7 +45,7 @@ struct BoardTexts {
     platform::TextView codeHelp;
     platform::TextView letterHelp;
     // The help line for a moment after Submit with no letter picked, and after a used letter typed on
-    // a keyboard ({} is the letter).
+    // a keyboard ("{letter}").
     platform::TextView pickFirst;
     platform::TextView alreadyTried;
     // The hint button while its ad loads, when none came, and when the ad was closed early; and the
@@ -58,20 +64,36 @@ struct CodeEntryTexts {
     platform::TextView close;
 };
 
-// The menu's button and panel of a language.
+// A kind of round as the menu and the statistics card name it, and a line under its button in the
+// menu: what the round is like.
+struct RoundKindTexts {
+    platform::TextView caption;
+    platform::TextView about;
+};
+
+// The menu's button and panel of a language, and its words for the menu's own buttons, which the menu
+// shows in every language.
 struct MenuPanelTexts {
     platform::TextView button;
     platform::TextView caption;
-    platform::TextView letters;
-    platform::TextView binary;
     platform::TextView back;
-    // A line under each round's button: what the round is like.
-    platform::TextView lettersAbout;
-    platform::TextView binaryAbout;
+    std::array<RoundKindTexts, kRoundKinds.size()> kinds{};
+    platform::TextView quit;
+    platform::TextView statistics;
+    platform::TextView close;
+    // The motion button, one caption for each choice: as the system says, shown, kept still.
+    platform::TextView motionSystem;
+    platform::TextView motionOn;
+    platform::TextView motionOff;
+    // The statistics card's buttons to the round kind before and after, where the kinds take turns.
+    platform::TextView previousKind;
+    platform::TextView nextKind;
+
+    constexpr const RoundKindTexts& Kind(RoundKind kind) const { return kinds[IndexOf(kind)]; }
 };
 
-// The player's record of a round kind: the line on the result card ("{}" the current streak, then the
-// best), and the statistics card's rows, each followed by its number.
+// The player's record of a round kind: the line on the result card ("{streak}", "{best}"), and the
+// statistics card's rows, each followed by its number.
 struct RecordTexts {
     platform::TextView streakLine;
     platform::TextView played;
@@ -79,15 +101,12 @@ struct RecordTexts {
     platform::TextView streak;
     platform::TextView best;
     platform::TextView byMisses; // the chart's caption
-    platform::TextView chart;    // the chart for a screen reader: "{}" is the list of wins by misses
+    platform::TextView chart;    // the chart for a screen reader: "{list}" is the wins by misses
 };
 
-// The kinds of round a language can be played in.
-enum class RoundKind { Letters, Binary };
-
 // One house ad: the game promoting one of its rounds or languages. A banner that advertises a round
-// leads there when tapped: the round of this kind in the language of this name; an empty name, the
-// card leads nowhere.
+// leads there when tapped: the round of this kind in the language of this key ("hungarian"); with no
+// key, the card leads nowhere. "{count}" is the number of words of the language it leads to.
 struct HouseAdCard {
     platform::TextView banner;
     platform::TextView fullScreen;
@@ -95,43 +114,56 @@ struct HouseAdCard {
     RoundKind targetRound{};
 };
 
-// What the ad layer says. In the countdown, "{}" stands for the seconds left.
+// A house ad's two texts: the banner's line and the full-screen ad.
+struct AdCardTexts {
+    platform::TextView banner;
+    platform::TextView fullScreen;
+};
+
+// What the ad layer says. In the countdown, "{seconds}" stands for the seconds left.
 struct AdTexts {
     platform::TextView countdown;
     platform::TextView rewardEarned;
     platform::TextView close;
     platform::TextView closeEarned; // the close button once the reward is earned
     std::span<const HouseAdCard> cards;
+    // The ad for a language none of the cards names: "{language}" its name, "{count}" its words.
+    AdCardTexts newLanguage;
 };
 
-// A text with a number in it, where "{}" stands for the number, in the forms the language needs.
+// Which of its plural forms a language uses for a count, as its catalog's Plural-Forms says.
+using PluralRule = std::size_t (*)(unsigned long long count);
+inline constexpr std::size_t kMostPluralForms = 6;
+
+// A text with a number in it ("{count}"), in the plural forms of its language; and, where the language
+// says so, in words of its own for none.
 struct Counted {
-    platform::TextView zero;
-    platform::TextView one;
-    platform::TextView other;
+    std::array<platform::TextView, kMostPluralForms> forms{};
+    PluralRule plural = nullptr;
+    platform::TextView none{};
 };
 
-// What a screen reader says of the game: names for symbols, readings of the board, announcements.
-// "{}" stands for a letter, a number or a list, as each says.
+// What a screen reader says of the game: names for symbols, readings of the board, announcements,
+// with a letter, a number or a list in them as each says.
 struct AccessibleTexts {
-    platform::TextView capital;      // a capital letter: "capital {}"
+    platform::TextView capital;      // a capital letter: "capital {letter}"
     platform::TextView blank;        // a slot not found yet
     platform::TextView capitalBlank; // a slot not found yet whose letter is a capital
-    Counted word;                    // "Word, {} letters: " before the slots
-    Counted figure;                  // the gallows with {} parts of the figure drawn
-    platform::TextView misses;       // "Misses: {}." with the letters
+    Counted word;                    // "Word, {count} letters:" before the slots
+    Counted figure;                  // the gallows with {count} parts of the figure drawn
+    platform::TextView misses;       // "Misses: {letters}."
     platform::TextView noMisses;
     Counted guessesLeft;
-    platform::TextView hit;    // "{}: in the word."
-    platform::TextView miss;   // "{}: not in the word."
-    platform::TextView found;  // a used key whose letter was found: "{}, found"
+    platform::TextView hit;    // "{letter}: in the word."
+    platform::TextView miss;   // "{letter}: not in the word."
+    platform::TextView found;  // a used key whose letter was found: "{letter}, found"
     platform::TextView missed; // a used key whose letter was not
-    platform::TextView picked; // the guess box: "Letter picked: {}"
+    platform::TextView picked; // the guess box: "Letter picked: {letter}"
     platform::TextView nothingPicked;
     platform::TextView clearGuess; // the guess box, which clears the picked letter
-    platform::TextView code;       // the code typed so far, digit by digit: "Code: {}"
+    platform::TextView code;       // the code typed so far, digit by digit: "Code: {digits}"
     platform::TextView noCode;
-    Counted digits;              // "{} of 8 digits"
+    Counted digits;              // "{count} of 8 digits"
     platform::TextView noLetter; // eight digits that stand for no letter
     platform::TextView shift;
     platform::TextView deleteDigit;
@@ -140,31 +172,33 @@ struct AccessibleTexts {
     platform::TextView result; // the result card, as a dialog
     platform::TextView ad;     // a full-screen ad, as a dialog
     platform::TextView closeAd;
-    Counted adPlaying; // "Ad playing. Reward in {} seconds."
+    Counted adPlaying; // "Ad playing. Reward in {count} seconds."
     platform::TextView rewardEarned;
     platform::TextView closedEarly;
 };
 
-// The form of a counted text for a number.
+// The form of a counted text for a number, and the text with the number in it.
 platform::TextView CountedForm(const Counted& text, long long count);
 platform::Text CountedText(const Counted& text, long long count);
 
 // The rows of the on-screen letter keys, top row first; the shift key opens the last row.
 using KeyboardRows = std::array<std::string_view, 3>;
 
-inline constexpr std::array kLetterAndBinaryRounds{RoundKind::Letters, RoundKind::Binary};
+// A word to guess and its hint, a definition of it; kept in UTF-8, the smaller form for a module to
+// carry, and taken as text by a round.
+struct WordRecord {
+    std::string_view word;
+    std::string_view hint;
+};
 
-// Everything a language brings to the game.
+// Everything a language brings to the game: its catalog, compiled into constants by the build.
 struct Language {
     std::string_view name; // tells the language's objects apart, as in "EnglishPanel"
     std::string_view tag;  // the language tag a screen reader reads it by, as in "en"
-    // The hint at a position defines the word at the same position. Kept in UTF-8, the smaller form
-    // for a module to carry; a round takes its word and hint as text.
-    std::span<const std::string_view> words;
-    std::span<const std::string_view> hints;
+    std::span<const WordRecord> words;
     // Its rounds in the menu's order; each is one scene.
     std::span<const RoundKind> rounds;
-    KeyboardRows keyboard;
+    KeyboardRows keyboard{};
     LetterRoundTexts letterRound;
     BinaryRoundTexts binaryRound;
     BoardTexts board;
@@ -175,6 +209,19 @@ struct Language {
     AccessibleTexts access;
     // The letter round's guess box is then its gameAnswer, hidden until the round starts.
     bool guessBoxIsGameAnswer = false;
+};
+
+// The language's key in the saved state: its name in lower case, "hungarian".
+std::string LanguageKey(const Language& language);
+
+// A language is named by the function that holds its data.
+using LanguageOf = const Language& (*)();
+
+// Languages in the menu's order; the menu speaks the first.
+template <LanguageOf... kLanguages>
+struct LanguageList {
+    template <LanguageOf... kMore>
+    using With = LanguageList<kLanguages..., kMore...>;
 };
 
 } // namespace hangman::content

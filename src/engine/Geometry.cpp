@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Geometry.hpp"
 
 #include <algorithm>

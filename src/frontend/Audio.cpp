@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/Audio.hpp"
 
 #include "view/Synth.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/Fonts.hpp"
 
 #include <fontconfig/fontconfig.h>

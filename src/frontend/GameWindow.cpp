@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/GameWindow.hpp"
 
 #include "frontend/DescriptorWatch.hpp"
@@ -69,6 +70,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::Engine& engine, const Windo
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (!options.windowClass.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         err << "hangman: cannot open a window (" << SDL_GetError()
             << "); run with --headless to play without one" << std::endl;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The SDL2 front end.
@@ -38,6 +39,9 @@ struct WindowOptions {
     // Fixed for scripted runs; otherwise the window's shape decides it.
     std::optional<float> canvasHeight{};
     std::optional<float> canvasWidth{};
+    // The window's class (X11) and application id (Wayland), by which a desktop finds the window's
+    // .desktop file; SDL's environment variables for them, when set, win.
+    std::string windowClass{};
 };
 
 // What the window shows: rows of ARGB pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/Icon.hpp"
 
 #include "frontend/Painter.hpp"
@@ -7,6 +8,8 @@
 
 #include <cerrno>
 #include <csetjmp>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -20,10 +23,23 @@ namespace hangman::frontend {
 
 SDL_Surface* DrawIcon(int size, view::IconShape shape) {
     const view::DrawList drawing = view::IconDrawing(size, shape);
-    return DrawOnSurface(size, size, drawing.clear, [&drawing](SDL_Renderer* renderer) {
+    SDL_Surface* icon = DrawOnSurface(size, size, drawing.clear, [&drawing](SDL_Renderer* renderer) {
         Painter painter(renderer, nullptr);
         painter.Execute(drawing);
     });
+    // A full-bleed icon is opaque, but blending its strokes over the tile leaves the alpha a shade under
+    // full where their edges are, which iOS would show over black.
+    if (icon != nullptr && shape == view::IconShape::Maskable && SDL_LockSurface(icon) == 0) {
+        for (int y = 0; y < icon->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(icon->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * icon->pitch);
+            for (int x = 0; x < icon->w; ++x) {
+                row[x] |= icon->format->Amask;
+            }
+        }
+        SDL_UnlockSurface(icon);
+    }
+    return icon;
 }
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/Painter.hpp"
 
 #include "frontend/Shapes.hpp"

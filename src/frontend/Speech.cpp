@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/Speech.hpp"
 
 #include <libspeechd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "houseads/HouseAdService.hpp"
 
 #include <cmath>
@@ -182,8 +183,7 @@ bool HouseAdService::ShowFullScreen(std::shared_ptr<platform::Ad> ad, platform::
     }
     if (rewarded != nullptr) {
         const int seconds = static_cast<int>(std::ceil(settings_.rewardedDuration - 1e-9));
-        Announce(platform::Filled(seconds == 1 ? texts_.playingOne : texts_.playing,
-                                  platform::FromUtf8(std::to_string(seconds))));
+        Announce(texts_.playing(seconds));
     }
     UpdateCountdown();
     return true;
@@ -211,8 +211,7 @@ void HouseAdService::UpdateCountdown() {
     ShowPlaying();
     if (!shown.rewardGranted) {
         const int seconds = static_cast<int>(std::ceil(shown.rewardAt - now_ - 1e-9));
-        layer_.countdown->SetText(
-            platform::Filled(texts_.countdown, platform::FromUtf8(std::to_string(seconds))));
+        layer_.countdown->SetText(texts_.countdown(seconds));
     } else {
         layer_.countdown->SetText(texts_.rewardEarned);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/AdService.hpp"
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace hangman::houseads {
@@ -50,20 +52,23 @@ struct Card {
     std::optional<int> target{};
 };
 
-// What the service says, in one language. In the countdown, "{}" stands for the seconds left.
+// A text with a number of seconds in it.
+using SecondsText = std::function<platform::Text(int seconds)>;
+
+// What the service says, in one language.
 struct Texts {
     std::vector<Card> cards{};
-    platform::Text countdown = u"{} s";
+    // The countdown of a rewarded ad: the seconds left.
+    SecondsText countdown = [](int seconds) { return platform::FromUtf8(std::to_string(seconds)) + u" s"; };
     platform::Text rewardEarned = u"\u2713";
     platform::Text close = u"\u00D7";
     // The close button once the reward is earned, and what a screen reader calls it then.
     platform::Text closeEarned = u"\u00D7";
     // For a screen reader: the ad as a dialog, its close button, and what is said when a rewarded ad
-    // starts ("{}" the seconds it plays; playingOne for one second) and when its reward is earned.
+    // starts (the seconds it plays) and when its reward is earned; nothing where a text is empty.
     platform::Text dialog = u"Ad";
     platform::Text closeName = u"Close";
-    platform::Text playing{};
-    platform::Text playingOne{};
+    SecondsText playing = [](int /*seconds*/) { return platform::Text{}; };
     platform::Text earned{};
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "json/Parser.hpp"
 
 #include "json/Utf8.hpp"

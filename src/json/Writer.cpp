@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "json/Writer.hpp"
 
 #include "json/DoubleDigits.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "layout/CanvasColumns.hpp"
 
 #include <algorithm>

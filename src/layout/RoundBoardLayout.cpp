@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "layout/RoundBoardLayout.hpp"
 
 #include "layout/FigureDrawing.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/Controller.hpp"
@@ -11,10 +12,11 @@ class MainMenuManager final : public platform::Controller {
 public:
     using Controller::Controller;
 
+    // Every language's panel, in the menu's order.
+    std::vector<platform::SceneObject*> panels;
+    // The English and the Hungarian one among them.
     platform::SceneObject* panel = nullptr;
     platform::SceneObject* panelHu = nullptr;
-    // The panels of the languages after English and Hungarian.
-    std::vector<platform::SceneObject*> morePanels;
     // Shown while no panel is.
     platform::SceneObject* picture = nullptr;
 
@@ -30,13 +32,8 @@ public:
         if (picture != nullptr) {
             picture->SetActive(true);
         }
-        for (platform::SceneObject* shown : {panel, panelHu}) {
-            if (shown != nullptr) {
-                shown->SetActive(false);
-            }
-        }
-        for (platform::SceneObject* more : morePanels) {
-            more->SetActive(false);
+        for (platform::SceneObject* shown : panels) {
+            shown->SetActive(false);
         }
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // C++20 coroutines on every standard library the game builds with. Where <coroutine> is missing (the

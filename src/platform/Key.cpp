@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Key.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Text.hpp"
 
 #include <utf8/cpp17.h>
@@ -71,12 +72,34 @@ bool IsCapital(char16_t unit) {
            ToUpper(static_cast<char16_t>(unit + 1)) == unit;
 }
 
-Text Filled(TextView pattern, TextView value) {
-    Text text(pattern);
-    const std::size_t at = text.find(u"{}");
-    if (at != Text::npos) {
-        text.replace(at, 2, value);
+Text Red(TextView text) {
+    Text red = u"<color=red>";
+    red += text;
+    red += u"</color>";
+    return red;
+}
+
+Text Filled(TextView pattern, std::initializer_list<Placeholder> values) {
+    Text text;
+    text.reserve(pattern.size());
+    std::size_t from = 0;
+    for (std::size_t open = pattern.find(u'{'); open != TextView::npos; open = pattern.find(u'{', open + 1)) {
+        const std::size_t close = pattern.find(u'}', open);
+        if (close == TextView::npos) {
+            break;
+        }
+        const TextView name = pattern.substr(open + 1, close - open - 1);
+        for (const Placeholder& placeholder : values) {
+            if (placeholder.name == name) {
+                text.append(pattern.substr(from, open - from));
+                text.append(placeholder.value);
+                from = close + 1;
+                open = close;
+                break;
+            }
+        }
     }
+    text.append(pattern.substr(from));
     return text;
 }
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,21 @@ Text FromUtf8(std::string_view utf8);
 
 namespace hangman::platform {
 
-// The pattern with its first "{}" replaced by the value; the pattern as it is when it has none.
-Text Filled(TextView pattern, TextView value);
+// What stands in a text's place for a placeholder such as "{count}".
+struct Placeholder {
+    TextView name;
+    TextView value;
+};
+
+// The pattern with each of the placeholders in it ("{name}") replaced by its value; anything else is
+// kept as it is.
+Text Filled(TextView pattern, std::initializer_list<Placeholder> values);
+inline Text Filled(TextView pattern, TextView name, TextView value) {
+    return Filled(pattern, {{name, value}});
+}
+
+// The text in the colour mark-up that a text label draws red: "<color=red>" ... "</color>".
+Text Red(TextView text);
 
 // Upper case of one code unit: ASCII, Latin-1 and the Latin Extended-A pairs (so ő becomes Ő).
 char16_t ToUpper(char16_t unit);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounds/LetterKeys.hpp"
 
 #include "rounds/Readings.hpp"
@@ -39,8 +40,8 @@ void LetterKeys::MarkSubmittedGuess() {
         const bool found = board != nullptr && board->Answer().find(guess) != platform::Text::npos;
         key->second->Owner().SetMark(found ? platform::Mark::Hit : platform::Mark::Miss);
         if (speech != nullptr) {
-            key->second->Owner().SetAccessibleName(
-                platform::Filled(found ? speech->found : speech->missed, LetterReading(*speech, guess)));
+            key->second->Owner().SetAccessibleName(platform::Filled(
+                found ? speech->found : speech->missed, u"letter", LetterReading(*speech, guess)));
         }
     }
 }
@@ -50,8 +51,8 @@ void LetterKeys::AlreadyTried(const platform::Text& letter) {
         return;
     }
     const platform::Text reading = speech != nullptr ? LetterReading(*speech, letter) : letter;
-    Host().StartRoutine(
-        Remind(platform::Filled(alreadyTried, letter), platform::Filled(alreadyTried, reading)));
+    Host().StartRoutine(Remind(platform::Filled(alreadyTried, u"letter", letter),
+                               platform::Filled(alreadyTried, u"letter", reading)));
 }
 
 platform::Routine LetterKeys::Remind(platform::Text message, platform::Text announcement) {
@@ -80,7 +81,7 @@ void LetterKeys::Update() {
         described_ = guess;
         guessLabel->Owner().SetAccessibleName(
             guess.empty() ? speech->nothingPicked
-                          : platform::Filled(speech->picked, LetterReading(*speech, guess)));
+                          : platform::Filled(speech->picked, u"letter", LetterReading(*speech, guess)));
     }
 }
 

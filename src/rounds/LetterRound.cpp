@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounds/LetterRound.hpp"
 
 #include "rounds/Readings.hpp"
@@ -65,7 +66,7 @@ void LetterRound::Update() {
     WrongWord();
     if (const std::optional<RoundBoard::Outcome> outcome = board.Decided()) {
         if (*outcome == RoundBoard::Outcome::Lost) {
-            board.ShowResult(platform::Text(messages_.lost) + board.Answer(), *board.loseMusic);
+            board.ShowResult(platform::Filled(messages_.lost, u"word", board.Answer()), *board.loseMusic);
         } else {
             board.ShowResult(messages_.won, *board.winMusic);
         }

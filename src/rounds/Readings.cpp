@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounds/Readings.hpp"
 
 namespace hangman::rounds {
@@ -23,7 +24,7 @@ platform::Text SpelledDigits(platform::TextView digits) {
 
 platform::Text LetterReading(const content::AccessibleTexts& texts, platform::TextView letter) {
     if (letter.size() == 1 && platform::IsCapital(letter[0])) {
-        return platform::Filled(texts.capital, letter);
+        return platform::Filled(texts.capital, u"letter", letter);
     }
     return platform::Text(letter);
 }
@@ -56,17 +57,17 @@ platform::Text MissesReading(const content::AccessibleTexts& texts, std::span<co
             Join(letters, LetterReading(texts, miss), u", ");
         }
     }
-    platform::Text reading =
-        letters.empty() ? platform::Text(texts.noMisses) : platform::Filled(texts.misses, letters);
+    platform::Text reading = letters.empty() ? platform::Text(texts.noMisses)
+                                             : platform::Filled(texts.misses, u"letters", letters);
     return reading + u" " + content::CountedText(texts.guessesLeft, guessesLeft);
 }
 
 platform::Text GuessAnnouncement(const content::AccessibleTexts& texts, platform::TextView letterReading,
                                  bool hit, const platform::Text& wordReading, std::int32_t guessesLeft) {
     if (hit) {
-        return platform::Filled(texts.hit, letterReading) + u" " + wordReading;
+        return platform::Filled(texts.hit, u"letter", letterReading) + u" " + wordReading;
     }
-    return platform::Filled(texts.miss, letterReading) + u" " +
+    return platform::Filled(texts.miss, u"letter", letterReading) + u" " +
            content::CountedText(texts.guessesLeft, guessesLeft);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rounds/RoundBoard.hpp"
 
 #include "rounds/Readings.hpp"

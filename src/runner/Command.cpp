@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runner/Command.hpp"
 
 #include "runner/Printable.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runner/ScriptRunner.hpp"
 
 #include "runner/Command.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runner/ScriptSource.hpp"
 
 #include <algorithm>

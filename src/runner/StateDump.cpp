@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runner/StateDump.hpp"
 
 #include "json/Writer.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/BackgroundStorage.hpp"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/Keeper.hpp"
 
 #include "save/Messages.hpp"

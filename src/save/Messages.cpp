@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/Messages.hpp"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/State.hpp"
 
 #include "json/Parser.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/BinaryRoundScenes.hpp"
 
 #include "binary/BinaryGame.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/LetterRoundScenes.hpp"
 
 #include "content/Language.hpp"
@@ -210,16 +211,16 @@ std::vector<layout::Widget> LetterInputWidgets(const content::Language& language
                                .rect = rect,
                                .style = Style::Key,
                                .text = platform::Text(1, static_cast<char16_t>(letter))});
-            widgets.push_back(
-                {.kind = Kind::Button,
-                 .name = KeyName(Capital(letter)),
-                 .parent = "CapitalLetterKeys",
-                 .rect = rect,
-                 .style = Style::Key,
-                 .text = platform::Text(1, static_cast<char16_t>(Capital(letter))),
-                 .accessibleName = platform::Filled(
-                     language.access.capital, platform::Text(1, static_cast<char16_t>(Capital(letter)))),
-                 .accessKey = KeyName(letter)});
+            widgets.push_back({.kind = Kind::Button,
+                               .name = KeyName(Capital(letter)),
+                               .parent = "CapitalLetterKeys",
+                               .rect = rect,
+                               .style = Style::Key,
+                               .text = platform::Text(1, static_cast<char16_t>(Capital(letter))),
+                               .accessibleName = platform::Filled(
+                                   language.access.capital, u"letter",
+                                   platform::Text(1, static_cast<char16_t>(Capital(letter)))),
+                               .accessKey = KeyName(letter)});
         }
     }
     if (key == places.shiftBefore) {
@@ -255,8 +256,8 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     keys.speech = &language.access;
     keys.guessBox = &builder.Object(guessBox.name);
     keys.helpLine = &builder.Label("HelpLabel");
-    keys.pickFirst = language.board.pickFirst;
-    keys.alreadyTried = language.board.alreadyTried;
+    keys.pickFirst = platform::Red(language.board.pickFirst);
+    keys.alreadyTried = platform::Red(language.board.alreadyTried);
     keys.clearButton = &builder.Object("ClearGuessButton");
     builder.OnPress("ClearGuessButton", [&keys] { keys.ClearGuess(); });
     builder.GetScene().BindKey(platform::Key::Backspace, {"ClearGuessButton"});

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/MenuScene.hpp"
 
 #include "ads/AdManager.hpp"
-#include "content/MenuTexts.hpp"
 #include "layout/CanvasColumns.hpp"
 #include "layout/FigureDrawing.hpp"
 #include "layout/Widgets.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/MainMenuManager.hpp"
+#include "scenes/MenuCaptions.hpp"
 #include "scenes/PlayerRecord.hpp"
 #include "scenes/StatisticsCard.hpp"
 
@@ -115,16 +116,25 @@ std::vector<LanguageColumn> Columns(const SceneRegistry& scenes) {
 }
 
 std::string RoundButtonName(const SceneRow& row) {
-    return std::string(row.language->name) +
-           (*row.round == content::RoundKind::Letters ? "LetterButton" : "BinaryButton");
+    return std::string(row.language->name) + std::string(content::RowOf(*row.round).button);
+}
+
+// The lines about the rounds need columns this wide on every canvas: with more languages than that
+// leaves room for, the panels hold the rounds' buttons alone, taller.
+constexpr float kColumnWithAbout = 140;
+
+bool RoomForAbout(std::size_t languages) {
+    const auto count = static_cast<float>(std::max<std::size_t>(1, languages));
+    const float narrowest = std::min(MenuPlaces{}.columnsWidth, kLandscapeColumnsWidth);
+    return (narrowest - (count - 1) * kColumnGap) / count >= kColumnWithAbout;
 }
 
 // Each language has a column: its button, and under it the panel that the button opens, with a button
-// and a line about it for each round.
+// and, where there is room, a line about it for each round.
 void AddLanguage(std::vector<layout::Widget>& widgets, const LanguageColumn& column, const MenuPlaces& places,
-                 float left, float width) {
-    constexpr float kRoundButtonHeight = 52;
-    constexpr float kAboutHeight = 24;
+                 float left, float width, bool withAbout) {
+    const float kRoundButtonHeight = withAbout ? 52 : 64;
+    const float kAboutHeight = withAbout ? 24 : 12;
     const content::MenuPanelTexts& texts = column.language->menu;
     const std::string name(column.language->name);
     const std::string panel = name + "Panel";
@@ -145,31 +155,35 @@ void AddLanguage(std::vector<layout::Widget>& widgets, const LanguageColumn& col
                        .role = platform::Role::Group,
                        .accessibleName = platform::Text(texts.caption),
                        .language = lang});
+    // A narrow column's caption keeps closer to its edges.
+    const float captionMargin = withAbout ? 8 : 2;
     widgets.push_back({.kind = Kind::Text,
                        .name = name + "PanelCaption",
                        .parent = panel,
-                       .rect = {left + 8, top + 6, width - 16, 24},
+                       .rect = {left + captionMargin, top + 6, width - 2 * captionMargin, 24},
                        .style = Style::Caption,
                        .text = platform::Text(texts.caption),
                        .role = platform::Role::None});
     float buttonTop = top + 32;
     for (const SceneRow* round : column.rounds) {
-        const bool letters = *round->round == content::RoundKind::Letters;
+        const content::RoundKindTexts& kind = texts.Kind(*round->round);
         const std::string button = RoundButtonName(*round);
         widgets.push_back({.kind = Kind::Button,
                            .name = button,
                            .parent = panel,
                            .rect = {left + 8, buttonTop, width - 16, kRoundButtonHeight},
                            .style = Style::PrimaryButton,
-                           .text = platform::Text(letters ? texts.letters : texts.binary),
+                           .text = platform::Text(kind.caption),
                            .language = lang});
-        widgets.push_back({.kind = Kind::Text,
-                           .name = button + "About",
-                           .parent = panel,
-                           .rect = {left, buttonTop + kRoundButtonHeight, width, kAboutHeight},
-                           .style = Style::Caption,
-                           .text = platform::Text(letters ? texts.lettersAbout : texts.binaryAbout),
-                           .language = lang});
+        if (withAbout) {
+            widgets.push_back({.kind = Kind::Text,
+                               .name = button + "About",
+                               .parent = panel,
+                               .rect = {left, buttonTop + kRoundButtonHeight, width, kAboutHeight},
+                               .style = Style::Caption,
+                               .text = platform::Text(kind.about),
+                               .language = lang});
+        }
         buttonTop += kRoundButtonHeight + kAboutHeight + 2;
     }
     widgets.push_back({.kind = Kind::Button,
@@ -193,9 +207,8 @@ void AddPicture(std::vector<layout::Widget>& widgets, const MenuPlaces& places) 
     }
 }
 
-std::vector<layout::Widget> MenuWidgets(const std::vector<LanguageColumn>& columns,
+std::vector<layout::Widget> MenuWidgets(const std::vector<LanguageColumn>& columns, const MenuCaptions& texts,
                                         engine::CanvasSize canvas) {
-    const content::MenuTexts& texts = content::GameMenuTexts();
     const MenuPlaces places = PlacesFor(canvas);
     std::vector<layout::Widget> widgets{
         {.name = "Background",
@@ -217,9 +230,10 @@ std::vector<layout::Widget> MenuWidgets(const std::vector<LanguageColumn>& colum
     AddPicture(widgets, places);
     const auto count = static_cast<float>(columns.size());
     const float width = (places.columnsWidth - (count - 1) * kColumnGap) / count;
+    const bool withAbout = RoomForAbout(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         AddLanguage(widgets, columns[i], places,
-                    places.columnsLeft + static_cast<float>(i) * (width + kColumnGap), width);
+                    places.columnsLeft + static_cast<float>(i) * (width + kColumnGap), width, withAbout);
     }
     widgets.push_back({.kind = Kind::Button,
                        .name = "StatsButton",
@@ -240,62 +254,56 @@ std::vector<layout::Widget> MenuWidgets(const std::vector<LanguageColumn>& colum
 
 void BuildMenu(engine::SceneBuilder& builder, const SceneServices& services) {
     const std::vector<LanguageColumn> columns = Columns(services.scenes);
-    layout::PlaceForCanvas(builder,
-                           [columns](engine::CanvasSize canvas) { return MenuWidgets(columns, canvas); });
+    layout::PlaceForCanvas(
+        builder, [columns, texts = CaptionsOf(LanguagesOf(services.scenes))](engine::CanvasSize canvas) {
+            return MenuWidgets(columns, texts, canvas);
+        });
     AddStatisticsCard(builder, services);
     auto& manager = builder.AddController<menu::MainMenuManager>();
     manager.picture = &builder.Object("MenuPicture");
     auto& mainMenu = builder.AddController<menu::MainMenu>();
     builder.AddController<ads::AdManager>(services.ads, services.adUnits);
 
-    std::vector<std::string> backButtons;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::string name(columns[i].language->name);
+    std::vector<std::string> escape{"StatsCloseButton"};
+    for (const LanguageColumn& column : columns) {
+        const content::Language& language = *column.language;
+        const std::string name(language.name);
         platform::SceneObject& panel = builder.Object(name + "Panel");
-        // The first two panels are the manager's English and Hungarian ones.
-        if (i == 0) {
+        manager.panels.push_back(&panel);
+        // The English and the Hungarian panel open through the manager's handlers named for them.
+        if (&language == &content::English()) {
             manager.panel = &panel;
             builder.OnPress(name + "Button", [&manager] { manager.Enpanel(); });
-        } else if (i == 1) {
+        } else if (&language == &content::Hungarian()) {
             manager.panelHu = &panel;
             builder.OnPress(name + "Button", [&manager] { manager.Hupanel(); });
         } else {
-            manager.morePanels.push_back(&panel);
             builder.OnPress(name + "Button", [&manager, &panel] { manager.ShowPanel(panel); });
         }
-        backButtons.push_back(name + "BackButton");
-        builder.OnPress(name + "Button",
-                        [&keeper = services.keeper, key = LanguageKey(*columns[i].language)] {
-                            keeper.SetLanguage(key);
-                        });
+        builder.OnPress(name + "Button", [&keeper = services.keeper, key = content::LanguageKey(language)] {
+            keeper.SetLanguage(key);
+        });
+        builder.OnPress(name + "BackButton", [&manager] { manager.ReturnMainmenu(); });
+        // Escape closes the statistics card, then the panels, as their back buttons do.
+        escape.push_back(name + "BackButton");
+        for (const SceneRow* round : column.rounds) {
+            mainMenu.rounds.push_back({&language, *round->round, round->index});
+            builder.OnPress(RoundButtonName(*round), menu::RoundHandler(mainMenu, language, *round->round));
+        }
     }
     if (const std::optional<std::string> start =
             services.startLanguage ? services.startLanguage() : std::nullopt) {
         for (const LanguageColumn& column : columns) {
-            if (LanguageKey(*column.language) == *start) {
+            if (content::LanguageKey(*column.language) == *start) {
                 builder.AddController<StartPanel>(
                     manager, builder.Object(std::string(column.language->name) + "Panel"));
             }
-        }
-    }
-    for (const std::string& back : backButtons) {
-        builder.OnPress(back, [&manager] { manager.ReturnMainmenu(); });
-    }
-    for (const LanguageColumn& column : columns) {
-        for (const SceneRow* round : column.rounds) {
-            builder.OnPress(RoundButtonName(*round),
-                            [&mainMenu, index = round->index] { mainMenu.LoadRound(index); });
         }
     }
     if (services.quit) {
         builder.OnPress("QuitButton", services.quit);
     } else {
         builder.Object("QuitButton").SetActive(false);
-    }
-    // Escape closes the statistics card, then the panels, as their back buttons do.
-    std::vector<std::string> escape{"StatsCloseButton"};
-    for (std::string& back : backButtons) {
-        escape.push_back(std::move(back));
     }
     builder.GetScene().BindKey(platform::Key::Escape, std::move(escape));
 }

@@ -1,43 +1,19 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/PlayerRecord.hpp"
 
 #include <algorithm>
-#include <cctype>
+#include <string>
 
 namespace hangman::scenes {
 
-namespace {
-
-platform::Text Fill(platform::Text pattern, std::initializer_list<std::int64_t> numbers) {
-    std::size_t from = 0;
-    for (std::int64_t number : numbers) {
-        const std::size_t at = pattern.find(u"{}", from);
-        if (at == platform::Text::npos) {
-            break;
-        }
-        const platform::Text shown = platform::FromUtf8(std::to_string(number));
-        pattern.replace(at, 2, shown);
-        from = at + shown.size();
-    }
-    return pattern;
-}
-
-} // namespace
-
-std::string LanguageKey(const content::Language& language) {
-    std::string key(language.name);
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return key;
-}
-
 std::string KindKey(const content::Language& language, content::RoundKind round) {
-    return LanguageKey(language) + (round == content::RoundKind::Letters ? "-letters" : "-binary");
+    return content::LanguageKey(language) + "-" + std::string(content::RowOf(round).key);
 }
 
 save::Catalogue CatalogueOf(const SceneRegistry& scenes) {
     save::Catalogue catalogue;
     for (const SceneRow& row : scenes) {
-        const std::string language = LanguageKey(*row.language);
+        const std::string language = content::LanguageKey(*row.language);
         if (std::find(catalogue.languages.begin(), catalogue.languages.end(), language) ==
             catalogue.languages.end()) {
             catalogue.languages.push_back(language);
@@ -50,7 +26,9 @@ save::Catalogue CatalogueOf(const SceneRegistry& scenes) {
 }
 
 platform::Text StreakLine(const content::RecordTexts& texts, const save::KindStats& stats) {
-    return Fill(platform::Text(texts.streakLine), {stats.streak, stats.bestStreak});
+    return platform::Filled(texts.streakLine,
+                            {{u"streak", platform::FromUtf8(std::to_string(stats.streak))},
+                             {u"best", platform::FromUtf8(std::to_string(stats.bestStreak))}});
 }
 
 platform::StateSection SettingsSection(const save::State& state) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "content/Language.hpp"
@@ -9,8 +10,7 @@
 
 namespace hangman::scenes {
 
-// The keys of the saved state: "english", and "english-letters" for a round kind of it.
-std::string LanguageKey(const content::Language& language);
+// The key of a round kind in the saved state: "english-letters" (content::LanguageKey names the language).
 std::string KindKey(const content::Language& language, content::RoundKind round);
 
 // The languages and round kinds of the scenes, as the saved state names them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/SoundButton.hpp"
 
 #include "layout/Widgets.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "session/AdProviderChoice.hpp"
 
 #include "adprovider/HouseAds.hpp"

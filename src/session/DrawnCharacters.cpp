@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "session/DrawnCharacters.hpp"
 
 #include "binary/CodeTable.hpp"
 #include "content/Languages.hpp"
-#include "content/MenuTexts.hpp"
 #include "houseads/HouseAdService.hpp"
+#include "scenes/MenuCaptions.hpp"
 #include "view/Markup.hpp"
 
 #include <array>
@@ -20,13 +21,14 @@ constexpr bool HasTexts(std::size_t count) {
 }
 static_assert(HasTexts<content::LetterRoundTexts>(2) && HasTexts<content::BinaryRoundTexts>(6) &&
                   HasTexts<content::BoardTexts>(16) && HasTexts<content::CodeEntryTexts>(4) &&
-                  HasTexts<content::MenuPanelTexts>(7) && HasTexts<content::RecordTexts>(7) &&
-                  HasTexts<content::MenuTexts>(8),
+                  HasTexts<content::RoundKindTexts>(2) &&
+                  HasTexts<content::MenuPanelTexts>(3 + 2 * content::kRoundKinds.size() + 8) &&
+                  HasTexts<content::RecordTexts>(7) && HasTexts<content::AdCardTexts>(2),
               "a new text: add it to the drawn characters");
 
 // Drawn by the scenes themselves: a slot not found yet, the ad's tile, the binary keys, numbers, and
-// the separators of the statistics card's rows.
-constexpr platform::TextView kSceneMarks = u"_A0123456789 ,:\u00B7";
+// the separators of the statistics card's rows and the arrows of its pager.
+constexpr platform::TextView kSceneMarks = u"_A0123456789 ,:\u00B7\u2039\u203A";
 
 class Characters {
 public:
@@ -35,8 +37,13 @@ public:
         for (const view::TextRun& run : view::ParseMarkup(platform::ToUtf8(text))) {
             plain += platform::FromUtf8(run.text);
         }
-        for (std::size_t at = plain.find(u"{}"); at != platform::Text::npos; at = plain.find(u"{}", at)) {
-            plain.erase(at, 2);
+        // A placeholder's name is not drawn; what stands in its place is drawn where it comes from.
+        for (std::size_t at = plain.find(u'{'); at != platform::Text::npos; at = plain.find(u'{', at)) {
+            const std::size_t end = plain.find(u'}', at);
+            if (end == platform::Text::npos) {
+                break;
+            }
+            plain.erase(at, end - at + 1);
         }
         for (const char16_t unit : plain) {
             if (unit != u'\n') {
@@ -51,11 +58,9 @@ public:
         }
     }
     void Add(const content::Language& language) {
-        for (const std::string_view word : language.words) {
-            AddBothCases(platform::FromUtf8(word));
-        }
-        for (const std::string_view hint : language.hints) {
-            Add(platform::FromUtf8(hint));
+        for (const content::WordRecord& record : language.words) {
+            AddBothCases(platform::FromUtf8(record.word));
+            Add(platform::FromUtf8(record.hint));
         }
         for (const std::string_view row : language.keyboard) {
             AddBothCases(platform::FromUtf8(row));
@@ -98,11 +103,7 @@ public:
                                                &entry.close,
                                                &menu.button,
                                                &menu.caption,
-                                               &menu.letters,
-                                               &menu.binary,
                                                &menu.back,
-                                               &menu.lettersAbout,
-                                               &menu.binaryAbout,
                                                &record.streakLine,
                                                &record.played,
                                                &record.won,
@@ -112,8 +113,14 @@ public:
                                                &ads.countdown,
                                                &ads.rewardEarned,
                                                &ads.close,
-                                               &ads.closeEarned}) {
+                                               &ads.closeEarned,
+                                               &ads.newLanguage.banner,
+                                               &ads.newLanguage.fullScreen}) {
             Add(*text);
+        }
+        for (const content::RoundKindTexts& kind : menu.kinds) {
+            Add(kind.caption);
+            Add(kind.about);
         }
         for (const content::HouseAdCard& card : ads.cards) {
             Add(card.banner);
@@ -133,15 +140,16 @@ std::u16string DrawnCharacters(std::span<const content::Language* const> languag
     for (const content::Language* language : languages) {
         characters.Add(*language);
     }
-    const content::MenuTexts& menu = content::GameMenuTexts();
-    for (const platform::TextView* text :
-         {&menu.title, &menu.subtitle, &menu.quit, &menu.statistics, &menu.close, &menu.motionSystem,
-          &menu.motionOn, &menu.motionOff}) {
+    // The menu's own captions join every language's words for them.
+    const scenes::MenuCaptions menu = scenes::CaptionsOf(languages);
+    for (const platform::Text* text : {&menu.title, &menu.subtitle, &menu.quit, &menu.statistics, &menu.close,
+                                       &menu.motionSystem, &menu.motionOn, &menu.motionOff}) {
         characters.Add(*text);
     }
     const houseads::Texts adDefaults;
+    const platform::Text countdown = adDefaults.countdown(0);
     for (const platform::Text* text :
-         {&adDefaults.countdown, &adDefaults.rewardEarned, &adDefaults.close, &adDefaults.closeEarned}) {
+         {&countdown, &adDefaults.rewardEarned, &adDefaults.close, &adDefaults.closeEarned}) {
         characters.Add(*text);
     }
     for (const binary::CodeEntry& code : binary::kCapitalCodes) {

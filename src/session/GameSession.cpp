@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "session/GameSession.hpp"
 
 #include "scenes/PlayerRecord.hpp"
@@ -24,8 +25,9 @@ save::Keeper::Notice NoticeOr(save::Keeper::Notice notice, const engine::LogSink
 
 GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, engine::LogSink log,
                          adprovider::AdProvider ads, Options options)
-    : scenes_(std::move(options.scenes)), keeper_(std::move(options.storage), scenes::CatalogueOf(scenes_),
-                                                  NoticeOr(std::move(options.notice), log)),
+    : scenes_(std::move(options.scenes)), rounds_(GameRoundsOf(scenes_)),
+      keeper_(std::move(options.storage), scenes::CatalogueOf(scenes_),
+              NoticeOr(std::move(options.notice), log)),
       services_{.ads = ads.service,
                 .adUnits = BuildAdUnits(),
                 .quit =
@@ -75,7 +77,7 @@ GameSession::GameSession(engine::Clock& clock, engine::RandomSource& random, eng
         [this] { return scenes::StatsSection(keeper_.Current(), keeper_.Known()); }));
     if (ads.language) {
         hooks_.push_back(engine_.OnSceneStarted([this, language = std::move(ads.language)](int buildIndex) {
-            language(*scenes_.at(static_cast<std::size_t>(buildIndex)).language, RoundSceneOf(scenes_));
+            language(*scenes_.at(static_cast<std::size_t>(buildIndex)).language, rounds_);
         }));
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "adprovider/AdProvider.hpp"
@@ -34,12 +35,14 @@ public:
                 adprovider::AdProvider ads, Options options);
 
     engine::Engine& Engine() { return engine_; }
+    const scenes::SceneRegistry& Scenes() const { return scenes_; }
     save::Keeper& Keeper() { return keeper_; }
     // Hears the player's choice of motion each time it changes, so that the front end applies it at once.
     void OnMotionChanged(std::function<void(save::Motion)> changed) { motionChanged_ = std::move(changed); }
 
 private:
     scenes::SceneRegistry scenes_;
+    std::vector<adprovider::GameRound> rounds_;
     save::Keeper keeper_;
     bool menuShown_ = false;
     std::function<void(save::Motion)> motionChanged_;

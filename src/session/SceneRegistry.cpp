@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "session/SceneRegistry.hpp"
 
 namespace hangman::session {
@@ -7,15 +8,14 @@ const scenes::SceneRegistry& GameSceneRegistry() {
     return registry;
 }
 
-adprovider::RoundScene RoundSceneOf(const scenes::SceneRegistry& scenes) {
-    return [&scenes](std::string_view language, content::RoundKind round) -> std::optional<int> {
-        for (const scenes::SceneRow& row : scenes) {
-            if (row.language->name == language && row.round == round) {
-                return row.index;
-            }
+std::vector<adprovider::GameRound> GameRoundsOf(const scenes::SceneRegistry& scenes) {
+    std::vector<adprovider::GameRound> rounds;
+    for (const scenes::SceneRow& row : scenes) {
+        if (row.round) {
+            rounds.push_back({row.index, row.language, *row.round});
         }
-        return std::nullopt;
-    };
+    }
+    return rounds;
 }
 
 int LastGameScene() { return GameSceneRegistry().back().index; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "adprovider/AdProvider.hpp"
@@ -12,13 +13,35 @@
 
 namespace hangman::session {
 
+// How each kind of round is built in one language.
+struct RoundBuilders {
+    scenes::SceneBuild letters;
+    scenes::SceneBuild binary;
+};
+
+template <content::LanguageOf kLanguage>
+inline constexpr RoundBuilders kRoundBuildersOf{.letters = scenes::BuildLetterRoundOf<kLanguage>,
+                                                .binary = scenes::BuildBinaryRoundOf<kLanguage>};
+
+// The builder of a kind. A kind without its builder does not compile: the switch's warning is an error.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr scenes::SceneBuild BuilderOf(const RoundBuilders& builders, content::RoundKind kind) {
+    switch (kind) {
+    case content::RoundKind::Letters:
+        return builders.letters;
+    case content::RoundKind::Binary:
+        return builders.binary;
+    }
+    return nullptr;
+}
+#pragma GCC diagnostic pop
+
 template <content::LanguageOf kLanguage>
 void AddRoundsOf(scenes::SceneRegistry& rows) {
     for (content::RoundKind round : kLanguage().rounds) {
-        const scenes::SceneBuild build = round == content::RoundKind::Letters
-                                             ? scenes::BuildLetterRoundOf<kLanguage>
-                                             : scenes::BuildBinaryRoundOf<kLanguage>;
-        rows.push_back({static_cast<int>(rows.size()), build, &kLanguage(), round});
+        rows.push_back({static_cast<int>(rows.size()), BuilderOf(kRoundBuildersOf<kLanguage>, round),
+                        &kLanguage(), round});
     }
 }
 
@@ -33,8 +56,8 @@ scenes::SceneRegistry SceneRegistryOf(content::LanguageList<kFirst, kMore...> /*
 
 const scenes::SceneRegistry& GameSceneRegistry();
 
-// Finds a round in the scenes, which must outlive the finder.
-adprovider::RoundScene RoundSceneOf(const scenes::SceneRegistry& scenes);
+// The rounds among the scenes, as an ad provider sees them.
+std::vector<adprovider::GameRound> GameRoundsOf(const scenes::SceneRegistry& scenes);
 
 // The highest build index of the game's scenes.
 int LastGameScene();

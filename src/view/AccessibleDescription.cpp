@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/AccessibleDescription.hpp"
 
 #include "view/Markup.hpp"

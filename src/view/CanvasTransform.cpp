@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/CanvasTransform.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/Icon.hpp"
 
 #include "view/Theme.hpp"

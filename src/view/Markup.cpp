@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/Markup.hpp"
 
 #include "view/Theme.hpp"

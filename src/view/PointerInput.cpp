@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/PointerInput.hpp"
 
 namespace hangman::view {

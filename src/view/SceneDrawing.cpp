@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/SceneDrawing.hpp"
 
 #include "view/Signature.hpp"

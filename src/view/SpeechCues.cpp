@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/SpeechCues.hpp"
 
 #include "view/AccessibleDescription.hpp"

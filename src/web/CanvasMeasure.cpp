@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/CanvasMeasure.hpp"
 
 #include "platform/Text.hpp"

@@ -1,5 +1,6 @@
+# SPDX-License-Identifier: MIT
 """Cuts a font down to the characters listed in a file, as woff2 without hinting, kerning or math tables
-(the page draws without kerning), and stops unless the cut font has a glyph for every one of them.  Usage: CutFont.py FONT.ttf CHARACTERS.txt OUTPUT.woff2"""
+(the page draws without kerning) but with its copyright and licence, and stops unless the cut font has a glyph for every one of them.  Usage: CutFont.py FONT.ttf CHARACTERS.txt OUTPUT.woff2"""
 import os
 import sys
 
@@ -15,6 +16,8 @@ def main():
     options.flavor = "woff2"
     options.hinting = False
     options.drop_tables += ["GPOS", "MATH"]
+    # The face's names, with its copyright (0) and its licence (13 and 14), which go wherever it goes.
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
     font = subset.load_font(source, options)
     cutter = subset.Subsetter(options)
     cutter.populate(unicodes=points)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes the advance widths of the page's two faces as C++ for the characters the game draws: the page
 measures its text from them, without asking the browser. A character that a face lacks stops the build.
 Usage: FontAdvances.py REGULAR.ttf BOLD.ttf CHARACTERS.txt OUTPUT.cpp"""

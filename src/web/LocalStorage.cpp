@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/LocalStorage.hpp"
 
 #include "save/Messages.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The page's mirror of the game for screen readers: the accessible description of the scene, kept

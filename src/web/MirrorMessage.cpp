@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/MirrorMessage.hpp"
 
 #include "json/Writer.hpp"

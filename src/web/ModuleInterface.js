@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's functions for the page's script and its tests, on Module. A string goes in as UTF-8
 // copied into the module's memory, with its length, and is freed once the call returns; an answer
 // comes back as JSON text and is parsed here, so that nothing the module says is run as code.

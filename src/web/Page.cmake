@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The web page (WebAssembly build only): the game on a canvas, and the site around it, built into
 # build-web/site: the page, its script, the game's module, the fonts, the icons, the manifest and the
 # service worker. Everything is first built under its plain name into build-web/site-files, then
@@ -33,7 +34,8 @@ hangman_library(web
 # Where the page keeps the player's state in local storage: the module reads and writes it there, and
 # the page's head looks for it before the module runs.
 set(HANGMAN_STORAGE_KEY hangman.state)
-target_compile_definitions(hangman_web PRIVATE HANGMAN_STORAGE_KEY="${HANGMAN_STORAGE_KEY}")
+target_compile_definitions(hangman_web PRIVATE HANGMAN_STORAGE_KEY="${HANGMAN_STORAGE_KEY}"
+                                               HANGMAN_VERSION="${PROJECT_VERSION}")
 
 set(HANGMAN_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(HANGMAN_SITE_FILES_DIR ${PROJECT_BINARY_DIR}/site-files)
@@ -63,24 +65,61 @@ target_link_options(hangman-page PRIVATE ${HANGMAN_PAGE_OPTIMIZE} --no-entry -sE
 set_property(TARGET hangman-page APPEND PROPERTY LINK_DEPENDS ${module_interface})
 
 set(site_outputs ${HANGMAN_SITE_FILES_DIR}/index.html ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest)
-# The page gets the storage key here (its build and its table of first frames when the site is named).
-set(page_source ${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_source})
-file(READ ${page_source} page)
-string(REPLACE "@STORAGE_KEY@" "${HANGMAN_STORAGE_KEY}" page "${page}")
-file(WRITE ${HANGMAN_SITE_FILES_DIR}/index.html.part "${page}")
-file(COPY_FILE ${HANGMAN_SITE_FILES_DIR}/index.html.part ${HANGMAN_SITE_FILES_DIR}/index.html ONLY_IF_DIFFERENT)
-file(REMOVE ${HANGMAN_SITE_FILES_DIR}/index.html.part)
+# The page gets the storage key here (its build and its table of first frames when the site is named),
+# the manifest the application id.
+function(hangman_site_text file from to output)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${file})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} text)
+  string(REPLACE "${from}" "${to}" text "${text}")
+  file(WRITE ${output}.part "${text}")
+  file(COPY_FILE ${output}.part ${output} ONLY_IF_DIFFERENT)
+  file(REMOVE ${output}.part)
+endfunction()
+hangman_site_text(index.html "@STORAGE_KEY@" "${HANGMAN_STORAGE_KEY}" ${HANGMAN_SITE_FILES_DIR}/index.html)
+set(readable_manifest ${PROJECT_BINARY_DIR}/generated/manifest.webmanifest)
+hangman_site_text(manifest.webmanifest "@APP_ID@" "${HANGMAN_APP_ID}" ${readable_manifest})
+# The manifest is written without the spaces that make it readable.
 add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/site/manifest.webmanifest
-          ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/manifest.webmanifest)
+  COMMAND ${HANGMAN_PYTHON} -c "import json, sys; json.dump(json.load(open(sys.argv[1], encoding='utf-8')), open(sys.argv[2], 'w', encoding='utf-8'), ensure_ascii=False, separators=(',', ':'))"
+          ${readable_manifest} ${HANGMAN_SITE_FILES_DIR}/manifest.webmanifest
+  DEPENDS ${readable_manifest} COMMENT "Writing the manifest" VERBATIM)
+
+# The page's style, without its comments and spaces.
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/page.css
+  COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_CURRENT_SOURCE_DIR}/web/site/page.css -DTO=${HANGMAN_SITE_FILES_DIR}/page.css
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/web/MinifyCss.cmake
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/page.css ${CMAKE_CURRENT_SOURCE_DIR}/web/MinifyCss.cmake
+  COMMENT "Minifying page.css")
+list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/page.css)
+
+# The licences of what the site holds: the game's own, and DejaVu's for the cut fonts, as the font
+# itself carries it.
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${HANGMAN_SITE_FILES_DIR}/LICENSE.txt
+  DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/LICENSE-DejaVu.txt
+  COMMAND ${HANGMAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/FontLicence.py ${HANGMAN_FONT_DIR}/DejaVuSans.ttf
+          ${HANGMAN_SITE_FILES_DIR}/LICENSE-DejaVu.txt
+  DEPENDS ${HANGMAN_FONT_DIR}/DejaVuSans.ttf ${CMAKE_CURRENT_SOURCE_DIR}/web/FontLicence.py
+  COMMENT "Writing DejaVu's licence for the site")
+list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/LICENSE.txt ${HANGMAN_SITE_FILES_DIR}/LICENSE-DejaVu.txt)
+
+# The screenshots of the manifest, for the browser's install sheet: a phone upright and sideways.
+foreach(shot IN ITEMS "letter-round.png;screenshot-narrow.png" "landscape-round.png;screenshot-wide.png")
+  list(GET shot 0 from)
+  list(GET shot 1 to)
+  add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${to}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/screenshots/${from} ${HANGMAN_SITE_FILES_DIR}/${to}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/screenshots/${from})
+  list(APPEND site_outputs ${HANGMAN_SITE_FILES_DIR}/${to})
+endforeach()
 
 # The scripts are minified; their strings keep their own quotes.
 find_program(HANGMAN_TERSER terser REQUIRED)
 set(minify ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${HANGMAN_TERSER} --compress --mangle
     --format quote_style=3)
-foreach(script IN ITEMS page.js mirror.js)
+foreach(script IN ITEMS head.js page.js mirror.js)
   add_custom_command(OUTPUT ${HANGMAN_SITE_FILES_DIR}/${script}
     COMMAND ${minify} ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${script} --output ${HANGMAN_SITE_FILES_DIR}/${script}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/site/${script} COMMENT "Minifying ${script}")
@@ -118,7 +157,7 @@ foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
 endforeach()
 
 # The icons as the program draws them, then recompressed: smaller files of the very same pixels.
-set(icon_names icon-192.png icon-512.png icon-maskable-512.png)
+set(icon_names icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon-180.png)
 set(drawn_icons_dir ${PROJECT_BINARY_DIR}/drawn-icons)
 list(TRANSFORM icon_names PREPEND ${drawn_icons_dir}/ OUTPUT_VARIABLE drawn_icons)
 add_custom_command(OUTPUT ${drawn_icons}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/Page.hpp"
 
 #include "runner/BuildId.hpp"
@@ -316,6 +317,7 @@ std::string Page::Stats() const {
     stats.Key("muted").Bool(view_.Muted());
     stats.Key("audio").String(audio_.State());
     stats.Key("buildId").String(runner::BuildId());
+    stats.Key("version").String(HANGMAN_VERSION);
     stats.Key("mirrorUpdates").Unsigned(mirror_.Updates());
     stats.Key("mirrorMs").Double(mirror_.UpdateMs());
     stats.Key("mirrorBytes").Unsigned(mirror_.Bytes());

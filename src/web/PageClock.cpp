@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/PageClock.hpp"
 
 #include <emscripten.h>

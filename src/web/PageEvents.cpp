@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/PageEvents.hpp"
 
 #include "web/Page.hpp"

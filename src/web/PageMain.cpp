@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page's entry points, called from the module's interface for the page's script
 // (ModuleInterface.js): start the game once the runtime and the fonts are ready, and the test
 // interface. Strings come in as UTF-8 with their length; answers go back as JSON text, valid until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/PageOptions.hpp"
 
 #include "runner/Numbers.hpp"

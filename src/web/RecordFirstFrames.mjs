@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records the page's first frame at build time: the page's own module is started under node, as a first
 // visit starts it (no saved state, no address parameters), on each screen of the list, and every call it
 // makes on its canvas is written down, one script a screen (first-frame-390x844@3.js, which sets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/ScriptText.hpp"
 
 #include <emscripten.h>

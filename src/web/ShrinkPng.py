@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes a PNG recompressed by zopflipng, and refuses it unless every pixel is the one drawn.
 Usage: ShrinkPng.py ZOPFLIPNG DRAWN.png OUT.png"""
 import os

@@ -1,10 +1,12 @@
+# SPDX-License-Identifier: MIT
 # Writes the site from the files built under their plain names: every file the page loads is renamed
 # after its content (game.wasm becomes game.<hash>.wasm) and every reference to it follows, so that one
 # build's files can never be mixed with another's, whatever a cache kept. The page, the manifest and
-# the service worker keep their names. The service worker lists the files with their digests: those it
-# copies for offline play when it installs, the install icons, which the browser fetches only to install
-# the app, and those that keep their names. The recorded first frames are left to the network: a visit
-# the worker serves has its live frame soon enough.
+# the service worker keep their names, and so do the licences, which the page never loads. The service
+# worker lists the files with their digests: those it copies for offline play when it installs, the
+# install icons and screenshots, which the browser fetches only to install the app, and those that keep
+# their names. The recorded first frames are left to the network: a visit the worker serves has its
+# live frame soon enough.
 # The page names the recorded first frame of each screen (first-frames.json) and its build, which is
 # also the worker's. With -DTERSER=terser the worker is minified; with -DZOPFLI=zopfli every file that
 # compresses is also written gzipped beside it (name.gz), for a server that sends those as they are.
@@ -25,12 +27,15 @@ endif()
 string(STRIP "${frame_table}" frame_table)
 
 # In the order they refer to each other: a file comes after every file it names.
-set(renamed ${frames} DejaVuSans.woff2 DejaVuSans-Bold.woff2 icon-192.png icon-512.png icon-maskable-512.png
-    game.wasm game.js mirror.js page.js)
-set(fetched_when_needed icon-512.png icon-maskable-512.png)
-set(texts game.js mirror.js page.js index.html manifest.webmanifest)
+set(fetched_when_needed icon-512.png icon-maskable-512.png apple-touch-icon-180.png screenshot-narrow.png
+    screenshot-wide.png)
+set(renamed ${frames} DejaVuSans.woff2 DejaVuSans-Bold.woff2 page.css icon-192.png ${fetched_when_needed}
+    game.wasm game.js mirror.js page.js head.js)
+set(texts page.css game.js mirror.js page.js head.js index.html manifest.webmanifest)
+# Served as they are, under their own names, and never loaded by the page: the licences.
+set(plain LICENSE.txt LICENSE-DejaVu.txt)
 
-foreach(file IN LISTS renamed texts)
+foreach(file IN LISTS renamed texts plain)
   if(NOT EXISTS ${FROM}/${file})
     message(FATAL_ERROR "the site has no ${file} in ${FROM}")
   endif()
@@ -93,6 +98,12 @@ foreach(file IN LISTS renamed)
   string(APPEND hashes "${target} ${digest}\n")
 endforeach()
 
+foreach(file IN LISTS plain)
+  file(COPY_FILE ${FROM}/${file} ${TO}/${file}.part)
+  file(RENAME ${TO}/${file}.part ${TO}/${file})
+  list(APPEND written ${file})
+endforeach()
+
 read_text(manifest.webmanifest)
 string(SHA256 manifest_digest "${content}")
 write_text(manifest.webmanifest "${content}")
@@ -129,7 +140,7 @@ list(APPEND written sw.js)
 if(ZOPFLI)
   set(compressed ${written})
   foreach(file IN LISTS compressed)
-    if(file MATCHES "\\.(html|js|json|wasm|webmanifest)$")
+    if(file MATCHES "\\.(css|html|js|json|wasm|webmanifest)$")
       execute_process(COMMAND ${ZOPFLI} --gzip -c ${TO}/${file} OUTPUT_FILE ${TO}/${file}.gz.part
                       RESULT_VARIABLE failed)
       if(failed)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/WebAudio.hpp"
 
 #include "view/Synth.hpp"

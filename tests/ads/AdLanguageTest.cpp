@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ad layer speaks the language of the scene below it.
 #include "content/Language.hpp"
 #include "support/GameFixture.hpp"
@@ -8,8 +9,10 @@ namespace {
 
 class AdLanguage : public GameFixture {
 protected:
-    static bool IsCardOf(const content::Language& language, const std::string& text, bool banner) {
-        for (const content::HouseAdCard& card : language.ads.cards) {
+    // Whether the text is one of the language's house ads, as they read in this game.
+    bool IsCardOf(const content::Language& language, const std::string& text, bool banner) {
+        for (const houseads::Card& card :
+             adprovider::HouseAdTexts(language, session::GameRoundsOf(session.Scenes())).cards) {
             if (platform::ToUtf8(banner ? card.banner : card.fullScreen) == text) {
                 return true;
             }

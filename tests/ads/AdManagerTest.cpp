@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/AdManager.hpp"
 #include "engine/Engine.hpp"
 #include "support/FakeAdService.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The house ads move while they play, end on a large way on to the hint, and their banners lead
 // somewhere when they advertise a round.
 #include "adprovider/HouseAds.hpp"
@@ -93,12 +94,12 @@ class BannerLead : public AdMotion, public ::testing::WithParamInterface<Lead> {
 
 TEST_P(BannerLead, ARoundsBannerLeadsThereAndAnyOtherIsNotPressable) {
     const houseads::Texts texts =
-        adprovider::HouseAdTexts(GetParam().language(), session::RoundSceneOf(session::GameSceneRegistry()));
+        adprovider::HouseAdTexts(GetParam().language(), session::GameRoundsOf(session::GameSceneRegistry()));
     ASSERT_LT(GetParam().card, texts.cards.size());
     const std::optional<int> target = texts.cards[GetParam().card].target;
     ASSERT_EQ(target.has_value(), GetParam().target.has_value());
     if (target) {
-        EXPECT_EQ(*target, menu::BuildIndex(*GetParam().target));
+        EXPECT_EQ(*target, testing::BuildIndex(*GetParam().target));
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/HintFlow.hpp"
 // The session takes any ad provider: a minimal one that never fills, plugged in through the seam only.
 #include "runner/StateDump.hpp"
@@ -88,8 +89,10 @@ TEST(AdProvider, EveryHookThatIsGivenIsCalled) {
                  return platform::StateSection{"provider", {{"fills", false}}};
              },
          .layer = [](engine::SceneBuilder& builder) { builder.Add("ProviderLayer", "", {}); },
-         .language = [&languages](const content::Language& language,
-                                  const adprovider::RoundScene&) { languages.emplace_back(language.name); }});
+         .language =
+             [&languages](const content::Language& language, std::span<const adprovider::GameRound>) {
+                 languages.emplace_back(language.name);
+             }});
     game.engine.Open(BuildIndex(SceneIndex::HungarianBinary));
     game.engine.RunFrame();
     game.engine.RunFrame();

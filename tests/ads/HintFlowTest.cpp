@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/HintFlow.hpp"
 #include "ads/AdManager.hpp"
 #include "support/GameFixture.hpp"

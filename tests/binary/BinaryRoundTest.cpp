@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "binary/BinaryGame.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"

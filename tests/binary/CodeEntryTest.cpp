@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The helps of the code entry: the delete key, how many digits are in and what they stand for, and the
 // card of the codes.
 #include "support/GameFixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "binary/CodeTable.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Bad command lines and bad script lines, run through the real program: each gets its exact message on
 // standard error and exit status 2, and nothing runs after it.
+#include "session/SceneRegistry.hpp"
 #include "support/ProgramRun.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@ struct BadInput {
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
 
 const std::string kHelpHint = "\nRun with --help for more information.\n";
+// The build indices of the registered scenes, as a range reads.
+const std::string kScenes = "0 to " + std::to_string(session::LastGameScene());
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
@@ -37,83 +41,87 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, BadInputs,
     ::testing::Values(
         CommandLine("unknown_flag", {"--headless", "--bogus"},
-                    "The following argument was not expected: --bogus" + kHelpHint),
+                    "hangman: The following argument was not expected: --bogus" + kHelpHint),
         CommandLine("extra_argument", {"--headless", "extra"},
-                    "The following argument was not expected: extra" + kHelpHint),
+                    "hangman: The following argument was not expected: extra" + kHelpHint),
         CommandLine("seed_not_a_number", {"--headless", "--seed", "x"},
-                    "Could not convert: --seed = x" + kHelpHint),
+                    "hangman: Could not convert: --seed = x" + kHelpHint),
         CommandLine("seed_in_exponent_form", {"--headless", "--seed", "1e23"},
-                    "Could not convert: --seed = 1e23" + kHelpHint),
+                    "hangman: Could not convert: --seed = 1e23" + kHelpHint),
         CommandLine("negative_seed", {"--headless", "--seed", "-1"},
-                    "--seed: Value -1 not in range 0 to 18446744073709551615" + kHelpHint),
+                    "hangman: --seed: Value -1 not in range 0 to 18446744073709551615" + kHelpHint),
         CommandLine("seed_beyond_64_bits", {"--headless", "--seed", "18446744073709551616"},
-                    "--seed: Value 18446744073709551616 not in range 0 to 18446744073709551615" + kHelpHint),
+                    "hangman: --seed: Value 18446744073709551616 not in range 0 to 18446744073709551615" +
+                        kHelpHint),
         CommandLine("scene_out_of_range", {"--headless", "--scene", "9"},
-                    "--scene: Value 9 not in range 0 to 4" + kHelpHint),
+                    "hangman: --scene: Value 9 not in range " + kScenes + kHelpHint),
         CommandLine("negative_scene", {"--headless", "--scene", "-1"},
-                    "--scene: Value -1 not in range 0 to 4" + kHelpHint),
+                    "hangman: --scene: Value -1 not in range " + kScenes + kHelpHint),
         CommandLine("scene_in_hexadecimal", {"--headless", "--scene", "0x1"},
-                    "--scene: Value 0x1 not in range 0 to 4" + kHelpHint),
+                    "hangman: --scene: Value 0x1 not in range " + kScenes + kHelpHint),
         CommandLine("fill_above_one", {"--headless", "--ad-fill", "2"},
-                    "--ad-fill: Value 2 not in range 0 to 1" + kHelpHint),
+                    "hangman: --ad-fill: Value 2 not in range 0 to 1" + kHelpHint),
         CommandLine("fill_nan", {"--headless", "--ad-fill", "nan"},
-                    "--ad-fill: Value nan not in range 0 to 1" + kHelpHint),
+                    "hangman: --ad-fill: Value nan not in range 0 to 1" + kHelpHint),
         CommandLine("negative_latency", {"--headless", "--ad-latency", "-1"},
-                    "--ad-latency: Value -1 not in range 0 to 60" + kHelpHint),
+                    "hangman: --ad-latency: Value -1 not in range 0 to 60" + kHelpHint),
         CommandLine("latency_nan", {"--headless", "--ad-latency", "NaN"},
-                    "--ad-latency: Value NaN not in range 0 to 60" + kHelpHint),
+                    "hangman: --ad-latency: Value NaN not in range 0 to 60" + kHelpHint),
         CommandLine("duration_nan", {"--headless", "--ad-duration", "-nan"},
-                    "--ad-duration: Value -nan not in range 0 to 60" + kHelpHint),
+                    "hangman: --ad-duration: Value -nan not in range 0 to 60" + kHelpHint),
         CommandLine("duration_infinite", {"--headless", "--ad-duration", "inf"},
-                    "--ad-duration: Value inf not in range 0 to 60" + kHelpHint),
+                    "hangman: --ad-duration: Value inf not in range 0 to 60" + kHelpHint),
         CommandLine("canvas_taller_than_a_layout_goes", {"--headless", "--canvas-height", "900"},
-                    "--canvas-height: Value 900 not in range 640 to 800" + kHelpHint),
+                    "hangman: --canvas-height: Value 900 not in range 640 to 800" + kHelpHint),
         CommandLine("canvas_height_nan", {"--headless", "--canvas-height", "nan"},
-                    "--canvas-height: Value nan not in range 640 to 800" + kHelpHint),
+                    "hangman: --canvas-height: Value nan not in range 640 to 800" + kHelpHint),
         CommandLine("canvas_wider_than_a_layout_goes", {"--headless", "--canvas-width", "901"},
-                    "--canvas-width: Value 901 not in range 360 to 900" + kHelpHint),
+                    "hangman: --canvas-width: Value 901 not in range 360 to 900" + kHelpHint),
         CommandLine("canvas_narrower_than_upright", {"--headless", "--canvas-width", "320"},
-                    "--canvas-width: Value 320 not in range 360 to 900" + kHelpHint),
+                    "hangman: --canvas-width: Value 320 not in range 360 to 900" + kHelpHint),
         CommandLine("canvas_between_upright_and_landscape", {"--headless", "--canvas-width", "400"},
-                    "--canvas-width: Value 400 not in range 360, or 560 to 900" + kHelpHint),
+                    "hangman: --canvas-width: Value 400 not in range 360, or 560 to 900" + kHelpHint),
         CommandLine("landscape_canvas_given_a_height",
                     {"--headless", "--canvas-width", "844", "--canvas-height", "700"},
-                    "--canvas-height: a landscape canvas (--canvas-width above 360) is 360 tall" + kHelpHint),
+                    "hangman: --canvas-height: a landscape canvas (--canvas-width above 360) is 360 tall" +
+                        kHelpHint),
         CommandLine(
             "landscape_height_on_an_upright_canvas", {"--headless", "--canvas-height", "360"},
-            "--canvas-height: Value 360 not in range 640 to 800 (360 is a landscape canvas, 560 to 900 "
+            "hangman: --canvas-height: Value 360 not in range 640 to 800 (360 is a landscape canvas, 560 to 900 "
             "wide)" +
                 kHelpHint),
         CommandLine("screenshot_headless", {"--headless", "--screenshot", "a.png"},
-                    "--headless excludes --screenshot" + kHelpHint),
+                    "hangman: --headless excludes --screenshot" + kHelpHint),
         CommandLine("font_headless", {"--headless", "--font", "f.ttf"},
-                    "--headless excludes --font" + kHelpHint),
+                    "hangman: --headless excludes --font" + kHelpHint),
         // An empty file name would mean no file: a window instead of a screenshot, stdin instead of a script.
         CommandLine("empty_screenshot_name", {"--seed", "1", "--screenshot", ""},
-                    "--screenshot: the file name is empty" + kHelpHint),
+                    "hangman: --screenshot: the file name is empty" + kHelpHint),
         CommandLine("empty_script_name", {"--headless", "--script", ""},
-                    "--script: the file name is empty" + kHelpHint),
+                    "hangman: --script: the file name is empty" + kHelpHint),
         CommandLine("empty_font_name", {"--font", "", "--screenshot", "a.png"},
-                    "--font: the file name is empty" + kHelpHint),
+                    "hangman: --font: the file name is empty" + kHelpHint),
         CommandLine("empty_state_name", {"--headless", "--state", ""},
-                    "--state: the file name is empty" + kHelpHint),
+                    "hangman: --state: the file name is empty" + kHelpHint),
         CommandLine("empty_icon_name", {"--write-icon", ""},
-                    "--write-icon: the file name is empty" + kHelpHint),
+                    "hangman: --write-icon: the file name is empty" + kHelpHint),
         // Writing the icon or printing the build id runs no game, so a run's options are refused.
         CommandLine("icon_with_a_screenshot", {"--write-icon", "icon.png", "--screenshot", "a.png"},
-                    "--screenshot excludes --write-icon" + kHelpHint),
+                    "hangman: --screenshot excludes --write-icon" + kHelpHint),
         CommandLine("icon_with_a_script", {"--write-icon", "icon.png", "--headless"},
-                    "--headless excludes --write-icon" + kHelpHint),
+                    "hangman: --headless excludes --write-icon" + kHelpHint),
         CommandLine("build_id_with_a_seed", {"--build-id", "--seed", "1"},
-                    "--seed excludes --build-id" + kHelpHint),
+                    "hangman: --seed excludes --build-id" + kHelpHint),
         CommandLine("build_id_with_the_icon", {"--build-id", "--write-icon", "icon.png"},
-                    "--write-icon excludes --build-id" + kHelpHint),
+                    "hangman: --write-icon excludes --build-id" + kHelpHint),
         CommandLine("write_icon_without_path", {"--write-icon"},
-                    "--write-icon: 1 required TEXT missing" + kHelpHint),
+                    "hangman: --write-icon: 1 required TEXT missing" + kHelpHint),
         CommandLine("control_characters_shown_escaped", {"--headless", "--\x1b[2J\x9b\xc2\x9b"},
-                    "The following argument was not expected: --\\x1b[2J\\x9b\\xc2\\x9b" + kHelpHint),
+                    "hangman: The following argument was not expected: --\\x1b[2J\\x9b\\xc2\\x9b" +
+                        kHelpHint),
         CommandLine("long_value_cut", {"--headless", "--scene", std::string(300, '7')},
-                    "--scene: Value " + std::string(200, '7') + "... not in range 0 to 4" + kHelpHint),
+                    "hangman: --scene: Value " + std::string(200, '7') + "... not in range " + kScenes +
+                        kHelpHint),
         CommandLine("missing_script", {"--headless", "--script", "/nonexistent/s.txt"},
                     "hangman: cannot read script '/nonexistent/s.txt': No such file or directory\n"),
         CommandLine("script_is_a_directory", {"--headless", "--script", "/"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program on each case file of cases/: its "# args:" line gives the command line and
 // "# env:" the changes to the environment ("NAME=value", "--unset=NAME"), words split at spaces; the
 // file itself is the script on standard input. "# expect-status:" gives the exit status, and

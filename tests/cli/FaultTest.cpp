@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults around the real program: a signal or a closed window mid-run, a script or a font that would
 // block, output that cannot be written. Each is a clear status, never a hang, never a false success.
 #include "support/ProgramRun.hpp"

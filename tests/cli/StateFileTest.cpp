@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The real program with a state file that is damaged, hostile, out of reach, not a file, shared by two
 // programs at once, or killed mid-write.
+#include "scenes/MenuCaptions.hpp"
+#include "session/SceneRegistry.hpp"
 #include "support/ProgramRun.hpp"
 
 #include <gtest/gtest.h>
@@ -279,10 +282,14 @@ TEST(StateFileTest, TheMotionButtonKeepsEachChoice) {
         std::string stored;
         std::string caption;
     };
-    const std::vector<Step> steps{{0, "system", "Motion: as the system says\nMozgás: ahogy a rendszer"},
-                                  {1, "off", "Motion: on\nMozgás: be"},
-                                  {2, "on", "Motion: off\nMozgás: ki"},
-                                  {3, "system", "Motion: as the system says\nMozgás: ahogy a rendszer"}};
+    // The captions join every language's words for them, a line each.
+    const scenes::MenuCaptions captions =
+        scenes::CaptionsOf(scenes::LanguagesOf(session::GameSceneRegistry()));
+    const std::vector<Step> steps{{0, "system", platform::ToUtf8(captions.motionSystem)},
+                                  {1, "off", platform::ToUtf8(captions.motionOn)},
+                                  {2, "on", platform::ToUtf8(captions.motionOff)},
+                                  {3, "system", platform::ToUtf8(captions.motionSystem)}};
+    ASSERT_EQ(steps.front().caption.substr(0, 26), "Motion: as the system says");
     for (const Step& step : steps) {
         SCOPED_TRACE(step.presses);
         const fs::path folder = FreshFolder("motion");

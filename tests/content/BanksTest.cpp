@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "content/Banks.hpp"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,11 @@ std::vector<Text> Contents(const BankPositions& positions) {
     return texts;
 }
 
-// A language's list as the round reads it, in code units.
-std::vector<Text> AsText(std::span<const std::string_view> texts) {
+// A language's words or hints as the round reads them, in code units.
+std::vector<Text> AsText(std::span<const WordRecord> records, std::string_view WordRecord::*text) {
     std::vector<Text> converted;
-    for (const std::string_view text : texts) {
-        converted.push_back(platform::FromUtf8(text));
+    for (const WordRecord& record : records) {
+        converted.push_back(platform::FromUtf8(record.*text));
     }
     return converted;
 }
@@ -172,17 +173,18 @@ TEST_P(ListInvariants, HintsDefineWithoutGivingTheWordAway) {
         << "the longest hint is not unique";
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, ListInvariants,
-                         ::testing::Values(WordLists{"English", AsText(English().words),
-                                                     AsText(English().hints), 22, 145, 37, u""},
-                                           WordLists{"Hungarian", AsText(Hungarian().words),
-                                                     AsText(Hungarian().hints), 10, 150, 45,
-                                                     u"áéíóöőúüűÁÉ\u2013"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Content, ListInvariants,
+    ::testing::Values(WordLists{"English", AsText(English().words, &WordRecord::word),
+                                AsText(English().words, &WordRecord::hint), 22, 145, 37, u""},
+                      WordLists{"Hungarian", AsText(Hungarian().words, &WordRecord::word),
+                                AsText(Hungarian().words, &WordRecord::hint), 10, 150, 45,
+                                u"áéíóöőúüűÁÉ\u2013"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
-    const std::vector<Text> hungarianWords = AsText(Hungarian().words);
-    const std::vector<Text> hungarianHints = AsText(Hungarian().hints);
+    const std::vector<Text> hungarianWords = AsText(Hungarian().words, &WordRecord::word);
+    const std::vector<Text> hungarianHints = AsText(Hungarian().words, &WordRecord::hint);
     const Text& kecsege = hungarianHints[45];
     EXPECT_EQ(hungarianWords[45], u"kecsege");
     EXPECT_NE(kecsege.find(u'ő'), Text::npos);
@@ -193,7 +195,7 @@ TEST(HungarianHints, KeepTheirSpecialLettersAsSingleCodeUnits) {
 }
 
 TEST(HungarianHints, UseEveryAccentedLetterTheLanguageWritesThem) {
-    const std::vector<Text> hungarianHints = AsText(Hungarian().hints);
+    const std::vector<Text> hungarianHints = AsText(Hungarian().words, &WordRecord::hint);
     for (char16_t letter : std::u16string_view(u"áéíóöőúüűÁÉ")) {
         EXPECT_TRUE(std::any_of(hungarianHints.begin(), hungarianHints.end(),
                                 [letter](const Text& hint) { return hint.find(letter) != Text::npos; }))

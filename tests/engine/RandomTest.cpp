@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Random.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's sound device: open while the sound is on, closed while it is off, open again after.
 #include "frontend/Audio.hpp"
 

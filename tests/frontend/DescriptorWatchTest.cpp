@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The watch's thread calls back when its descriptor is written or closed, and ends with the watch.
 #include "frontend/DescriptorWatch.hpp"
 

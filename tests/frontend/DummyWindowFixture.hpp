@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "frontend/Fonts.hpp"
@@ -18,7 +19,7 @@ namespace hangman::testing {
 // A game in a muted window under SDL's dummy video and audio drivers, drawn with DejaVu Sans.
 class DummyWindowFixture : public GameFixture {
 protected:
-    void OpenWindow(menu::SceneIndex scene, const std::vector<int>& draws) {
+    void OpenWindow(testing::SceneIndex scene, const std::vector<int>& draws) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::optional<std::string> font = frontend::FindFontFile("DejaVu Sans", view::FontWeight::Regular);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under SDL's dummy video driver redraws only what changed from frame to frame; what it
 // shows must be what drawing the whole frame again shows.
 #include "frontend/DummyWindowFixture.hpp"

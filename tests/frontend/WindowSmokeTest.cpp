@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real window program under SDL's dummy video driver through every scene, and checks
 // its screenshots for what a blank or broken drawing would show.
 #include "support/ProgramRun.hpp"

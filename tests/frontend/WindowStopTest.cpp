@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under SDL's dummy video driver stops when asked: a scripted run when the window is
 // closed, a sleeping window when the program must stop.
 #include "frontend/DummyWindowFixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes read by the game's JSON reader and by nlohmann's, which must agree on
 // what is JSON and, for what is, on every byte written back, indented and compact. Where they may
 // differ, they differ as the game's reader means to: nested deeper than the game reads, only nlohmann's

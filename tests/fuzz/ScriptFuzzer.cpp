@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as a script for the runner, against the whole game headless.
 #include "adprovider/HouseAds.hpp"
-#include "menu/SceneIndex.hpp"
 #include "runner/Script.hpp"
 #include "runner/ScriptRunner.hpp"
 #include "session/GameSession.hpp"
+#include "support/Names.hpp"
 
 #include <cstddef>
 #include <cstdint>

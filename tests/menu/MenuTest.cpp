@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menu/MainMenuManager.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"
@@ -126,13 +127,18 @@ TEST(SceneRegistry, HoldsEveryBuiltInSceneAtItsBuildIndex) {
                             {SceneIndex::HungarianLetters, content::Hungarian(), RoundKind::Letters},
                             {SceneIndex::HungarianBinary, content::Hungarian(), RoundKind::Binary}};
     const scenes::SceneRegistry& registry = session::GameSceneRegistry();
-    ASSERT_EQ(registry.size(), std::size(expected));
-    for (std::size_t i = 0; i < registry.size(); ++i) {
+    ASSERT_GE(registry.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(registry[i].index, BuildIndex(expected[i].scene)) << i;
         EXPECT_EQ(registry[i].language, &expected[i].language) << i;
         EXPECT_EQ(registry[i].round, expected[i].round) << i;
     }
-    EXPECT_EQ(session::LastGameScene(), BuildIndex(SceneIndex::HungarianBinary));
+    // A language after them takes the next indices, a round each.
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        EXPECT_EQ(registry[i].index, static_cast<int>(i));
+        EXPECT_EQ(registry[i].round.has_value(), i > 0) << "the menu first, then only rounds";
+    }
+    EXPECT_EQ(session::LastGameScene(), registry.back().index);
 }
 
 TEST(MenuWithoutQuit, HasNoQuitButtonWhereTheProgramCannotEndItself) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Event.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the board marks for the front end to show: a blank that holds a capital, letters found and
 // missed (on the word, the miss tiles and the keys), and whether the round was won or lost.
 #include "support/GameFixture.hpp"

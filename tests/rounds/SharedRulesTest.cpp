@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules that the letter and the binary rounds share, in each of the four rounds.
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runner/Printable.hpp"
 
 #include <gtest/gtest.h>

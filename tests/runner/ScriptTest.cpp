@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runner/Script.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runner/StateDump.hpp"
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"

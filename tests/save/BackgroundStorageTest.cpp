@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The storage whose work runs on a thread of its own: the latest request of what waits runs, under
 // the other storage's lock; failures are said once and nothing is lost or counted twice; what waits
 // runs before it goes; and two keepers on one document, each through its own thread, add up. Built

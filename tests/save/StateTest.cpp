@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/State.hpp"
 #include "save/Keeper.hpp"
 
@@ -403,8 +404,9 @@ TEST(KeeperTest, ADamagedDocumentWithNoRoomToKeepIsRemovedAndTheGameSavesAgain) 
     kept.shelf.noRoomAside = true;
     kept.Open();
     ASSERT_EQ(kept.notices.size(), 1U);
-    EXPECT_EQ(kept.notices[0], "shelf could not be read as a saved state, and there was no room to keep it aside "
-                               "(QuotaExceededError): removed it and started afresh");
+    EXPECT_EQ(kept.notices[0],
+              "shelf could not be read as a saved state, and there was no room to keep it aside "
+              "(QuotaExceededError): removed it and started afresh");
     kept.keeper->RecordRound("english-binary", true, 0);
     EXPECT_EQ(kept.Stored()["stats"]["english-binary"]["won"], 1);
 }
@@ -419,8 +421,9 @@ TEST(KeeperTest, WhatWouldNotBeReadBackIsDroppedWithAMessageAndTheGameGoesOnSavi
     kept.Open();
     kept.keeper->RecordRound("english-letters", true, 0);
     ASSERT_EQ(kept.notices.size(), 1U);
-    EXPECT_NE(kept.notices[0].find("shelf: what other programs added to the saved state would make it larger"),
-              std::string::npos);
+    EXPECT_NE(
+        kept.notices[0].find("shelf: what other programs added to the saved state would make it larger"),
+        std::string::npos);
     EXPECT_FALSE(kept.Stored().contains("theirs"));
     kept.keeper->RecordRound("english-letters", true, 0);
     EXPECT_EQ(kept.Stored()["stats"]["english-letters"]["won"], 2);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader's user is told of each scene, and where the keyboard focus goes.
 #include "support/GameFixture.hpp"
 #include "support/Names.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rounds on every shape of canvas, upright, tall and landscape: nothing overlaps or leaves the
 // canvas, every control is large enough to touch, no caption wraps that is one line upright, and a
 // change of shape in the middle of a round keeps the round.

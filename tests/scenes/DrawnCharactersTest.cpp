@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The characters the page's fonts are cut down to: every text a scene draws is made of them, whatever
 // the language, the word, the hint or the card on show.
 #include "session/DrawnCharacters.hpp"
@@ -14,14 +15,12 @@ namespace {
 using platform::Text;
 
 TEST(DrawnCharacters, HoldEveryTextOfALanguageWithoutItsMarkupOrPlaceholders) {
-    const std::array<std::string_view, 1> words{"Straße"};
-    const std::array<std::string_view, 1> hints{"Ein Weg \u201Ezum\u201C Gehen."};
+    const std::array<content::WordRecord, 1> words{{{"Straße", "Ein Weg \u201Ezum\u201C Gehen."}}};
     content::Language language{};
     language.words = words;
-    language.hints = hints;
     language.keyboard = {"qwertz", "\u00E4", "y"};
     language.board.submit = u"<color=red>Senden</color>";
-    language.binaryRound.progress = u"{} \u00BB 8";
+    language.binaryRound.progress = u"{count} \u00BB 8";
     const std::array<const content::Language*, 1> languages{&language};
     const Text drawn = session::DrawnCharacters(languages);
 

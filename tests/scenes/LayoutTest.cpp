@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layouts as a player meets them: on taller phones, with each language's keyboard, the word
 // centred, and the menu's panels open under their buttons.
 #include "runner/StateDump.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu, its statistics card, the round's cards and the ads on every canvas a player may have:
 // nothing overlaps, nothing leaves the canvas, every control is large enough to tap, no text is set in
 // more lines or smaller than on the default canvas, and the menu has no empty band taller than a

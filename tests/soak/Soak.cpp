@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // Seeded random play across every scene, pressing only what can be pressed, with the game's invariants
 // checked after every step. A failure prints its seed and step, and the steps so far as a script that
 // replays it: hangman --headless --seed S --ad-fill F --script replay.txt
 #include "adprovider/HouseAds.hpp"
 #include "engine/Engine.hpp"
-#include "menu/SceneIndex.hpp"
 #include "session/GameSession.hpp"
 #include "session/SceneRegistry.hpp"
+#include "support/Names.hpp"
 #include "view/AccessibleDescription.hpp"
 
 #include <CLI/CLI.hpp>
@@ -25,7 +26,7 @@ namespace {
 
 using hangman::engine::Engine;
 using hangman::engine::ObjectNode;
-using hangman::menu::SceneIndex;
+using hangman::testing::SceneIndex;
 
 struct Failure {
     std::string what;
@@ -70,8 +71,7 @@ public:
 
     void Check() {
         const int scene = engine_.Current().BuildIndex();
-        ++scenesSeen[static_cast<std::size_t>(
-            std::clamp(scene, hangman::menu::kFirstScene, hangman::session::LastGameScene()))];
+        ++scenesSeen[static_cast<std::size_t>(std::clamp(scene, 0, hangman::session::LastGameScene()))];
         const ObjectNode* focused = engine_.Focused();
         const ObjectNode* dialog = engine_.OpenDialog();
         Expect(focused == nullptr || focused->IsVisible(), "the focus is on something shown");

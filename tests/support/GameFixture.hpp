@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "adprovider/HouseAds.hpp"
 #include "engine/Engine.hpp"
-#include "menu/SceneIndex.hpp"
 #include "session/GameSession.hpp"
+#include "support/Names.hpp"
 #include "support/ScriptedRandom.hpp"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,11 @@ protected:
           engine(session.Engine()) {}
 
     // Opens the scene; each round start then takes the next of the given bank positions.
-    void Open(menu::SceneIndex scene, const std::vector<int>& draws) {
+    void Open(testing::SceneIndex scene, const std::vector<int>& draws) {
         for (int draw : draws) {
             random.Push(draw);
         }
-        engine.Open(menu::BuildIndex(scene));
+        engine.Open(testing::BuildIndex(scene));
     }
 
     engine::ObjectNode& Object(const std::string& name) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/LayoutCheck.hpp"
 
 #include "view/TextLayout.hpp"

@@ -1,13 +1,23 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "menu/SceneIndex.hpp"
 #include "session/SceneRegistry.hpp"
 
 #include <vector>
 
 namespace hangman::testing {
 
-using menu::SceneIndex;
+// The game's scenes by their build indices: the menu first, then the English and the Hungarian rounds.
+// A language added after them takes the indices after these.
+enum class SceneIndex : int {
+    Menu = 0,
+    EnglishLetters = 1,
+    EnglishBinary = 2,
+    HungarianLetters = 3,
+    HungarianBinary = 4,
+};
+
+constexpr int BuildIndex(SceneIndex scene) { return static_cast<int>(scene); }
 
 // Every scene of the game, the menu first.
 inline std::vector<SceneIndex> AllScenes() {

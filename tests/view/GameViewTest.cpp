@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front end's own logic without a front end: pointer and keys, the mute toggle, which sounds play,
 // when to draw, animations, and when the loop may sleep.
 #include "view/GameView.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/TextLayout.hpp"
 #include "support/FakeMeasure.hpp"
 #include "view/Theme.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/MirrorMessage.hpp"
 
 #include <gtest/gtest.h>

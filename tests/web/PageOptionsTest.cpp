@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "web/PageOptions.hpp"
+#include "session/SceneRegistry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -130,8 +132,12 @@ TEST(PageOptionsTest, ManyIgnoredParametersAreCountedNotListed) {
 struct BadQuery {
     const char* name;
     QueryParameter parameter;
-    const char* problem;
+    std::string problem;
 };
+
+// The build indices of the registered scenes, as a range reads, and the first beyond them.
+const std::string kScenes = "0 to " + std::to_string(session::LastGameScene());
+const std::string kBeyond = std::to_string(session::LastGameScene() + 1);
 
 class PageOptionsBadTest : public ::testing::TestWithParam<BadQuery> {};
 
@@ -182,9 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"seed", ""},
                  "seed='' is not a whole number from 0 to 18446744073709551615; drawing "
                  "words at random"},
+        BadQuery{"SceneBeyondTheLast",
+                 {"scene", kBeyond},
+                 "scene='" + kBeyond + "' is not a scene from " + kScenes + "; opening the menu"},
         BadQuery{
-            "SceneBeyondTheLast", {"scene", "5"}, "scene='5' is not a scene from 0 to 4; opening the menu"},
-        BadQuery{"SceneEmpty", {"scene", ""}, "scene='' is not a scene from 0 to 4; opening the menu"},
+            "SceneEmpty", {"scene", ""}, "scene='' is not a scene from " + kScenes + "; opening the menu"},
         BadQuery{
             "MuteNeitherOnNorOff", {"mute", "yes"}, "mute='yes' is not 1, 0, true or false; the sound is on"},
         BadQuery{"LatencyTooLong",

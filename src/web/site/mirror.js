@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 // The game's scene for screen readers and keyboards: one element for each control or text the game
 // describes, laid over the canvas where the canvas draws it, invisible itself. The game sends what

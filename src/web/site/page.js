@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 // Starts the game once its runtime and its fonts are ready, shows what went wrong over the game
 // (never a blank page), registers the service worker for offline play, and offers the test
@@ -147,7 +148,8 @@
         }
         return out.lines;
       },
-      stats: () => Module.stats(),
+      // With what the site's content security policy refused, counted from the page's first script.
+      stats: () => Object.assign(Module.stats(), { policyViolations: window.hangmanPolicyViolations || 0 }),
       // Where a point of the game's canvas (a dump's units) is on the page, in CSS pixels.
       toPage: (x, y) => Module.toPage(Number(x), Number(y)),
     };

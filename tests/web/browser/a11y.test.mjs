@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The page as a screen reader and a keyboard get it: the elements over the canvas, found by their
 // roles and names, pressed once whichever way, the focus, the live region, axe-core's rules, and
 // reduced motion.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { GamePage, describeOnPhone, phone } from './support.mjs';
 
@@ -61,7 +63,8 @@ describeOnPhone('the page for screen readers and keyboards', (suite) => {
 
   async function axeViolations(game) {
     if (!(await game.page.evaluate(() => 'axe' in window))) {
-      await game.page.addScriptTag({ path: axePath });
+      // Evaluated by the browser's tools: a script element would be refused by the page's policy.
+      await game.page.evaluate(readFileSync(axePath, 'utf8'));
     }
     const result = await game.page.evaluate(() => window.axe.run(document));
     return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);

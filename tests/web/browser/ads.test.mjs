@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The house ads on the page: the banner, and the hint bought with a rewarded ad, with real taps.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';

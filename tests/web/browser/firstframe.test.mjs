@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first frame of a first visit, painted from its build-time recording while the module still loads:
 // the live frame to the pixel, taps on it kept for the game, and left out wherever it would not be that
 // frame.
@@ -51,12 +52,14 @@ describeOnPhone('the recorded first frame', (suite) => {
     assert.match(loaded, /^first-frame-390x844@3\.[0-9a-f]{12}\.js$/);
     assert.deepEqual(more, [], 'only the frame of this screen');
     const before = await game.page.evaluate(canvasPixels);
-    // The live frame is read in the same task that draws it.
-    await game.page.evaluate((source) => {
+    // The live frame is read in the same task that draws it (the function is put in by the browser's
+    // tools: the page's policy lets no script make code from text).
+    await game.page.evaluate(`window.canvasPixels = ${canvasPixels};`);
+    await game.page.evaluate(() => {
       window.livePixels = new Promise((resolve) => {
-        addEventListener('hangmanready', () => resolve((0, eval)(`(${source})`)()), { once: true });
+        addEventListener('hangmanready', () => resolve(window.canvasPixels()), { once: true });
       });
-    }, canvasPixels.toString());
+    });
     release();
     await game.ready();
     assert.deepEqual(await game.page.evaluate(() => window.livePixels), before);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page as an app: installable by Chrome's criteria, and playable with the network cut after one
 // visit, from the service worker's cache.
 import { after, before, describe, test } from 'node:test';
@@ -50,7 +51,7 @@ describe('the installed app', { skip }, () => {
     await game.page.evaluate(() => navigator.serviceWorker.ready);
     // The worker copies what the page loads; the browser fetches the large install icons only to install.
     assert.deepEqual(await cachedFiles(game), ['', 'DejaVuSans-Bold.woff2', 'DejaVuSans.woff2', 'game.js', 'game.wasm',
-      'icon-192.png', 'manifest.webmanifest', 'mirror.js', 'page.js']);
+      'head.js', 'icon-192.png', 'manifest.webmanifest', 'mirror.js', 'page.css', 'page.js']);
     const session = await context.newCDPSession(game.page);
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
@@ -76,6 +77,49 @@ describe('the installed app', { skip }, () => {
     // Once fetched, they are kept for offline.
     await game.page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0])).keys())
       .filter((request) => /512\.[0-9a-f]{12}\.png$/.test(request.url)).length === 2);
+    game.assertNoFailures();
+    await game.page.close();
+  });
+
+  test('its manifest shows it: screenshots upright and sideways, the four rounds, both languages', async () => {
+    const game = await GamePage.open(context, server.url);
+    const session = await context.newCDPSession(game.page);
+    const { data } = await session.send('Page.getAppManifest');
+    const manifest = JSON.parse(data);
+    // Each picture at the size it claims, in the form the install sheet takes.
+    const sizeOf = (src) => game.page.evaluate(async (url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
+      const drawing = canvas.getContext('2d');
+      drawing.drawImage(image, 0, 0);
+      const pixels = drawing.getImageData(0, 0, canvas.width, canvas.height).data;
+      let opaque = true;
+      for (let i = 3; i < pixels.length; i += 4) {
+        opaque &&= pixels[i] === 255;
+      }
+      return { size: `${image.naturalWidth}x${image.naturalHeight}`, opaque };
+    }, src);
+    assert.deepEqual(manifest.screenshots.map((shot) => shot.form_factor).sort(), ['narrow', 'wide']);
+    for (const shot of manifest.screenshots) {
+      const [width, height] = shot.sizes.split('x').map(Number);
+      assert.equal((await sizeOf(shot.src)).size, shot.sizes);
+      assert.equal(width > height, shot.form_factor === 'wide', shot.src);
+      assert.ok(shot.label, `${shot.src} has a label`);
+    }
+    // A shortcut to each round, in the app's own folder.
+    const scenes = manifest.shortcuts.map((shortcut) => new URL(shortcut.url, server.url));
+    assert.deepEqual(scenes.map((url) => url.searchParams.get('scene')), ['1', '2', '3', '4']);
+    assert.ok(scenes.every((url) => url.pathname === new URL(server.url).pathname));
+    await game.goto(scenes[2].href);
+    assert.equal((await game.dump()).scene, 3);
+    // The description in English and Hungarian.
+    assert.ok(manifest.description && manifest.description_localized.hu);
+    assert.notEqual(manifest.description_localized.hu, manifest.description);
+    // iOS takes the 180 px touch icon, and shows transparent corners black.
+    const touch = await game.page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
+    assert.deepEqual(await sizeOf(touch), { size: '180x180', opaque: true });
     game.assertNoFailures();
     await game.page.close();
   });
@@ -123,8 +167,8 @@ describe('a first visit', { skip }, () => {
         .map((line) => line.split(' ').slice(0, 2).join(' ').replace(/\.[0-9a-f]{12}\./, '.').replace(/\?build=\w+/, '?build=...'))
         .sort();
       assert.deepEqual(asked, ['/ 200', '/ 304', '/DejaVuSans-Bold.woff2 200', '/DejaVuSans.woff2 200',
-        '/first-frame-390x844@3.js 200', '/game.js 200', '/game.wasm 200', '/icon-192.png 200', '/manifest.webmanifest 200',
-        '/mirror.js 200', '/page.js 200', '/sw.js?build=... 200']);
+        '/first-frame-390x844@3.js 200', '/game.js 200', '/game.wasm 200', '/head.js 200', '/icon-192.png 200',
+        '/manifest.webmanifest 200', '/mirror.js 200', '/page.css 200', '/page.js 200', '/sw.js?build=... 200']);
       game.assertNoFailures();
     } finally {
       await browser.close();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the page keeps of the player in the browser's storage: the sound, the motion and the language
 // chosen, the statistics and the streak, across reloads; a storage that throws; the statistics card and
 // the result card's streak line as a screen reader gets them, in both languages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page on a phone held sideways and on a tablet: the canvas turns landscape with the screen, the
 // keys stay large enough to tap, and turning the screen in the middle of a round keeps the round.
 import { test } from 'node:test';

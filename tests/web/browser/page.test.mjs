@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page itself: its address's settings, the test interface, the mouse and keyboard, the size of
 // its canvas, and what it does while hidden.
 import { test } from 'node:test';

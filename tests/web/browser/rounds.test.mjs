@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole rounds played with real taps on a phone's screen: the word comes from the page's own dump.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What scripts/web-serve.py sends: the build's own gzipped copy of a file to a client that takes gzip
 // (one gzipped here where the build wrote none), the file itself to one that does not; files named after
 // their content as never changing, the rest as to be asked again, and a failure as never to be kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the page's tests share: the site served from this machine, headless Chromium with a phone's
 // screen, real taps on the game's objects, and checks of what the screen shows.
 import { after, before, describe } from 'node:test';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new build deployed over an installed page, as a plain static host serves it: python's http.server
 // sends no Cache-Control and answers "not modified" by file date, so the browser's HTTP cache and old
 // dates are in play. The new build must show within two visits, no visit may fail, and offline play

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the desktop program and the WebAssembly build of it under node on the same command line and
 # script, and fails unless both print byte for byte the same and end with the same status.
 #   -DNATIVE=path -DNODE=path -DWEB_PROGRAM=path/hangman.js -DSCRIPT=file -DARGS="--headless ..."

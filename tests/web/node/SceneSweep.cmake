@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Included by ctest (see tests/CMakeLists.txt): a node comparison for every scene of the program on each
 # seed. Needs NATIVE, NODE, WEB_PROGRAM, RUN_CMAKE and SWEEP_DIR.
 execute_process(COMMAND "${NATIVE}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)

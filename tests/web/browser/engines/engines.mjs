@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three browser engines behind one small interface, so that one suite can drive the page in each:
 // Chromium through playwright-core, Firefox ESR through puppeteer-core (WebDriver BiDi) and WebKitGTK
 // through selenium-webdriver (WebKitWebDriver under a private Xvfb).
@@ -163,10 +164,11 @@ async function waitForDriver(url) {
 }
 
 // WebDriver's execute runs a function body: this one runs the given function on its argument and hands
-// back its value, or its error, once any promise it returns settles.
-const asyncRunner = `
+// back its value, or its error, once any promise it returns settles. The function is written into the
+// body, which the driver compiles: the page's policy lets no script of the page make code from text.
+const asyncRunner = (fn) => `
   const done = arguments[arguments.length - 1];
-  Promise.resolve().then(() => (0, eval)(arguments[0])(arguments[1]))
+  Promise.resolve().then(() => (${fn})(arguments[0]))
     .then((value) => done({ value: value === undefined ? null : value }),
           (error) => done({ error: String((error && error.stack) || error) }));`;
 
@@ -225,7 +227,7 @@ const webkit = {
           await driver.manage().setTimeouts({ script: 30000, pageLoad: 30000 });
           await driver.manage().window().setRect({ x: 0, y: 0, ...phoneSize });
           const evaluate = async (fn, arg) => {
-            const result = await bounded('a script', driver.executeAsyncScript(asyncRunner, `(${fn})`, arg === undefined ? null : arg), 40000);
+            const result = await bounded('a script', driver.executeAsyncScript(asyncRunner(fn), arg === undefined ? null : arg), 40000);
             if (result.error) {
               throw new Error(result.error);
             }

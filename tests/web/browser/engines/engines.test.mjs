@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page in each browser engine players use: Chromium, Firefox and WebKit (what every iPhone runs).
 // The same cases in each: it loads and draws, the menu and a letter round by the mirror's buttons, a
 // binary round and the hint ad by clicks on the canvas, and a reload with the server gone. HANGMAN_ENGINE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One page of the game in any engine (see engines.mjs): its test interface, waits by polling, clicks on
 // the game's objects and on the mirror's buttons, and the ink of the screen.
 import assert from 'node:assert/strict';
@@ -225,8 +226,10 @@ export class Game extends TestInterface {
     }
   }
 
+  // No error, and nothing refused by the site's content security policy (the page counts it).
   async assertNoFailures() {
     assert.deepEqual(await this.page.failures(), [], 'the page reported errors');
+    assert.equal(await this.page.evaluate(() => window.hangmanPolicyViolations), 0, 'the policy refused something');
   }
 
   close() {
