@@ -560,14 +560,19 @@ TEST(StateFileTest, ADeeplyNestedDocumentIsWrittenBackAsItCameAndReadAgain) {
         deep += (i == 0 ? "" : ",") + std::string(100, '[') + std::to_string(i) + std::string(100, ']');
     }
     WriteFile(state, R"({"version":1,"theirs":[)" + deep + "]}");
-    const std::uintmax_t size = fs::file_size(state);
+    // What the game's own sections take, written afresh.
+    const fs::path fresh = folder / "fresh.json";
+    ProgramRun first{.arguments = kWinArguments, .input = kWin};
+    first.arguments.insert(first.arguments.end(), {"--state", fresh.string()});
+    ASSERT_EQ(RunHangman(first).status, 0);
+    const std::uintmax_t most = fs::file_size(state) + fs::file_size(fresh);
     for (int run = 1; run <= 2; ++run) {
         ProgramRun win{.arguments = kWinArguments, .input = kWin};
         win.arguments.insert(win.arguments.end(), {"--state", state.string()});
         const ProgramResult result = RunHangman(win);
         ASSERT_EQ(result.status, 0) << result;
         EXPECT_EQ(result.err, "");
-        EXPECT_LT(fs::file_size(state), size + 1000) << "run " << run;
+        EXPECT_LE(fs::file_size(state), most) << "run " << run;
         EXPECT_EQ(Json::parse(ReadFile(state))["stats"]["english-letters"]["played"], run);
     }
     fs::remove_all(folder);

@@ -36,8 +36,7 @@ std::vector<unsigned char> Pixels(SDL_Surface* surface) {
     out.resize(row * static_cast<std::size_t>(rgba->h));
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(out.data() + row * static_cast<std::size_t>(y),
-                    static_cast<const unsigned char*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     row);
     }
     SDL_FreeSurface(rgba);
@@ -73,8 +72,7 @@ TEST(DesktopIcons, TheScalableOneIsTheDrawing) {
     std::ifstream file(kIcons / "icon.svg", std::ios::binary);
     std::stringstream committed;
     committed << file.rdbuf();
-    EXPECT_EQ(committed.str(), view::SvgDocument(view::IconDrawing(64)))
-        << "icon.svg is not the drawing" << kRemake;
+    EXPECT_EQ(committed.str(), view::SvgDocument(view::IconDrawing(64))) << "icon.svg is not the drawing" << kRemake;
 }
 
 } // namespace

@@ -22,8 +22,7 @@ void PrintTo(const ResultCase& result, std::ostream* out) { *out << result.name;
 class ResultMessages : public GameFixture, public ::testing::WithParamInterface<ResultCase> {
 protected:
     bool Binary() const {
-        return GetParam().scene == SceneIndex::EnglishBinary ||
-               GetParam().scene == SceneIndex::HungarianBinary;
+        return GetParam().scene == SceneIndex::EnglishBinary || GetParam().scene == SceneIndex::HungarianBinary;
     }
     void Submit(char letter) {
         if (Binary()) {
@@ -53,23 +52,23 @@ TEST_P(ResultMessages, ShowTheRoundsOwnMessageAndMusic) {
 
 INSTANTIATE_TEST_SUITE_P(
     FourRounds, ResultMessages,
-    ::testing::Values(ResultCase{"EnglishLettersWon", SceneIndex::EnglishLetters, english::kAcid, "acid",
-                                 "Clever!\n You win!", "WinMusic"},
-                      ResultCase{"EnglishLettersLost", SceneIndex::EnglishLetters, english::kAcid, "befghj",
-                                 "You lost!\n What I was thinking:\n acid", "LoseMusic"},
-                      ResultCase{"HungarianLettersWon", SceneIndex::HungarianLetters, hungarian::kBab, "ba",
-                                 "Ügyes!\n Nyertél!", "WinMusic"},
-                      ResultCase{"HungarianLettersLost", SceneIndex::HungarianLetters, hungarian::kBab,
-                                 "xyzqwe", "Ez most nem sikerült!\n Erre gondoltam:\n bab", "LoseMusic"},
-                      ResultCase{"EnglishBinaryWon", SceneIndex::EnglishBinary, english::kAcid, "ACID",
-                                 "<color=red>You won!!</color>", "WinMusic"},
-                      ResultCase{"EnglishBinaryLost", SceneIndex::EnglishBinary, english::kAcid, "BEFGHJ",
-                                 "<color=red>You lost!\n Game word was: acid</color>", "LoseMusic"},
-                      ResultCase{"HungarianBinaryWon", SceneIndex::HungarianBinary, hungarian::kBab, "BA",
-                                 "<color=red>Ügyes!\n Nyertél!</color>", "WinMusic"},
-                      ResultCase{"HungarianBinaryLost", SceneIndex::HungarianBinary, hungarian::kBab,
-                                 "CDEFGH", "<color=red>Ez most nem sikerült!\n Erre gondoltam: bab</color>",
-                                 "LoseMusic"}),
+    ::testing::Values(
+        ResultCase{"EnglishLettersWon", SceneIndex::EnglishLetters, english::kAcid, "acid", "Clever!\n You win!",
+                   "WinMusic"},
+        ResultCase{"EnglishLettersLost", SceneIndex::EnglishLetters, english::kAcid, "befghj",
+                   "You lost!\n What I was thinking:\n acid", "LoseMusic"},
+        ResultCase{"HungarianLettersWon", SceneIndex::HungarianLetters, hungarian::kBab, "ba", "Ügyes!\n Nyertél!",
+                   "WinMusic"},
+        ResultCase{"HungarianLettersLost", SceneIndex::HungarianLetters, hungarian::kBab, "xyzqwe",
+                   "Ez most nem sikerült!\n Erre gondoltam:\n bab", "LoseMusic"},
+        ResultCase{"EnglishBinaryWon", SceneIndex::EnglishBinary, english::kAcid, "ACID",
+                   "<color=red>You won!!</color>", "WinMusic"},
+        ResultCase{"EnglishBinaryLost", SceneIndex::EnglishBinary, english::kAcid, "BEFGHJ",
+                   "<color=red>You lost!\n Game word was: acid</color>", "LoseMusic"},
+        ResultCase{"HungarianBinaryWon", SceneIndex::HungarianBinary, hungarian::kBab, "BA",
+                   "<color=red>Ügyes!\n Nyertél!</color>", "WinMusic"},
+        ResultCase{"HungarianBinaryLost", SceneIndex::HungarianBinary, hungarian::kBab, "CDEFGH",
+                   "<color=red>Ez most nem sikerült!\n Erre gondoltam: bab</color>", "LoseMusic"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
