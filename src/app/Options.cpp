@@ -4,6 +4,7 @@
 #include "runner/BuildId.hpp"
 #include "runner/Numbers.hpp"
 #include "runner/Printable.hpp"
+#include "session/AdProviderChoice.hpp"
 #include "session/OptionRanges.hpp"
 
 #include <CLI/CLI.hpp>
@@ -160,15 +161,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     Options options;
     std::string seed;
     std::string scene;
-    Decimal latency{
-        "--ad-latency", "Seconds an ad takes to load", {}, session::kAdLatencyRange, &options.ads.latency};
-    Decimal fill{
-        "--ad-fill", "Share of ad loads that succeed, 0 to 1", {}, session::kAdFillRange, &options.ads.fill};
-    Decimal duration{"--ad-duration",
-                     "Seconds a rewarded ad plays",
-                     {},
-                     session::kAdDurationRange,
-                     &options.ads.rewardedDuration};
+    // The ad provider's own settings, each an option of its name.
+    options.ads = session::AdProviderSettings();
+    std::vector<std::string> adNames;
+    std::vector<Decimal> adSettings;
+    adNames.reserve(options.ads.size());
+    adSettings.reserve(options.ads.size());
+    for (adprovider::AdSetting& setting : options.ads) {
+        adNames.push_back("--" + setting.name);
+        adSettings.push_back(
+            {adNames.back().c_str(), setting.help.c_str(), {}, {setting.min, setting.max}, &setting.value});
+    }
     Decimal canvasHeight{
         "--canvas-height",
         "Height of the canvas, 360 wide; 360 for a landscape canvas (scripted runs; a window otherwise "
@@ -217,7 +220,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::Option* buildIdOption = app.add_flag(kBuildIdOption, options.buildId,
                                               "Print the id of the sources this program was built from");
     std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
-    for (Decimal* option : {&latency, &fill, &duration, &canvasHeight, &canvasWidth}) {
+    std::vector<Decimal*> decimalOptions;
+    for (Decimal& setting : adSettings) {
+        decimalOptions.push_back(&setting);
+    }
+    decimalOptions.push_back(&canvasHeight);
+    decimalOptions.push_back(&canvasWidth);
+    for (Decimal* option : decimalOptions) {
         decimals.emplace_back(app.add_option(option->name, option->text, option->description)
                                   ->type_name(RangeType("FLOAT", option->range.min, option->range.max))
                                   ->default_str(Shown(*option->value)),

@@ -108,7 +108,7 @@ TEST(AdProvider, EveryHookThatIsGivenIsCalled) {
 
 TEST(AdProvider, TheChosenProviderHasItsAdsAndTakesItsSettings) {
     const std::unique_ptr<adprovider::OwnedAdProvider> ads =
-        session::MakeAdProvider({.latency = 0.5, .fill = 0.0, .rewardedDuration = 5.0});
+        session::MakeAdProvider({{"ad-fill", "", "", 0, 1, 0.0}});
     Session game(ads->Provider());
     game.engine.Open(BuildIndex(SceneIndex::EnglishLetters));
     ASSERT_EQ(game.engine.Press("HintButton"), engine::Engine::PressResult::Pressed);
