@@ -32,7 +32,7 @@ struct Fixture {
 
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random{1};
-    hangman::adprovider::HouseAds ads{{}};
+    hangman::adprovider::HouseAds ads{hangman::houseads::Settings{}};
     hangman::session::GameSession session{clock, random, [](hangman::engine::LogLevel, std::string_view) {},
                                           ads.Provider()};
     std::unique_ptr<hangman::frontend::GameWindow> window;

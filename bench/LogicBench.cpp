@@ -24,7 +24,7 @@ struct Game {
 
     hangman::engine::VirtualClock clock;
     hangman::engine::SeededRandom random{4}; // seed 4 draws "soap" first in scene 1
-    hangman::adprovider::HouseAds ads{{}};
+    hangman::adprovider::HouseAds ads{hangman::houseads::Settings{}};
     hangman::session::GameSession session{clock, random, [](hangman::engine::LogLevel, std::string_view) {},
                                           ads.Provider()};
 };

@@ -55,10 +55,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     _gzipped = {}
 
     def end_headers(self):
-        # The page, the manifest and the worker are always asked again, so that a new build is seen at
-        # once; the service worker keeps them offline.
+        # A file named after its content never changes: once it is there. A failure is never kept (the
+        # file may come with the rest of an upload under way). The page, the manifest and the worker are
+        # always asked again, so that a new build is seen at once; the service worker keeps them offline.
         path = self.path.split("?")[0]
-        if CONTENT_NAMED.search(path):
+        status = getattr(self, "_status", 200)
+        if status >= 400:
+            self.send_header("Cache-Control", "no-store")
+        elif status in (200, 304) and CONTENT_NAMED.search(path):
             self.send_header("Cache-Control", "public, max-age=31536000, immutable")
         else:
             self.send_header("Cache-Control", "no-cache")

@@ -8,8 +8,23 @@
 
 #include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace hangman::adprovider {
+
+// A number an ad provider is set with, from the command line (--NAME) and from the page's address
+// (NAME=): its name, what it is (a line of the program's help), how the page names a value of it, its
+// range, and its value, the provider's default until it is set.
+struct AdSetting {
+    std::string name;
+    std::string help;
+    std::string kind; // "a number of seconds"
+    double min;
+    double max;
+    double value;
+};
+using AdSettings = std::vector<AdSetting>;
 
 // A round of the game, as an ad may lead to it: its build index, its language and its kind.
 struct GameRound {

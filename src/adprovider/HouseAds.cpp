@@ -22,7 +22,31 @@ platform::Text WithCount(platform::TextView text, const content::Language& targe
     return platform::Filled(text, u"count", platform::FromUtf8(std::to_string(target.words.size())));
 }
 
+houseads::Settings FromSettings(const AdSettings& settings) {
+    houseads::Settings read;
+    for (const AdSetting& setting : settings) {
+        if (setting.name == "ad-latency") {
+            read.latency = setting.value;
+        } else if (setting.name == "ad-fill") {
+            read.fill = setting.value;
+        } else if (setting.name == "ad-duration") {
+            read.rewardedDuration = setting.value;
+        }
+    }
+    return read;
+}
+
 } // namespace
+
+HouseAds::HouseAds(const AdSettings& settings) : service_(FromSettings(settings)) {}
+
+AdSettings HouseAds::DefaultSettings() {
+    const houseads::Settings defaults;
+    return {{"ad-latency", "Seconds an ad takes to load", "a number of seconds", 0, 60, defaults.latency},
+            {"ad-fill", "Share of ad loads that succeed, 0 to 1", "a share", 0, 1, defaults.fill},
+            {"ad-duration", "Seconds a rewarded ad plays", "a number of seconds", 0, 60,
+             defaults.rewardedDuration}};
+}
 
 houseads::Texts HouseAdTexts(const content::Language& language, std::span<const GameRound> rounds) {
     const content::AccessibleTexts& access = language.access;

@@ -11,6 +11,12 @@ namespace hangman::adprovider {
 class HouseAds final : public OwnedAdProvider {
 public:
     explicit HouseAds(houseads::Settings settings) : service_(settings) {}
+    // Set by name: the settings that DefaultSettings names, the others at their defaults.
+    explicit HouseAds(const AdSettings& settings);
+
+    // What the house ads can be set with: how long a load takes, the share that fill, how long a
+    // rewarded ad plays.
+    static AdSettings DefaultSettings();
 
     AdProvider Provider() override;
     houseads::HouseAdService& Service() { return service_; }

@@ -34,7 +34,11 @@ void AdManager::CreateAndLoadRewardedAd() {
     rewardedAd = rounds::CreateAndLoadRewarded(ads_, units_.rewarded, *this, subscriptions_);
 }
 
-void AdManager::RewardedAd_OnAdLoaded(platform::Ad&, const platform::AdEventArgs&) {
+void AdManager::RewardedAd_OnAdLoaded(platform::Ad& sender, const platform::AdEventArgs&) {
+    // An ad this manager no longer holds was dropped: its events stop here.
+    if (&sender != rewardedAd.get()) {
+        return;
+    }
     rewardedAd->Show();
     RewardedProgressChanged.Raise(RewardedProgress::Loaded);
 }

@@ -48,23 +48,34 @@ void HintFlow::RequestHint() {
     if (state_ == State::Loading) {
         return;
     }
-    ++requests_;
     earnedSinceRequest_ = false;
     Enter(State::Loading);
-    adManager->CreateAndLoadRewardedAd();
-    Host().StartRoutine(GiveUpOn(requests_));
+    if (!pending_) {
+        pending_ = true;
+        adManager->CreateAndLoadRewardedAd();
+        Host().StartRoutine(Forget(++requests_));
+    }
+    Host().StartRoutine(GiveUpOn(++waits_));
 }
 
-platform::Routine HintFlow::GiveUpOn(std::uint64_t request) {
+platform::Routine HintFlow::GiveUpOn(std::uint64_t wait) {
     co_await platform::WaitSeconds{kNoAdSeconds};
-    if (state_ == State::Loading && request == requests_) {
+    if (state_ == State::Loading && wait == waits_) {
         Enter(State::NoAd);
+    }
+}
+
+platform::Routine HintFlow::Forget(std::uint64_t request) {
+    co_await platform::WaitSeconds{kKeepRequestSeconds};
+    if (request == requests_) {
+        pending_ = false;
     }
 }
 
 void HintFlow::Progress(AdManager::RewardedProgress progress) {
     switch (progress) {
     case AdManager::RewardedProgress::Loaded:
+        pending_ = false;
         Enter(State::Ready);
         break;
     case AdManager::RewardedProgress::Earned:
@@ -94,7 +105,7 @@ void HintFlow::ShowHint() {
 void HintFlow::NewRound() {
     earned_ = false;
     earnedSinceRequest_ = false;
-    ++requests_; // a request of the last round no longer counts
+    ++waits_; // the last round's wait no longer counts
     Enter(State::Ready);
     showHintButton->SetActive(false);
 }

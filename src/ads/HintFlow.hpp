@@ -26,7 +26,9 @@ public:
     // What a screen reader is told of the request; null, nothing.
     const content::AccessibleTexts* speech = nullptr;
 
-    // The hint button: a rewarded ad, unless one is loading already.
+    // The hint button: a rewarded ad, unless one is loading already. A request that has not loaded
+    // when the player hears that no ad came is kept: a tap then waits for it again, and only a tap
+    // kKeepRequestSeconds after it asks anew (a load that does not fill reports nothing).
     void RequestHint();
     // Shows the hint earned in this round again.
     void ShowHint();
@@ -35,6 +37,7 @@ public:
 
     // How long a request may take before the player hears that no ad is to be had.
     static constexpr double kNoAdSeconds = 4.0;
+    static constexpr double kKeepRequestSeconds = 30.0;
 
 private:
     enum class State { Ready, Loading, NoAd, ClosedEarly };
@@ -46,11 +49,15 @@ private:
     void Say(platform::TextView message);
     // The hint button's caption, and what a screen reader calls it where its caption holds a symbol.
     void Caption(platform::TextView caption, platform::TextView spoken);
-    platform::Routine GiveUpOn(std::uint64_t request);
+    platform::Routine GiveUpOn(std::uint64_t wait);
+    platform::Routine Forget(std::uint64_t request);
 
     const content::BoardTexts& texts_;
     State state_ = State::Ready;
     std::uint64_t requests_ = 0;
+    std::uint64_t waits_ = 0;
+    // A request made and not loaded yet, still worth waiting for.
+    bool pending_ = false;
     bool earnedSinceRequest_ = false;
     bool earned_ = false;
     platform::Subscription progress_;

@@ -4,12 +4,15 @@
 #include "runner/BuildId.hpp"
 #include "runner/Numbers.hpp"
 #include "runner/Printable.hpp"
+#include "session/AdProviderChoice.hpp"
 #include "session/OptionRanges.hpp"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -66,15 +69,22 @@ struct Decimal {
     std::string text;
     session::DecimalRange range;
     double* value;
+    // One more value taken outside the range (the height of a landscape canvas), if any.
+    std::optional<double> also{};
 };
 
 void Convert(const Decimal& option) {
-    if (runner::ParseDecimal(option.text, option.range.min, option.range.max, *option.value) !=
-        runner::NumberParse::Ok) {
+    double value = 0;
+    const double low = option.also ? std::min(*option.also, option.range.min) : option.range.min;
+    const double high = option.also ? std::max(*option.also, option.range.max) : option.range.max;
+    const bool inRange = runner::ParseDecimal(option.text, low, high, value) == runner::NumberParse::Ok &&
+                         ((value >= option.range.min && value <= option.range.max) || value == option.also);
+    if (!inRange) {
         throw CLI::ValidationError(option.name, "Value " + runner::Printable(option.text) + " not in range " +
-                                                    std::to_string(option.range.min) + " to " +
-                                                    std::to_string(option.range.max));
+                                                    Shown(option.range.min) + " to " +
+                                                    Shown(option.range.max));
     }
+    *option.value = value;
 }
 
 std::uint64_t ConvertSeed(const std::string& text) {
@@ -102,19 +112,31 @@ int ConvertScene(const std::string& text) {
     return static_cast<int>(scene);
 }
 
-// The width's range has a gap: between the upright width and the narrowest landscape one.
+// The width's range has a gap: between the upright width and the narrowest landscape one. A landscape
+// canvas is 360 tall, and says so when given another height; only it is.
 void CheckCanvasShape(const Options& options) {
     if (!session::IsCanvasWidth(options.canvasWidth)) {
-        throw CLI::ValidationError("--canvas-width",
-                                   "Value " + Shown(options.canvasWidth) + " not in range " +
-                                       std::to_string(session::kCanvasWidthRange.min) + ", or " +
-                                       std::to_string(session::kLandscapeWidthRange.min) + " to " +
-                                       std::to_string(session::kLandscapeWidthRange.max));
+        throw CLI::ValidationError("--canvas-width", "Value " + Shown(options.canvasWidth) +
+                                                         " not in range " +
+                                                         Shown(session::kCanvasWidthRange.min) + ", or " +
+                                                         Shown(session::kLandscapeWidthRange.min) + " to " +
+                                                         Shown(session::kLandscapeWidthRange.max));
     }
-    if (options.canvasWidth > session::kCanvasWidthRange.min && options.canvasHeightGiven) {
+    const bool landscape = options.canvasWidth > session::kCanvasWidthRange.min;
+    const bool landscapeHeight = options.canvasHeight == engine::kLandscapeCanvasHeight;
+    if (landscape && options.canvasHeightGiven && !landscapeHeight) {
         throw CLI::ValidationError("--canvas-height", "a landscape canvas (--canvas-width above " +
                                                           Shown(session::kCanvasWidthRange.min) + ") is " +
                                                           Shown(engine::kLandscapeCanvasHeight) + " tall");
+    }
+    if (!landscape && landscapeHeight) {
+        throw CLI::ValidationError("--canvas-height",
+                                   "Value " + Shown(options.canvasHeight) + " not in range " +
+                                       Shown(session::kCanvasHeightRange.min) + " to " +
+                                       Shown(session::kCanvasHeightRange.max) + " (" +
+                                       Shown(engine::kLandscapeCanvasHeight) + " is a landscape canvas, " +
+                                       Shown(session::kLandscapeWidthRange.min) + " to " +
+                                       Shown(session::kLandscapeWidthRange.max) + " wide)");
     }
 }
 
@@ -139,21 +161,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     Options options;
     std::string seed;
     std::string scene;
-    Decimal latency{
-        "--ad-latency", "Seconds an ad takes to load", {}, session::kAdLatencyRange, &options.ads.latency};
-    Decimal fill{
-        "--ad-fill", "Share of ad loads that succeed, 0 to 1", {}, session::kAdFillRange, &options.ads.fill};
-    Decimal duration{"--ad-duration",
-                     "Seconds a rewarded ad plays",
-                     {},
-                     session::kAdDurationRange,
-                     &options.ads.rewardedDuration};
+    // The ad provider's own settings, each an option of its name.
+    options.ads = session::AdProviderSettings();
+    std::vector<std::string> adNames;
+    std::vector<Decimal> adSettings;
+    adNames.reserve(options.ads.size());
+    adSettings.reserve(options.ads.size());
+    for (adprovider::AdSetting& setting : options.ads) {
+        adNames.push_back("--" + setting.name);
+        adSettings.push_back(
+            {adNames.back().c_str(), setting.help.c_str(), {}, {setting.min, setting.max}, &setting.value});
+    }
     Decimal canvasHeight{
         "--canvas-height",
-        "Height of the canvas, 360 wide (scripted runs; a window otherwise follows its shape)",
+        "Height of the canvas, 360 wide; 360 for a landscape canvas (scripted runs; a window otherwise "
+        "follows its shape)",
         {},
         session::kCanvasHeightRange,
-        &options.canvasHeight};
+        &options.canvasHeight,
+        engine::kLandscapeCanvasHeight};
     Decimal canvasWidth{"--canvas-width",
                         "Width of the canvas: 360 upright, or 560 to 900 for a landscape canvas 360 tall "
                         "(scripted runs; a window otherwise follows its shape)",
@@ -184,16 +210,23 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--speak", options.speak,
                  "Say the focused control and what happens aloud through speech-dispatcher")
         ->excludes(headless);
-    app.add_option(
-           "--state", options.state,
-           "File of the settings and statistics to read and keep (scripted runs keep none without it)")
-        ->type_name("FILE");
+    CLI::Option* stateOption =
+        app.add_option(
+               "--state", options.state,
+               "File of the settings and statistics to read and keep (scripted runs keep none without it)")
+            ->type_name("FILE");
     CLI::Option* iconOption =
         app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
     CLI::Option* buildIdOption = app.add_flag(kBuildIdOption, options.buildId,
                                               "Print the id of the sources this program was built from");
     std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
-    for (Decimal* option : {&latency, &fill, &duration, &canvasHeight, &canvasWidth}) {
+    std::vector<Decimal*> decimalOptions;
+    for (Decimal& setting : adSettings) {
+        decimalOptions.push_back(&setting);
+    }
+    decimalOptions.push_back(&canvasHeight);
+    decimalOptions.push_back(&canvasWidth);
+    for (Decimal* option : decimalOptions) {
         decimals.emplace_back(app.add_option(option->name, option->text, option->description)
                                   ->type_name(RangeType("FLOAT", option->range.min, option->range.max))
                                   ->default_str(Shown(*option->value)),
@@ -215,7 +248,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     try {
         app.parse(argc, argv);
         // An empty name would quietly mean no file at all: a window instead of a screenshot.
-        for (CLI::Option* file : {scriptOption, screenshotOption, fontOption, iconOption}) {
+        for (CLI::Option* file : {scriptOption, screenshotOption, fontOption, iconOption, stateOption}) {
             if (file->count() > 0 && file->as<std::string>().empty()) {
                 throw CLI::ValidationError(file->get_name(), "the file name is empty");
             }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "houseads/HouseAdService.hpp"
+#include "adprovider/AdProvider.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +25,7 @@ struct Options {
     std::string state;
     std::string writeIcon;
     bool buildId = false;
-    houseads::Settings ads;
+    adprovider::AdSettings ads;
     // The canvas height of a headless or scripted run, and of a window when it is given.
     double canvasHeight = 640;
     bool canvasHeightGiven = false;

@@ -99,7 +99,18 @@ void BinaryRound::ShowProgress() {
 }
 
 void BinaryRound::GetAnswer() {
-    auto decoded = characterDictionary.find(input);
+    // A second Submit in the frame of the first has nothing new to send.
+    if (word.empty() && submittedThisFrame_) {
+        return;
+    }
+    submittedThisFrame_ = true;
+    if (board.Decided()) {
+        // The round ended earlier in this frame: the code is no guess.
+        ClearCode();
+        return;
+    }
+    // The code as it stands at the press, whatever a frame has copied of it.
+    auto decoded = characterDictionary.find(word);
     if (decoded != characterDictionary.end()) {
         const char16_t letter = decoded->second;
         Log(letter, u" +++");
@@ -107,12 +118,16 @@ void BinaryRound::GetAnswer() {
         if (hit) {
             DisplayCorrectChars(letter);
         } else {
-            DisplayWrongCharacter();
+            DisplayWrongCharacter(letter);
         }
         board.AnnounceGuess(platform::Text(1, letter), hit);
     } else {
         host_.StartRoutine(Wait());
     }
+    ClearCode();
+}
+
+void BinaryRound::ClearCode() {
     board.txtBox->SetText(platform::Text{});
     word.clear();
     count = 0;
@@ -149,14 +164,11 @@ void BinaryRound::DisplayCorrectChars(char16_t correctChar) {
     }
 }
 
-void BinaryRound::DisplayWrongCharacter() {
+void BinaryRound::DisplayWrongCharacter(char16_t letter) {
     const std::int32_t n = board.CountWrongGuess();
-    auto decoded = characterDictionary.find(input);
-    const platform::Text letter =
-        decoded != characterDictionary.end() ? platform::Text(1, decoded->second) : input;
     if (n >= 1 && n <= static_cast<std::int32_t>(rounds::kFigureParts)) {
         board.ShowFigurePart(static_cast<std::size_t>(n - 1));
-        board.WriteWrongLetter(n, letter);
+        board.WriteWrongLetter(n, platform::Text(1, letter));
     }
     if (n == static_cast<std::int32_t>(rounds::kFigureParts)) {
         board.MarkLost();
@@ -164,14 +176,16 @@ void BinaryRound::DisplayWrongCharacter() {
 }
 
 void BinaryRound::Update() {
+    submittedThisFrame_ = false;
     UpdateInput();
     ShowProgress();
-    if (board.GameLost()) {
-        ShowResult(platform::Red(platform::Filled(messages_.lost, u"word", board.Answer())),
-                   *board.loseMusic);
-    }
-    if (board.GameWon()) {
-        ShowResult(platform::Red(messages_.won), *board.winMusic);
+    if (const std::optional<rounds::RoundBoard::Outcome> outcome = board.Decided()) {
+        if (*outcome == rounds::RoundBoard::Outcome::Lost) {
+            ShowResult(platform::Red(platform::Filled(messages_.lost, u"word", board.Answer())),
+                       *board.loseMusic);
+        } else {
+            ShowResult(platform::Red(messages_.won), *board.winMusic);
+        }
     }
     board.Describe();
 }

@@ -40,10 +40,11 @@ private:
     void ShowProgress();
     // The code label's reading, and with announce, the count of digits (and the letter at eight).
     void DescribeCode(bool announce);
+    void ClearCode();
     platform::Routine Wait();
     bool IsletterInChosenWord(char16_t currentAnswer);
     void DisplayCorrectChars(char16_t correctChar);
-    void DisplayWrongCharacter();
+    void DisplayWrongCharacter(char16_t letter);
     void ShowResult(platform::TextView message, platform::SceneObject& music);
     void Log(char16_t letter, platform::TextView suffix);
 
@@ -53,6 +54,7 @@ private:
     platform::Text input;
     platform::Text word;
     std::int32_t count = 0;
+    bool submittedThisFrame_ = false;
 };
 
 } // namespace hangman::binary

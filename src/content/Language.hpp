@@ -44,8 +44,10 @@ struct BoardTexts {
     platform::TextView shift;
     platform::TextView codeHelp;
     platform::TextView letterHelp;
-    // The help line for a moment after Submit with no letter picked.
+    // The help line for a moment after Submit with no letter picked, and after a used letter typed on
+    // a keyboard ("{letter}").
     platform::TextView pickFirst;
+    platform::TextView alreadyTried;
     // The hint button while its ad loads, when none came, and when the ad was closed early; and the
     // button that shows an earned hint again.
     platform::TextView hintLoading;

@@ -97,6 +97,8 @@ void Engine::RunFrame() {
             }
             if (ObjectNode* node = KeyTarget(*key)) {
                 InvokeTyped(*node);
+            } else if (!OverlayBlocksScene()) {
+                current_->TellSwitchedOffKey(*key);
             }
             continue;
         }
@@ -115,19 +117,23 @@ void Engine::RunFrame() {
     SettleFocus();
 }
 
-Engine::PressResult Engine::Press(std::string_view name) {
-    ++inputEpoch_;
-    ObjectNode* node = FindPressTarget(name);
+Engine::PressResult Engine::CheckPress(std::string_view name) const {
+    const ObjectNode* node = FindPressTarget(name);
     if (node == nullptr) {
         return PressResult::NoObject;
     }
     if (node->ButtonPartOrNull() == nullptr) {
         return PressResult::NoButton;
     }
-    if (!IsPressable(*node)) {
-        return PressResult::NotPressable;
+    return IsPressable(*node) ? PressResult::Pressed : PressResult::NotPressable;
+}
+
+Engine::PressResult Engine::Press(std::string_view name) {
+    ++inputEpoch_;
+    if (const PressResult found = CheckPress(name); found != PressResult::Pressed) {
+        return found;
     }
-    node->ButtonPartOrNull()->Invoke();
+    FindPressTarget(name)->ButtonPartOrNull()->Invoke();
     ApplyPendingLoad();
     SettleFocus();
     return PressResult::Pressed;
@@ -172,6 +178,11 @@ bool Engine::PressKey(platform::Key key) {
     if (!HandleFocusKey(key)) {
         ObjectNode* node = KeyTarget(key);
         if (node == nullptr) {
+            if (!OverlayBlocksScene()) {
+                current_->TellSwitchedOffKey(key);
+                ApplyPendingLoad();
+                SettleFocus();
+            }
             return false;
         }
         InvokeTyped(*node);

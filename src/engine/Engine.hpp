@@ -43,6 +43,8 @@ public:
     enum class PressResult { Pressed, NoObject, NoButton, NotPressable };
     // Presses a button at once, between frames; a scene load it asks for is applied right after.
     PressResult Press(std::string_view name);
+    // What a press would find now, without pressing.
+    PressResult CheckPress(std::string_view name) const;
     // A physical key: presses the first button bound to it that a key can reach. False when none.
     bool PressKey(platform::Key key);
     // Whether a physical key would press a button now.

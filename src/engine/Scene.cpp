@@ -97,6 +97,24 @@ ObjectNode* Scene::ButtonForKey(platform::Key key) const {
     return nullptr;
 }
 
+bool Scene::TellSwitchedOffKey(platform::Key key) const {
+    auto binding = keyBindings_.find(key);
+    if (!switchedOffKey_ || binding == keyBindings_.end() || binding->second.empty()) {
+        return false;
+    }
+    ObjectNode* node = FindObject(binding->second.front());
+    const ButtonPart* button = node != nullptr ? node->ButtonPartOrNull() : nullptr;
+    if (button == nullptr || button->IsInteractable()) {
+        return false;
+    }
+    // Reached but for being switched off: shown (or on a keyboard layer) and not covered.
+    const bool reachable = IsReachableByKey(*node, true);
+    if (reachable) {
+        switchedOffKey_(*node);
+    }
+    return reachable;
+}
+
 bool Scene::IsBlockedByModal(const ObjectNode& node) const {
     // The last visible modal object is the one on top; only what is inside it can be pressed.
     for (std::size_t i = order_.size(); i-- > 0;) {
@@ -116,9 +134,9 @@ bool Scene::IsPressable(const ObjectNode& node) const {
     return button != nullptr && button->IsInteractable() && node.IsVisible() && !IsBlockedByModal(node);
 }
 
-bool Scene::IsReachableByKey(const ObjectNode& node) const {
+bool Scene::IsReachableByKey(const ObjectNode& node, bool evenSwitchedOff) const {
     const ButtonPart* button = node.ButtonPartOrNull();
-    if (button == nullptr || !button->IsInteractable() || IsBlockedByModal(node)) {
+    if (button == nullptr || (!evenSwitchedOff && !button->IsInteractable()) || IsBlockedByModal(node)) {
         return false;
     }
     for (const ObjectNode* part = &node; part != nullptr; part = part->Parent()) {

@@ -67,6 +67,13 @@ public:
     // A physical key presses the first of its buttons that a key can reach.
     void BindKey(platform::Key key, std::vector<std::string> buttonNames);
     ObjectNode* ButtonForKey(platform::Key key) const;
+    // Told of a key that reaches none of its buttons because the first of them is switched off (not
+    // interactable) where it would otherwise be reached: the scene may say why nothing happened.
+    void OnSwitchedOffKey(std::function<void(ObjectNode& button)> handler) {
+        switchedOffKey_ = std::move(handler);
+    }
+    // Tells the handler, when there is one, of the key's switched-off button; whether there was one.
+    bool TellSwitchedOffKey(platform::Key key) const;
 
     // Visible, interactable, and not covered by a modal object it is not inside.
     bool IsPressable(const ObjectNode& node) const;
@@ -84,7 +91,7 @@ private:
     };
 
     bool IsBlockedByModal(const ObjectNode& node) const;
-    bool IsReachableByKey(const ObjectNode& node) const;
+    bool IsReachableByKey(const ObjectNode& node, bool evenSwitchedOff = false) const;
 
     int buildIndex_;
     CanvasSize canvas_;
@@ -96,6 +103,7 @@ private:
     // Keyed by views of the objects' own names.
     std::unordered_map<std::string_view, ObjectNode*> byName_;
     std::map<platform::Key, std::vector<std::string>> keyBindings_;
+    std::function<void(ObjectNode&)> switchedOffKey_;
     std::vector<std::unique_ptr<platform::Controller>> controllers_;
     std::vector<CanvasLayout> layouts_;
     // Held by pointer: a routine may start another routine while it runs.

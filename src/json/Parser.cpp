@@ -3,16 +3,21 @@
 
 #include "json/Utf8.hpp"
 
+#include <utf8/cpp17.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <numeric>
 #include <string>
 
 namespace hangman::json {
 
 namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -22,23 +27,7 @@ bool IsPlain(char c) {
     return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
 }
 
-void AppendUtf8(std::string& out, char32_t point) {
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-        return;
-    }
-    if (point < 0x800) {
-        out += static_cast<char>(0xC0U | (point >> 6U));
-    } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0U | (point >> 12U));
-        out += static_cast<char>(0x80U | ((point >> 6U) & 0x3FU));
-    } else {
-        out += static_cast<char>(0xF0U | (point >> 18U));
-        out += static_cast<char>(0x80U | ((point >> 12U) & 0x3FU));
-        out += static_cast<char>(0x80U | ((point >> 6U) & 0x3FU));
-    }
-    out += static_cast<char>(0x80U | (point & 0x3FU));
-}
+void AppendUtf8(std::string& out, char32_t point) { utf8::append(point, std::back_inserter(out)); }
 
 // A key given twice keeps its first place and takes its last value.
 void MergeRepeatedKeys(Value::Object& members) {
@@ -94,8 +83,7 @@ public:
             return std::nullopt;
         }
         SkipSpace();
-        // A NUL ends the text, as it ends a C string: a file padded with NULs still reads.
-        if (!AtEnd() && text_[pos_] != '\0') {
+        if (!AtEnd()) {
             return std::nullopt;
         }
         return value;
@@ -258,16 +246,21 @@ private:
             return true;
         }
         char32_t point = 0;
-        if (escaped != 'u' || !HexQuad(point) || (point >= 0xDC00 && point <= 0xDFFF)) {
+        if (escaped != 'u' || !HexQuad(point)) {
             return false;
         }
-        // A high surrogate counts only with the low one that must follow it.
-        if (point >= 0xD800 && point <= 0xDBFF) {
+        // A surrogate counts only as the high half of a pair; alone it cannot be UTF-8 and reads as U+FFFD,
+        // as a broken sequence is written.
+        if (point >= 0xD800 && point <= 0xDFFF) {
             char32_t low = 0;
-            if (!Take('\\') || !Take('u') || !HexQuad(low) || low < 0xDC00 || low > 0xDFFF) {
-                return false;
+            const std::size_t after = pos_;
+            if (point <= 0xDBFF && Take('\\') && Take('u') && HexQuad(low) && low >= 0xDC00 &&
+                low <= 0xDFFF) {
+                point = 0x10000 + ((point - 0xD800) << 10U) + (low - 0xDC00);
+            } else {
+                pos_ = after;
+                point = kReplacementCharacter;
             }
-            point = 0x10000 + ((point - 0xD800) << 10U) + (low - 0xDC00);
         }
         AppendUtf8(out, point);
         return true;
@@ -324,10 +317,7 @@ private:
         // The program never changes its locale, so strtod reads '.' as the decimal point.
         const std::string copy(token);
         const double number = std::strtod(copy.c_str(), nullptr);
-        if (!std::isfinite(number)) {
-            return false;
-        }
-        out = Value(number);
+        out = std::isfinite(number) ? Value(number) : Value(Value::NumberText{copy});
         return true;
     }
 

@@ -13,9 +13,11 @@ namespace hangman::json {
 // documents nest four deep.
 inline constexpr int kMaxDepth = 128;
 
-// The value a text holds, read by nlohmann's rules: RFC 8259 after an optional UTF-8 byte order mark,
-// a whole number that fits neither 64-bit integer read as a double, a key given twice kept in its first
-// place with its last value. None when the text is not JSON, or nests deeper than kMaxDepth.
+// The value a JSON text holds (RFC 8259), after an optional UTF-8 byte order mark (which the RFC lets a
+// reader ignore; an editor may have added one) and before nothing but white space. A whole number that
+// fits neither 64-bit integer is read as a double, and one beyond a double's range is kept as its text;
+// a lone surrogate escape reads as U+FFFD; a key given twice keeps its first place and takes its last
+// value. None when the text is not JSON, or nests deeper than kMaxDepth.
 std::optional<Value> Parse(std::string_view text);
 
 } // namespace hangman::json

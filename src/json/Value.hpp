@@ -19,6 +19,10 @@ class Value {
 public:
     using Array = std::vector<Value>;
     using Object = std::vector<Member>;
+    // A number beyond a double's range (1e400), kept as its text so that it is written back as it was.
+    struct NumberText {
+        std::string digits;
+    };
 
     // Null. (The constructors follow Member, which they need whole.)
     Value();
@@ -30,6 +34,7 @@ public:
     explicit Value(std::string value);
     explicit Value(Array items);
     explicit Value(Object members);
+    explicit Value(NumberText number);
 
     bool IsNull() const { return std::holds_alternative<std::nullptr_t>(data_); }
     bool IsObject() const { return std::holds_alternative<Object>(data_); }
@@ -41,6 +46,10 @@ public:
     const std::string* AsString() const { return std::get_if<std::string>(&data_); }
     const Array* AsArray() const { return std::get_if<Array>(&data_); }
     const Object* AsObject() const { return std::get_if<Object>(&data_); }
+    const std::string* AsNumberText() const {
+        const NumberText* number = std::get_if<NumberText>(&data_);
+        return number != nullptr ? &number->digits : nullptr;
+    }
 
     // The member of an object by its key; null when there is none or this is no object.
     const Value* Find(std::string_view key) const;
@@ -49,7 +58,9 @@ public:
     Value& operator[](std::string_view key);
 
 private:
-    std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object> data_;
+    std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object,
+                 NumberText>
+        data_;
 };
 
 struct Member {
@@ -66,5 +77,6 @@ inline Value::Value(double value) : data_(value) {}
 inline Value::Value(std::string value) : data_(std::move(value)) {}
 inline Value::Value(Array items) : data_(std::move(items)) {}
 inline Value::Value(Object members) : data_(std::move(members)) {}
+inline Value::Value(NumberText number) : data_(std::move(number)) {}
 
 } // namespace hangman::json

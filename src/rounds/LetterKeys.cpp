@@ -8,6 +8,7 @@ namespace hangman::rounds {
 void LetterKeys::Start() {
     if (helpLine != nullptr) {
         help_ = helpLine->GetText();
+        spokenHelp_ = helpLine->Owner().AccessibleName();
     }
     Show(Layer::Small);
     ClearMarks();
@@ -33,9 +34,12 @@ void LetterKeys::AfterLetter() {
 }
 
 void LetterKeys::MarkSubmittedGuess() {
+    if (board != nullptr && board->Decided()) {
+        return; // a guess after the round ended in this frame is no guess
+    }
     const platform::Text& guess = guessLabel->GetText();
     if (guess.empty() && guessBox != nullptr && helpLine != nullptr) {
-        Host().StartRoutine(PickFirst());
+        Host().StartRoutine(Remind(pickFirst, pickFirst));
     }
     auto key = keys.find(guess);
     if (key != keys.end()) {
@@ -49,14 +53,25 @@ void LetterKeys::MarkSubmittedGuess() {
     }
 }
 
-platform::Routine LetterKeys::PickFirst() {
+void LetterKeys::AlreadyTried(const platform::Text& letter) {
+    if (guessBox == nullptr || helpLine == nullptr || alreadyTried.empty()) {
+        return;
+    }
+    const platform::Text reading = speech != nullptr ? LetterReading(*speech, letter) : letter;
+    Host().StartRoutine(Remind(platform::Filled(alreadyTried, u"letter", letter),
+                               platform::Filled(alreadyTried, u"letter", reading)));
+}
+
+platform::Routine LetterKeys::Remind(platform::Text message, platform::Text announcement) {
     const std::uint64_t reminder = ++reminders_;
-    helpLine->SetText(pickFirst);
+    helpLine->SetText(message);
+    helpLine->Owner().SetAccessibleName(announcement);
     guessBox->SetMark(platform::Mark::Miss);
-    Host().Announce(pickFirst);
+    Host().Announce(announcement);
     co_await platform::WaitSeconds{kPickFirstSeconds};
     if (reminder == reminders_) { // a later reminder restores the help line itself
         helpLine->SetText(help_);
+        helpLine->Owner().SetAccessibleName(spokenHelp_);
         guessBox->SetMark(platform::Mark::None);
     }
 }

@@ -30,6 +30,8 @@ public:
     platform::SceneObject* guessBox = nullptr;
     platform::TextLabel* helpLine = nullptr;
     platform::Text pickFirst;
+    // Said the same way when a key of the keyboard types a letter already submitted ({} the letter).
+    platform::Text alreadyTried;
     // Shown while a letter is picked: it clears it (a tap on the guess box, or Backspace).
     platform::SceneObject* clearButton = nullptr;
 
@@ -40,6 +42,8 @@ public:
     void MarkSubmittedGuess();
     void ClearMarks();
     void ClearGuess();
+    // A used letter typed on a keyboard: says that it was tried already.
+    void AlreadyTried(const platform::Text& letter);
 
     static constexpr double kPickFirstSeconds = 2.0;
 
@@ -48,9 +52,11 @@ private:
     void Update() override;
     enum class Layer { Small, Capital };
     void Show(Layer layer);
-    platform::Routine PickFirst();
+    // The help line says message for a moment, and a screen reader hears announcement.
+    platform::Routine Remind(platform::Text message, platform::Text announcement);
     std::uint64_t reminders_ = 0;
-    platform::Text help_; // what the help line says when it is not reminding
+    platform::Text help_;       // what the help line says when it is not reminding
+    platform::Text spokenHelp_; // and how a screen reader reads it then
 };
 
 } // namespace hangman::rounds

@@ -25,6 +25,10 @@ void LetterRound::ReStartGame() {
 }
 
 void LetterRound::GetAnswer() {
+    if (board.Decided()) {
+        board.txtBox->SetText(platform::Text{}); // the round ended earlier in this frame
+        return;
+    }
     const platform::Text guess = board.txtBox->GetText();
     const platform::Text& answer = board.Answer();
     const bool hit = answer.find(guess) != platform::Text::npos;
@@ -61,11 +65,12 @@ void LetterRound::WrongWord() {
 
 void LetterRound::Update() {
     WrongWord();
-    if (board.GameLost()) {
-        board.ShowResult(platform::Filled(messages_.lost, u"word", board.Answer()), *board.loseMusic);
-    }
-    if (board.GameWon()) {
-        board.ShowResult(messages_.won, *board.winMusic);
+    if (const std::optional<RoundBoard::Outcome> outcome = board.Decided()) {
+        if (*outcome == RoundBoard::Outcome::Lost) {
+            board.ShowResult(platform::Filled(messages_.lost, u"word", board.Answer()), *board.loseMusic);
+        } else {
+            board.ShowResult(messages_.won, *board.winMusic);
+        }
     }
     board.Describe();
 }

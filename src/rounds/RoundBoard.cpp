@@ -55,6 +55,7 @@ void RoundBoard::ResetUpToHint() {
     wrongAnswer_ = 0;
     revealed_ = {};
     finishedTold_ = false;
+    outcome_.reset();
     for (platform::SceneObject* slot : hangmanWords_) {
         SlotLabel(*slot).SetText(kHiddenLetter);
         slot->SetMark(platform::Mark::None);
@@ -101,9 +102,27 @@ void RoundBoard::RevealSlot(std::size_t position, char16_t shown) {
         ++changes_;
         revealed_[position] = true;
         ++gameWinner_;
+        if (!outcome_ && GameWon()) {
+            outcome_ = Outcome::Won;
+        }
     }
     SlotLabel(*hangmanWords_[position]).SetText(platform::Text(1, shown));
     hangmanWords_[position]->SetMark(platform::Mark::Hit);
+}
+
+std::int32_t RoundBoard::CountWrongGuess() {
+    ++wrongAnswer_;
+    if (!outcome_ && wrongAnswer_ >= static_cast<std::int32_t>(kFigureParts)) {
+        outcome_ = Outcome::Lost;
+    }
+    return wrongAnswer_;
+}
+
+void RoundBoard::MarkLost() {
+    gameLost_ = true;
+    if (!outcome_) {
+        outcome_ = Outcome::Lost;
+    }
 }
 
 void RoundBoard::MarkCapitals() {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace hangman::rounds {
@@ -88,8 +89,12 @@ public:
     // The slots that show their letter: found, or revealed by a loss.
     std::array<bool, kLetterSlots> ShownSlots() const;
 
-    std::int32_t CountWrongGuess() { return ++wrongAnswer_; }
-    void MarkLost() { gameLost_ = true; }
+    // Counts a wrong guess; the sixth loses the round, unless it was decided before.
+    std::int32_t CountWrongGuess();
+    void MarkLost();
+    // How the round ended, decided by the guess that ended it, the first of a win and a loss: what the
+    // result shows and what is recorded. A guess after it (in the same frame) counts for nothing.
+    std::optional<Outcome> Decided() const { return outcome_; }
 
     const platform::Text& Answer() const { return answer_; }
     std::int32_t WrongAnswer() const { return wrongAnswer_; }
@@ -113,6 +118,7 @@ private:
     bool gameLost_ = false;
     std::int32_t gameWinner_ = 0;
     bool finishedTold_ = false;
+    std::optional<Outcome> outcome_;
     // Grows with every change that the readings follow; Describe does its work only when it has grown.
     std::uint64_t changes_ = 1;
     std::uint64_t described_ = 0;

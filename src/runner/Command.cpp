@@ -39,9 +39,31 @@ CommandOutput RunInstantCommand(engine::Engine& engine, const Command& command) 
         break;
     case Command::Kind::Frames:
     case Command::Kind::Wait:
+    case Command::Kind::Together:
         break;
     }
     return output;
+}
+
+std::string QueueTogether(engine::Engine& engine, const Command& command) {
+    for (const Command& input : command.inputs) {
+        if (input.kind != Command::Kind::Press) {
+            continue;
+        }
+        const engine::Engine::PressResult found = engine.CheckPress(input.argument);
+        if (found == engine::Engine::PressResult::NoObject ||
+            found == engine::Engine::PressResult::NoButton) {
+            return PressError(found, input.argument, engine.Current().BuildIndex());
+        }
+    }
+    for (const Command& input : command.inputs) {
+        if (input.kind == Command::Kind::Press) {
+            engine.QueuePress(input.argument);
+        } else {
+            engine.QueueKey(input.key);
+        }
+    }
+    return {};
 }
 
 CommandOutput RunCommandLine(engine::Engine& engine, std::string_view line, const CommandOptions& options) {
@@ -50,13 +72,19 @@ CommandOutput RunCommandLine(engine::Engine& engine, std::string_view line, cons
         return {.error = std::move(parsed.error)};
     }
     const Command& command = *parsed.command;
-    if (command.kind != Command::Kind::Frames && command.kind != Command::Kind::Wait) {
+    std::int64_t frames = command.frames;
+    if (command.kind == Command::Kind::Together) {
+        if (std::string error = QueueTogether(engine, command);
+            !error.empty() || !options.refuseTime.empty()) {
+            return {.error = std::move(error)};
+        }
+        frames = 1;
+    } else if (command.kind != Command::Kind::Frames && command.kind != Command::Kind::Wait) {
         return RunInstantCommand(engine, command);
-    }
-    if (!options.refuseTime.empty()) {
+    } else if (!options.refuseTime.empty()) {
         return {.error = options.refuseTime};
     }
-    for (std::int64_t i = 0; i < command.frames && !engine.QuitRequested(); ++i) {
+    for (std::int64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
         engine.RunFrame();
         if (options.afterFrame) {
             options.afterFrame();

@@ -27,8 +27,15 @@ struct CommandOptions {
 // Runs a command that takes no time on the engine: press, key or dump.
 CommandOutput RunInstantCommand(engine::Engine& engine, const Command& command);
 
-// Runs one script line on the engine, as a script would run it: press, key, frames, wait or dump. A
-// blank or comment line does nothing.
+// Hands the presses and keys of a Together command to the engine for its next frame, as a window hands
+// it what came in since the last one. A press of an object that is not there, or has no button, is an
+// error and nothing is handed over; one that cannot be pressed by the time the frame takes it is
+// ignored, as a tap there would be.
+std::string QueueTogether(engine::Engine& engine, const Command& command);
+
+// Runs one script line on the engine, as a script would run it: press, key, frames, wait, dump, or
+// presses and keys together, whose frame runs at once (where time is refused, it is the next frame of
+// the caller's own). A blank or comment line does nothing.
 CommandOutput RunCommandLine(engine::Engine& engine, std::string_view line,
                              const CommandOptions& options = {});
 

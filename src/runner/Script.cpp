@@ -5,6 +5,7 @@
 #include "runner/Numbers.hpp"
 #include "runner/Printable.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -47,14 +48,33 @@ std::int64_t FramesFor(double seconds) {
     return static_cast<std::int64_t>(std::ceil(seconds * engine::kFramesPerSecond - 1e-9));
 }
 
-ParsedLine ParseScriptLine(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
+namespace {
+
+ParsedLine ParseCommand(std::string_view line);
+
+// Presses and keys separated by ';', with no frame between them.
+ParsedLine ParseTogether(std::string_view line) {
+    Command together{Command::Kind::Together};
+    for (std::size_t start = 0; start <= line.size();) {
+        const std::size_t end = std::min(line.find(';', start), line.size());
+        const std::string_view part = line.substr(start, end - start);
+        if (part.find_first_not_of(" \t") == std::string_view::npos) {
+            return Error("a command is missing around ';'");
+        }
+        ParsedLine parsed = ParseCommand(part);
+        if (!parsed.command) {
+            return parsed;
+        }
+        if (parsed.command->kind != Command::Kind::Press && parsed.command->kind != Command::Kind::Key) {
+            return Error("only press and key commands share a line, separated by ';'");
+        }
+        together.inputs.push_back(std::move(*parsed.command));
+        start = end + 1;
     }
-    const std::size_t firstWord = line.find_first_not_of(" \t");
-    if (firstWord == std::string_view::npos || line[firstWord] == '#') {
-        return {};
-    }
+    return Ok(std::move(together));
+}
+
+ParsedLine ParseCommand(std::string_view line) {
     const std::vector<std::string_view> words = SplitWords(line);
     const std::string_view verb = words[0];
     const bool hasOneArgument = words.size() == 2;
@@ -97,6 +117,22 @@ ParsedLine ParseScriptLine(std::string_view line) {
         return Ok({Command::Kind::Wait, {}, FramesFor(seconds), seconds});
     }
     return Error("unknown command " + Quoted(verb));
+}
+
+} // namespace
+
+ParsedLine ParseScriptLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    const std::size_t firstWord = line.find_first_not_of(" \t");
+    if (firstWord == std::string_view::npos || line[firstWord] == '#') {
+        return {};
+    }
+    // Presses and keys may share a line; any other line is one command, whatever ';' it holds.
+    const std::string_view verb = line.substr(firstWord, line.find_first_of(" \t;", firstWord) - firstWord);
+    const bool input = verb == "press" || verb == "key";
+    return input && line.find(';') != std::string_view::npos ? ParseTogether(line) : ParseCommand(line);
 }
 
 } // namespace hangman::runner

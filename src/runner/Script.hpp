@@ -8,16 +8,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hangman::runner {
 
 struct Command {
-    enum class Kind { Press, Key, Frames, Wait, Dump };
+    // Together: presses and keys of one line, "press A; key Enter", that arrive as one frame's input.
+    enum class Kind { Press, Key, Frames, Wait, Dump, Together };
     Kind kind = Kind::Dump;
     std::string argument{}; // Press: object name
     std::int64_t frames = 0;
     double seconds = 0;
     platform::Key key{};
+    std::vector<Command> inputs{}; // Together: each a Press or a Key
 };
 
 // One script line: a command, nothing (a blank or comment line), or an error message.

@@ -82,6 +82,10 @@ private:
         if (command.kind == Command::Kind::Frames || command.kind == Command::Kind::Wait) {
             return Frames(command.frames);
         }
+        if (command.kind == Command::Kind::Together) {
+            error = QueueTogether(engine_, command);
+            return error.empty() ? Frames(1) : 0;
+        }
         CommandOutput output = RunInstantCommand(engine_, command);
         for (const std::string& printed : output.lines) {
             out_ << printed << std::endl;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runner/StateDump.hpp"
 
-#include "runner/JsonWriter.hpp"
+#include "json/Writer.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -30,7 +30,7 @@ const char* MarkName(platform::Mark mark) {
     return "none";
 }
 
-void WriteObject(JsonWriter& out, const engine::Engine& engine, const engine::ObjectNode& node) {
+void WriteObject(json::Writer& out, const engine::Engine& engine, const engine::ObjectNode& node) {
     out.BeginObject();
     out.Key("active").Bool(node.IsActive());
     out.Key("visible").Bool(node.IsVisible());
@@ -60,7 +60,7 @@ void WriteObject(JsonWriter& out, const engine::Engine& engine, const engine::Ob
 }
 
 // An object of the overlay takes the place of the scene's object of the same name.
-void WriteObjects(JsonWriter& out, const engine::Engine& engine) {
+void WriteObjects(json::Writer& out, const engine::Engine& engine) {
     const engine::Scene& scene = engine.Current();
     const engine::Scene& overlay = engine.Overlay();
     const bool overlaid = !overlay.Objects().empty();
@@ -100,7 +100,7 @@ void Merge(std::vector<platform::StateSection>& sections, platform::StateSection
     }
 }
 
-void WriteValue(JsonWriter& out, const platform::StateSection::Value& value) {
+void WriteValue(json::Writer& out, const platform::StateSection::Value& value) {
     std::visit(
         [&out](const auto& v) {
             using Type = std::decay_t<decltype(v)>;
@@ -118,7 +118,7 @@ void WriteValue(JsonWriter& out, const platform::StateSection::Value& value) {
 }
 
 // A section with no fields is null.
-void WriteSection(JsonWriter& out, const platform::StateSection& section) {
+void WriteSection(json::Writer& out, const platform::StateSection& section) {
     out.Key(section.name);
     if (section.fields.empty()) {
         out.Null();
@@ -136,7 +136,7 @@ void WriteSection(JsonWriter& out, const platform::StateSection& section) {
 
 std::string DumpState(const engine::Engine& engine) {
     const engine::Scene& scene = engine.Current();
-    JsonWriter out(kDumpCapacity);
+    json::Writer out(kDumpCapacity);
     out.BeginObject();
     out.Key("frame").Integer(engine.FrameCount());
     out.Key("time").Double(engine.Time());
@@ -171,7 +171,7 @@ std::string DumpState(const engine::Engine& engine) {
 }
 
 std::string LogLine(std::string_view utf8) {
-    JsonWriter out;
+    json::Writer out;
     out.BeginObject().Key("log").String(utf8).EndObject();
     return out.Take();
 }

@@ -22,70 +22,31 @@ void BackgroundStorage::Run() {
     for (;;) {
         work_.wait(lock, [this] { return waiting_ || stopping_; });
         if (!waiting_) {
-            return; // stopping, with nothing left to write
+            return; // stopping, with nothing left to run
         }
-        writing_ = std::exchange(waiting_, std::nullopt);
+        std::function<void()> work = std::exchange(waiting_, nullptr);
+        running_ = true;
         lock.unlock();
-        // The caller reaches the storage only while nothing waits and nothing is being written.
-        std::optional<std::string> error = storage_->Write(*writing_);
+        storage_->Exclusively(std::move(work));
         lock.lock();
-        if (error) {
-            unwritten_ = std::move(writing_);
-            failure_ = std::move(error);
-        } else {
-            unwritten_.reset();
-        }
-        writing_.reset();
+        running_ = false;
         if (!waiting_) {
             done_.notify_all();
         }
     }
 }
 
-Storage::Contents BackgroundStorage::Read() {
+void BackgroundStorage::Exclusively(std::function<void()> work) {
     {
         const std::lock_guard lock(mutex_);
-        for (const std::optional<std::string>* latest : {&waiting_, &writing_, &unwritten_}) {
-            if (*latest) {
-                return {Contents::Result::Found, **latest, {}};
-            }
-        }
-    }
-    return storage_->Read();
-}
-
-std::optional<std::string> BackgroundStorage::Write(std::string_view text) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (failure_) {
-            return std::exchange(failure_, std::nullopt);
-        }
-        waiting_.emplace(text);
+        waiting_ = std::move(work);
     }
     work_.notify_one();
-    return std::nullopt;
-}
-
-Storage::Aside BackgroundStorage::SetAside() {
-    Flush();
-    Aside aside = storage_->SetAside();
-    if (aside.moved) {
-        const std::lock_guard lock(mutex_);
-        unwritten_.reset();
-    }
-    return aside;
-}
-
-std::optional<std::string> BackgroundStorage::Finish() {
-    Flush();
-    const std::lock_guard lock(mutex_);
-    std::optional<std::string> failure = std::exchange(failure_, std::nullopt);
-    return unwritten_ ? failure : std::nullopt;
 }
 
 void BackgroundStorage::Flush() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return !waiting_ && !writing_; });
+    done_.wait(lock, [this] { return !waiting_ && !running_; });
 }
 
 } // namespace hangman::save

@@ -4,20 +4,19 @@
 #include "save/Storage.hpp"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
 namespace hangman::save {
 
-// Another storage, written on a thread of its own, so that a save costs the caller only a copy of
-// the document. Only the latest document waiting is written: one handed over while another is being
-// written replaces any that waits. Until a document is written, reads give it, so the caller merges
-// its next change into what it last handed over. A write that failed is said by the next Write, which
-// then hands nothing over; its document stays what reads give until a later one is written, and Finish
-// says it if none was. Going away, it writes what waits first. One caller thread only.
+// Another storage whose exclusive work runs on a thread of its own, so that a save costs the caller
+// only the request: the work (under the other storage's lock) reads, merges and writes there. A
+// request made while another waits takes its place; one made while work runs waits for it. Going
+// away, it runs what waits first. Reads, writes and setting aside pass straight through, for the work
+// and for the caller before it asks for any work.
 class BackgroundStorage final : public Storage {
 public:
     explicit BackgroundStorage(std::unique_ptr<Storage> storage);
@@ -25,13 +24,17 @@ public:
     BackgroundStorage(const BackgroundStorage&) = delete;
     BackgroundStorage& operator=(const BackgroundStorage&) = delete;
 
-    Contents Read() override;
-    std::optional<std::string> Write(std::string_view text) override;
-    Aside SetAside() override;
-    std::optional<std::string> Finish() override;
+    Contents Read() override { return storage_->Read(); }
+    std::optional<std::string> Write(std::string_view text) override { return storage_->Write(text); }
+    Aside SetAside() override { return storage_->SetAside(); }
+    void Exclusively(std::function<void()> work) override;
+    void Finish() override { Flush(); }
+    void WhenChangedElsewhere(const std::function<void()>& changed) override {
+        storage_->WhenChangedElsewhere(changed);
+    }
     std::string Name() const override { return name_; }
 
-    // Returns once every document handed over has been written, or has failed.
+    // Returns once the work asked for has run.
     void Flush();
 
 private:
@@ -42,12 +45,8 @@ private:
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable done_;
-    // The latest document handed over and not yet taken, and the one being written.
-    std::optional<std::string> waiting_;
-    std::optional<std::string> writing_;
-    // The last document that could not be written, and why, until the next Write says so.
-    std::optional<std::string> unwritten_;
-    std::optional<std::string> failure_;
+    std::function<void()> waiting_;
+    bool running_ = false;
     bool stopping_ = false;
     // Started last, ended first.
     std::thread thread_;

@@ -1,54 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "save/Keeper.hpp"
 
+#include "save/Messages.hpp"
+
 namespace hangman::save {
-
-namespace {
-
-constexpr const char* kInMemory = "playing on without keeping settings or statistics";
-
-std::string Join(const std::vector<std::string>& parts) {
-    std::string joined;
-    for (const std::string& part : parts) {
-        joined += (joined.empty() ? "" : ", ") + part;
-    }
-    return joined;
-}
-
-} // namespace
-
-std::string NoticeLine(const Notice& notice) {
-    const std::string& name = notice.storage;
-    const std::string& detail = notice.detail;
-    switch (notice.kind) {
-    case Notice::Kind::KeptAside:
-        return name + " could not be read as a saved state: kept it as " + detail + " and started afresh";
-    case Notice::Kind::NotSetAside:
-        return name + " could not be read as a saved state, nor set aside (" + detail + "): " + kInMemory;
-    case Notice::Kind::CannotRead:
-        return "cannot read " + name + " (" + detail + "): " + kInMemory;
-    case Notice::Kind::CannotReadAgain:
-        return "cannot read " + name + " again (" + detail + "): " + kInMemory;
-    case Notice::Kind::Newer:
-        return name +
-               " was saved by a newer version of the game: read what this one understands, and playing on "
-               "without saving over it";
-    case Notice::Kind::NewerMeanwhile:
-        return name + " was saved by a newer version of the game meanwhile: " + kInMemory;
-    case Notice::Kind::Reset:
-        return name + ": reset what could not be used: " + detail;
-    case Notice::Kind::CannotSave:
-        return "cannot save to " + name + " (" + detail + "): " + kInMemory;
-    case Notice::Kind::LastNotSaved:
-        return "cannot save to " + name + " (" + detail + "): the last changes of this run were not kept";
-    }
-    return name;
-}
 
 Keeper::Keeper(std::unique_ptr<Storage> storage, Catalogue catalogue, Notice notice)
     : storage_(std::move(storage)), catalogue_(std::move(catalogue)), notice_(std::move(notice)),
-      state_(Defaults(catalogue_)) {
+      state_(Defaults(catalogue_)), written_(state_) {
     if (storage_) {
+        storage_->WhenChangedElsewhere([this] { Reread(); });
         Load();
     }
 }
@@ -57,26 +18,55 @@ Keeper::~Keeper() {
     if (!storage_) {
         return;
     }
-    if (const std::optional<std::string> error = storage_->Finish()) {
-        Say(saidWriteTrouble_, save::Notice::Kind::LastNotSaved, *error);
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    storage_->Finish();
+    SayWaiting();
+    std::unique_lock lock(mutex_);
+    if (writable_ && !pending_.empty()) {
+        save::Notice notice{save::Notice::Kind::LastNotSaved, trouble_,
+                            messages::LastChangesNotKept(storage_->Name(), trouble_)};
+        lock.unlock();
+        bool once = false;
+        Say(once, std::move(notice));
     }
 }
 
-void Keeper::Say(bool& said, save::Notice::Kind kind, std::string detail) {
-    if (!said && notice_) {
-        notice_(save::Notice{kind, storage_->Name(), std::move(detail)});
+const State& Keeper::Current() const {
+    SayWaiting();
+    const std::lock_guard lock(mutex_);
+    if (writtenChanged_) {
+        writtenChanged_ = false;
+        state_.stats = Apply(written_, pending_).stats;
+    }
+    return state_;
+}
+
+void Keeper::Say(bool& said, save::Notice notice) {
+    if (said || !notice_) {
+        said = true;
+        return;
     }
     said = true;
+    if (std::this_thread::get_id() != owner_) {
+        const std::lock_guard lock(mutex_);
+        unsaid_.push_back(std::move(notice));
+        return;
+    }
+    SayWaiting();
+    notice_(notice);
 }
 
-void Keeper::SetAside() {
-    const Storage::Aside aside = storage_->SetAside();
-    bool once = false;
-    if (aside.moved) {
-        Say(once, save::Notice::Kind::KeptAside, aside.where);
-    } else {
-        writable_ = false;
-        Say(once, save::Notice::Kind::NotSetAside, aside.where);
+void Keeper::SayWaiting() const {
+    std::vector<save::Notice> notices;
+    {
+        const std::lock_guard lock(mutex_);
+        notices.swap(unsaid_);
+    }
+    for (const save::Notice& notice : notices) {
+        notice_(notice);
     }
 }
 
@@ -86,90 +76,191 @@ void Keeper::Load() {
     switch (contents.result) {
     case Storage::Contents::Result::Missing:
         writable_ = true;
+        Save();
         return;
     case Storage::Contents::Result::Failed:
-        Say(once, save::Notice::Kind::CannotRead, contents.error);
+        Say(once, {save::Notice::Kind::CannotRead, contents.error,
+                   messages::CannotRead(storage_->Name(), contents.error)});
+        return;
+    case Storage::Contents::Result::Oversized:
+        // Set aside under the lock, as a damaged one is.
+        writable_ = true;
+        Save();
         return;
     case Storage::Contents::Result::Found:
         break;
     }
     Loaded loaded = Parse(contents.text, catalogue_);
-    state_ = std::move(loaded.state);
+    state_ = loaded.state;
+    written_ = std::move(loaded.state);
     writable_ = true;
     switch (loaded.status) {
     case Loaded::Status::Damaged:
-        SetAside();
-        return;
+        break; // set aside under the lock by the first commit
     case Loaded::Status::Newer:
         writable_ = false;
-        Say(saidNewer_, save::Notice::Kind::Newer);
+        Say(saidNewer_, {save::Notice::Kind::Newer, {}, messages::Newer(storage_->Name())});
         return;
     case Loaded::Status::Fresh:
     case Loaded::Status::Read:
         break;
     }
-    base_ = contents.text;
     if (!loaded.problems.empty()) {
-        Say(once, save::Notice::Kind::Reset, Join(loaded.problems));
+        std::string parts;
+        for (const std::string& part : loaded.problems) {
+            parts += (parts.empty() ? "" : ", ") + part;
+        }
+        Say(once,
+            {save::Notice::Kind::Reset, parts, messages::PartsReset(storage_->Name(), loaded.problems)});
     }
+    // Under the lock at once: a damaged document is set aside, and what killed writes left is removed.
+    Save();
 }
 
-State Keeper::Apply(State base) const {
-    if (changes_.sound) {
-        base.settings.sound = *changes_.sound;
-    }
-    if (changes_.motion) {
-        base.settings.reducedMotion = *changes_.motion;
-    }
-    if (changes_.language) {
-        base.settings.language = *changes_.language;
-    }
-    for (const Round& round : changes_.rounds) {
-        base.stats[round.kind].Record(round.won, round.misses);
+State Keeper::Apply(State base, const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
+        if (change.sound) {
+            base.settings.sound = *change.sound;
+        }
+        if (change.motion) {
+            base.settings.reducedMotion = *change.motion;
+        }
+        if (change.language) {
+            base.settings.language = *change.language;
+        }
+        if (change.kind) {
+            base.stats[*change.kind].Record(change.won, change.misses);
+        }
     }
     return base;
 }
 
+void Keeper::Add(Change change) {
+    SayWaiting();
+    bool writable = false;
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(change));
+        writtenChanged_ = true;
+        writable = writable_;
+    }
+    // Where nothing is written any more, the changes stay in memory for what is shown.
+    if (writable) {
+        Save();
+    }
+}
+
 void Keeper::Save() {
-    if (!storage_ || !writable_) {
-        return;
-    }
-    State disk = Defaults(catalogue_);
-    std::string base = base_;
-    const Storage::Contents contents = storage_->Read();
-    if (contents.result == Storage::Contents::Result::Failed) {
-        Say(saidWriteTrouble_, save::Notice::Kind::CannotReadAgain, contents.error);
-        return;
-    }
-    if (contents.result == Storage::Contents::Result::Found) {
-        Loaded loaded = Parse(contents.text, catalogue_);
-        switch (loaded.status) {
-        case Loaded::Status::Newer:
+    storage_->Exclusively([this] { Commit(); });
+}
+
+void Keeper::SetAside(const std::string& why) {
+    const Storage::Aside aside = storage_->SetAside();
+    bool once = false;
+    if (aside.moved) {
+        Say(once, {save::Notice::Kind::KeptAside, aside.where,
+                   messages::SetAside(storage_->Name(), aside.where, why)});
+    } else if (aside.removed) {
+        Say(once, {save::Notice::Kind::DroppedUnreadable, aside.where,
+                   messages::DroppedUnreadable(storage_->Name(), why, aside.where)});
+    } else {
+        {
+            const std::lock_guard lock(mutex_);
             writable_ = false;
-            Say(saidNewer_, save::Notice::Kind::NewerMeanwhile);
+        }
+        Say(once, {save::Notice::Kind::NotSetAside, aside.where,
+                   messages::NotSetAside(storage_->Name(), why, aside.where)});
+    }
+}
+
+std::optional<Keeper::Held> Keeper::ReadHeld() {
+    const Storage::Contents contents = storage_->Read();
+    switch (contents.result) {
+    case Storage::Contents::Result::Missing:
+        return Held{Defaults(catalogue_), {}};
+    case Storage::Contents::Result::Failed: {
+        bool ending = false;
+        {
+            const std::lock_guard lock(mutex_);
+            trouble_ = contents.error;
+            ending = ending_;
+        }
+        if (!ending) {
+            Say(saidWriteTrouble_, {save::Notice::Kind::CannotReadAgain, contents.error,
+                                    messages::CannotReadAgain(storage_->Name(), contents.error)});
+        }
+        return std::nullopt;
+    }
+    case Storage::Contents::Result::Oversized:
+        SetAside(contents.error);
+        return Held{Defaults(catalogue_), {}};
+    case Storage::Contents::Result::Found:
+        break;
+    }
+    Loaded loaded = Parse(contents.text, catalogue_);
+    switch (loaded.status) {
+    case Loaded::Status::Newer: {
+        {
+            const std::lock_guard lock(mutex_);
+            writable_ = false;
+        }
+        Say(saidNewer_, {save::Notice::Kind::NewerMeanwhile, {}, messages::NewerMeanwhile(storage_->Name())});
+        return std::nullopt;
+    }
+    case Loaded::Status::Damaged:
+        SetAside({});
+        return Held{Defaults(catalogue_), {}};
+    case Loaded::Status::Fresh:
+    case Loaded::Status::Read:
+        break;
+    }
+    return Held{std::move(loaded.state), contents.text};
+}
+
+void Keeper::Commit() {
+    std::vector<Change> taken;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!writable_) {
             return;
-        case Loaded::Status::Damaged:
-            SetAside();
-            if (!writable_) {
-                return;
+        }
+        taken = pending_;
+    }
+    std::optional<Held> held = ReadHeld();
+    bool writable = false;
+    {
+        const std::lock_guard lock(mutex_);
+        writable = writable_;
+    }
+    if (!held || !writable) {
+        return;
+    }
+    State merged = Apply(std::move(held->state), taken);
+    if (!taken.empty()) {
+        const Serialised document = Serialise(merged, held->base);
+        if (document.foreignDropped) {
+            bool once = false;
+            Say(once, {save::Notice::Kind::ForeignDropped, {}, messages::ForeignDropped(storage_->Name())});
+        }
+        if (const std::optional<std::string> error = storage_->Write(document.text)) {
+            bool ending = false;
+            {
+                const std::lock_guard lock(mutex_);
+                trouble_ = *error;
+                ending = ending_;
             }
-            break;
-        case Loaded::Status::Fresh:
-        case Loaded::Status::Read:
-            disk = std::move(loaded.state);
-            base = contents.text;
-            break;
+            if (!ending) {
+                Say(saidWriteTrouble_,
+                    {save::Notice::Kind::CannotSave, *error, messages::CannotSave(storage_->Name(), *error)});
+            }
+            return;
         }
     }
-    const State merged = Apply(std::move(disk));
-    const std::string text = Serialise(merged, base);
-    if (const std::optional<std::string> error = storage_->Write(text)) {
-        Say(saidWriteTrouble_, save::Notice::Kind::CannotSave, *error);
-        return;
-    }
-    base_ = text;
-    state_.stats = merged.stats;
-    changes_ = {};
+    const std::lock_guard lock(mutex_);
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(taken.size()));
+    trouble_.clear();
+    written_ = std::move(merged);
+    writtenChanged_ = true;
 }
 
 void Keeper::SetSound(bool on) {
@@ -177,8 +268,7 @@ void Keeper::SetSound(bool on) {
         return;
     }
     state_.settings.sound = on;
-    changes_.sound = on;
-    Save();
+    Add({.sound = on});
 }
 
 void Keeper::SetReducedMotion(Motion motion) {
@@ -186,8 +276,7 @@ void Keeper::SetReducedMotion(Motion motion) {
         return;
     }
     state_.settings.reducedMotion = motion;
-    changes_.motion = motion;
-    Save();
+    Add({.motion = motion});
 }
 
 void Keeper::SetLanguage(std::optional<std::string> language) {
@@ -195,14 +284,11 @@ void Keeper::SetLanguage(std::optional<std::string> language) {
         return;
     }
     state_.settings.language = language;
-    changes_.language = std::move(language);
-    Save();
+    Add({.language = std::move(language)});
 }
 
 void Keeper::RecordRound(const std::string& kind, bool won, int misses) {
-    state_.stats[kind].Record(won, misses);
-    changes_.rounds.push_back({kind, won, misses});
-    Save();
+    Add({.kind = kind, .won = won, .misses = misses});
 }
 
 } // namespace hangman::save

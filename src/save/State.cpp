@@ -227,7 +227,82 @@ std::string KindJson(const KindStats& stats) {
     return json + "]}";
 }
 
-std::string Serialise(const State& state, std::string_view base) {
+namespace {
+
+constexpr std::array kSettingsKeys{std::string_view("sound"), std::string_view("reducedMotion"),
+                                   std::string_view("language")};
+constexpr std::array kKindKeys{std::string_view("played"), std::string_view("won"),
+                               std::string_view("streak"), std::string_view("bestStreak"),
+                               std::string_view("winsByMisses")};
+
+// The document with the game's own members indented and every other member on one line, or without
+// them.
+class DocumentWriter {
+public:
+    DocumentWriter(const State& state, bool keepForeign) : state_(state), keepForeign_(keepForeign) {}
+
+    // None when a member kept would nest deeper than the reader reads.
+    std::optional<std::string> Write(const Value& document) {
+        Section(document, [this](const json::Member& member) {
+            if (member.key == "settings") {
+                out_.Key(member.key);
+                Section(member.value,
+                        [this](const json::Member& setting) { return Own(setting, kSettingsKeys); });
+            } else if (member.key == "stats") {
+                out_.Key(member.key);
+                Section(member.value, [this](const json::Member& kind) {
+                    if (!state_.stats.contains(kind.key)) {
+                        return false;
+                    }
+                    out_.Key(kind.key);
+                    Section(kind.value, [this](const json::Member& count) { return Own(count, kKindKeys); });
+                    return true;
+                });
+            } else if (member.key == "version") {
+                out_.Key(member.key).Write(member.value);
+            } else {
+                return false;
+            }
+            return true;
+        });
+        if (tooDeep_) {
+            return std::nullopt;
+        }
+        return out_.Take() + "\n";
+    }
+
+private:
+    // An object whose members write writes if they are the game's, saying so; the others are foreign.
+    template <typename WriteOwn>
+    void Section(const Value& object, const WriteOwn& writeOwn) {
+        out_.BeginObject();
+        for (const json::Member& member : *object.AsObject()) {
+            if (!writeOwn(member) && keepForeign_) {
+                out_.Key(member.key);
+                tooDeep_ = !out_.WriteCompact(member.value) || tooDeep_;
+            }
+        }
+        out_.EndObject();
+    }
+
+    template <std::size_t N>
+    bool Own(const json::Member& member, const std::array<std::string_view, N>& keys) {
+        if (std::find(keys.begin(), keys.end(), member.key) == keys.end()) {
+            return false;
+        }
+        out_.Key(member.key).Write(member.value);
+        return true;
+    }
+
+    const State& state_;
+    const bool keepForeign_;
+    json::Writer out_ = json::Writer::Indented();
+    bool tooDeep_ = false;
+};
+
+} // namespace
+
+Serialised Serialise(const State& state, std::string_view base) {
     std::optional<Value> parsed = json::Parse(base);
     Value document = parsed && parsed->IsObject() ? std::move(*parsed) : Value(Value::Object{});
     document["version"] = Value(std::int64_t{kVersion});
@@ -239,7 +314,11 @@ std::string Serialise(const State& state, std::string_view base) {
     for (const auto& [kind, record] : state.stats) {
         WriteKind(ObjectIn(stats, kind), record);
     }
-    return json::Pretty(document) + "\n";
+    if (std::optional<std::string> text = DocumentWriter(state, true).Write(document);
+        text && text->size() <= kMaxDocumentBytes) {
+        return {std::move(*text), false};
+    }
+    return {DocumentWriter(state, false).Write(document).value_or(""), true};
 }
 
 } // namespace hangman::save

@@ -17,6 +17,8 @@ inline constexpr int kVersion = 1;
 inline constexpr std::size_t kMissCounts = 6;
 // A count above this is not a player's: the file was damaged or edited.
 inline constexpr std::int64_t kMaxCount = 1'000'000'000;
+// A state is a few kilobytes; a document far larger is not one, and is neither read nor written.
+inline constexpr std::size_t kMaxDocumentBytes = 1 << 20;
 
 enum class Motion { System, On, Off };
 
@@ -83,7 +85,13 @@ Loaded Parse(std::string_view text, const Catalogue& catalogue);
 std::string KindJson(const KindStats& stats);
 
 // The state as a document, written over base (the document it was read from, or empty): whatever of
-// base this version does not know stays as it was.
-std::string Serialise(const State& state, std::string_view base);
+// base this version does not know is kept, on one line a member, unless keeping it would make a
+// document larger than kMaxDocumentBytes (or nested deeper than the reader reads): then the game's own
+// sections alone are written.
+struct Serialised {
+    std::string text;
+    bool foreignDropped = false;
+};
+Serialised Serialise(const State& state, std::string_view base);
 
 } // namespace hangman::save

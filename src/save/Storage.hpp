@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace hangman::save {
 
@@ -13,25 +15,42 @@ public:
     virtual ~Storage() = default;
 
     struct Contents {
-        enum class Result { Missing, Found, Failed };
+        enum class Result {
+            Missing,   // nothing kept yet
+            Found,     // text: the document
+            Oversized, // kept, but larger than any document the game writes (error says so)
+            Failed,    // error: why it cannot be read; it is left as it is
+        };
         Result result = Result::Missing;
-        std::string text;  // Found: the document
-        std::string error; // Failed: why it could not be read
+        std::string text;
+        std::string error;
     };
     virtual Contents Read() = 0;
     // Replaces the document as one step: a crash at any moment leaves the old one or the new one. The
     // reason when it failed.
     virtual std::optional<std::string> Write(std::string_view text) = 0;
-    // Moves the document aside, never over an earlier one, so that a fresh one can be written. Where
-    // it went, or else the reason it could not.
+    // Moves the document aside, never over an earlier one and never needing more room than it takes,
+    // so that a fresh one can be written. Where it went; else the reason it could not, and whether it
+    // was removed all the same (where there was no room to keep it), so that a fresh one can be.
     struct Aside {
         bool moved = false;
-        std::string where; // moved: the new name; else the reason
+        std::string where; // moved: its new name; else the reason
+        bool removed = false;
     };
     virtual Aside SetAside() = 0;
-    // Completes every write handed over before the program ends; the reason the document last handed
-    // over could not be written, if it could not.
-    virtual std::optional<std::string> Finish() { return std::nullopt; }
+    // Runs work (which reads, writes and sets aside through this storage) while no other copy of the
+    // game writes the same document: under a lock they all take, at once, or later (on a thread of its
+    // own, or once a browser grants the lock). A request that has not run yet may give way to a later
+    // one, so work must do all that is due when it runs.
+    virtual void Exclusively(std::function<void()> work) {
+        const std::function<void()> run = std::move(work);
+        run();
+    }
+    // Returns once all work handed over has run; the program is about to end.
+    virtual void Finish() {}
+    // Calls changed whenever another copy of the game has written the document, where the storage
+    // hears of that (a browser's storage, from another tab).
+    virtual void WhenChangedElsewhere(const std::function<void()>& /*changed*/) {}
     // How a message names it.
     virtual std::string Name() const = 0;
 

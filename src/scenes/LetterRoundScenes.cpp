@@ -261,6 +261,7 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
     keys.guessBox = &builder.Object(guessBox.name);
     keys.helpLine = &builder.Label("HelpLabel");
     keys.pickFirst = platform::Red(language.board.pickFirst);
+    keys.alreadyTried = platform::Red(language.board.alreadyTried);
     keys.clearButton = &builder.Object("ClearGuessButton");
     builder.OnPress("ClearGuessButton", [&keys] { keys.ClearGuess(); });
     builder.GetScene().BindKey(platform::Key::Backspace, {"ClearGuessButton"});
@@ -277,6 +278,15 @@ void BuildLetterRound(engine::SceneBuilder& builder, const SceneServices& servic
             }
         }
     }
+    // A used key is switched off: typed on a keyboard, its letter is said to have been tried.
+    builder.GetScene().OnSwitchedOffKey([&keys](engine::ObjectNode& button) {
+        for (const auto& [letter, key] : keys.keys) {
+            if (&key->Owner() == &button) {
+                keys.AlreadyTried(letter);
+                return;
+            }
+        }
+    });
     builder.OnPress("ShiftButton", [&keys] { keys.Shift(); });
     // The key is marked before the submission empties the guess label.
     builder.OnPress("SubmitButton", [&keys] { keys.MarkSubmittedGuess(); });

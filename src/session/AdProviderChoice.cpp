@@ -5,7 +5,9 @@
 
 namespace hangman::session {
 
-std::unique_ptr<adprovider::OwnedAdProvider> MakeAdProvider(const houseads::Settings& settings) {
+adprovider::AdSettings AdProviderSettings() { return adprovider::HouseAds::DefaultSettings(); }
+
+std::unique_ptr<adprovider::OwnedAdProvider> MakeAdProvider(const adprovider::AdSettings& settings) {
     return std::make_unique<adprovider::HouseAds>(settings);
 }
 

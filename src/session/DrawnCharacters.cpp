@@ -20,7 +20,7 @@ constexpr bool HasTexts(std::size_t count) {
     return sizeof(Texts) == count * sizeof(platform::TextView);
 }
 static_assert(HasTexts<content::LetterRoundTexts>(2) && HasTexts<content::BinaryRoundTexts>(6) &&
-                  HasTexts<content::BoardTexts>(15) && HasTexts<content::CodeEntryTexts>(4) &&
+                  HasTexts<content::BoardTexts>(16) && HasTexts<content::CodeEntryTexts>(4) &&
                   HasTexts<content::RoundKindTexts>(2) &&
                   HasTexts<content::MenuPanelTexts>(3 + 2 * content::kRoundKinds.size() + 8) &&
                   HasTexts<content::RecordTexts>(7) && HasTexts<content::AdCardTexts>(2),
@@ -92,6 +92,7 @@ public:
                                                &board.codeHelp,
                                                &board.letterHelp,
                                                &board.pickFirst,
+                                               &board.alreadyTried,
                                                &board.hintLoading,
                                                &board.hintNoAd,
                                                &board.hintClosedEarly,

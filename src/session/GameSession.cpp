@@ -17,7 +17,7 @@ save::Keeper::Notice NoticeOr(save::Keeper::Notice notice, const engine::LogSink
     }
     return [log](const save::Notice& said) {
         if (log) {
-            log(engine::LogLevel::Warning, save::NoticeLine(said));
+            log(engine::LogLevel::Warning, said.line);
         }
     };
 }

@@ -8,7 +8,8 @@
 
 namespace hangman::session {
 
-// The numbers a player may set, with the same bounds on the command line and in the page's address.
+// The numbers a player may set, with the same bounds on the command line and in the page's address
+// (the ad provider names its own: session::AdProviderSettings).
 struct DecimalRange {
     double min;
     double max;
@@ -21,9 +22,6 @@ struct WholeRange {
 
 // The build indices of the registered scenes.
 inline WholeRange SceneRange() { return {0, static_cast<std::uint64_t>(LastGameScene())}; }
-inline constexpr DecimalRange kAdLatencyRange{0, 60};
-inline constexpr DecimalRange kAdFillRange{0, 1};
-inline constexpr DecimalRange kAdDurationRange{0, 60};
 inline constexpr DecimalRange kCanvasHeightRange{engine::kCanvasHeight, engine::kTallestCanvasHeight};
 // 360 is the upright canvas; above it, a landscape canvas from the narrowest landscape width on.
 inline constexpr DecimalRange kCanvasWidthRange{engine::kCanvasWidth, engine::kWidestLandscapeWidth};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "web/MirrorMessage.hpp"
 
-#include "runner/JsonWriter.hpp"
+#include "json/Writer.hpp"
 
 namespace hangman::web {
 
@@ -29,7 +29,7 @@ const char* RoleName(platform::Role role) {
     return "none";
 }
 
-void Optional(runner::JsonWriter& out, const std::optional<bool>& value) {
+void Optional(json::Writer& out, const std::optional<bool>& value) {
     if (value) {
         out.Bool(*value);
     } else {
@@ -37,7 +37,7 @@ void Optional(runner::JsonWriter& out, const std::optional<bool>& value) {
     }
 }
 
-void Parts(runner::JsonWriter& out, const std::vector<view::SpokenPart>& parts) {
+void Parts(json::Writer& out, const std::vector<view::SpokenPart>& parts) {
     out.BeginArray();
     for (const view::SpokenPart& part : parts) {
         out.BeginArray().String(part.text).String(part.language).EndArray();
@@ -45,7 +45,7 @@ void Parts(runner::JsonWriter& out, const std::vector<view::SpokenPart>& parts) 
     out.EndArray();
 }
 
-void Node(runner::JsonWriter& out, const view::AccessibleNode& node) {
+void Node(json::Writer& out, const view::AccessibleNode& node) {
     out.BeginObject();
     out.Key("key").String(node.key);
     out.Key("object").String(node.object);
@@ -75,7 +75,7 @@ std::string MirrorMessage(const view::AccessibleDescription* before, const view:
                           const Placement* placement) {
     const bool fresh = before == nullptr || before->scene != now.scene;
     // Names come from the game's own texts; a bad byte becomes U+FFFD rather than stopping the page.
-    runner::JsonWriter out;
+    json::Writer out;
     out.BeginObject();
     out.Key("scene").Unsigned(now.scene);
     out.Key("fresh").Bool(fresh);

@@ -3,10 +3,10 @@
 
 #include "runner/BuildId.hpp"
 #include "runner/Command.hpp"
-#include "runner/JsonWriter.hpp"
 #include "runner/StateDump.hpp"
 #include "web/LocalStorage.hpp"
 #include "web/PageEvents.hpp"
+#include "json/Writer.hpp"
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -93,6 +93,10 @@ const char* NoticeKey(save::Notice::Kind kind) {
         return "keptAside";
     case Kind::NotSetAside:
         return "notSetAside";
+    case Kind::DroppedUnreadable:
+        return "droppedUnreadable";
+    case Kind::ForeignDropped:
+        return "foreignDropped";
     case Kind::CannotRead:
     case Kind::CannotReadAgain:
         return "cannotRead";
@@ -110,7 +114,7 @@ const char* NoticeKey(save::Notice::Kind kind) {
 }
 
 void Notify(const save::Notice& notice) {
-    hangman_notice(NoticeKey(notice.kind), notice.detail.c_str(), save::NoticeLine(notice).c_str());
+    hangman_notice(NoticeKey(notice.kind), notice.detail.c_str(), notice.line.c_str());
 }
 
 } // namespace
@@ -324,7 +328,7 @@ std::string Page::Command(const std::string& line) {
         engine_, line,
         {.refuseTime = "frames and wait need the virtual clock of a scripted run; the page runs in "
                        "real time"});
-    runner::JsonWriter result;
+    json::Writer result;
     result.BeginObject().Key("lines").BeginArray();
     for (const std::string& log : logLines_) {
         result.String(runner::LogLine(log));
@@ -340,7 +344,7 @@ std::string Page::Command(const std::string& line) {
 }
 
 std::string Page::NoticeLanguages() const {
-    runner::JsonWriter tags;
+    json::Writer tags;
     tags.BeginArray();
     for (const std::string& tag : session_.SceneLanguages()) {
         tags.String(tag);
@@ -350,7 +354,7 @@ std::string Page::NoticeLanguages() const {
 }
 
 std::string Page::Stats() const {
-    runner::JsonWriter stats;
+    json::Writer stats;
     stats.BeginObject();
     stats.Key("framesRun").Unsigned(framesRun_);
     stats.Key("framesDrawn").Unsigned(view_.FramesDrawn());
@@ -380,7 +384,7 @@ std::string Page::Stats() const {
 
 std::string Page::ToPage(float canvasX, float canvasY) const {
     const view::Vec pixel = view_.Transform().ToPixels(engine::Point{canvasX, canvasY});
-    runner::JsonWriter at;
+    json::Writer at;
     at.BeginObject();
     at.Key("x").Double(cssLeft_ + pixel.x * cssWidth_ / backingWidth_);
     at.Key("y").Double(cssTop_ + pixel.y * cssHeight_ / backingHeight_);

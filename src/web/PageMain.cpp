@@ -3,9 +3,9 @@
 // (ModuleInterface.js): start the game once the runtime and the fonts are ready, and the test
 // interface. Strings come in as UTF-8 with their length; answers go back as JSON text, valid until the
 // next call.
-#include "runner/JsonWriter.hpp"
 #include "web/Page.hpp"
 #include "web/PageOptions.hpp"
+#include "json/Writer.hpp"
 
 #include <emscripten.h>
 
@@ -44,7 +44,7 @@ EMSCRIPTEN_KEEPALIVE void hangman_query_add(const char* name, int nameSize, cons
 EMSCRIPTEN_KEEPALIVE const char* hangman_start() {
     const hangman::web::ParsedPageOptions parsed = hangman::web::ParsePageOptions(query);
     query.clear();
-    hangman::runner::JsonWriter result;
+    hangman::json::Writer result;
     result.BeginObject().Key("problems").BeginArray();
     for (const std::string& problem : parsed.problems) {
         result.String(problem);

@@ -2,21 +2,29 @@
 #include "web/PageOptions.hpp"
 
 #include "runner/Numbers.hpp"
+#include "runner/Printable.hpp"
+#include "session/AdProviderChoice.hpp"
 #include "session/OptionRanges.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <string_view>
 
 namespace hangman::web {
 
 namespace {
 
+// The notice names at most this many ignored parameters, then says how many more there were.
+constexpr std::size_t kMostProblems = 8;
+
+// Outside input as the notice shows it: control and bidirectional characters escaped as the window's
+// messages escape them, and cut at 40 bytes.
 std::string Shown(const std::string& value) {
     constexpr std::size_t kLongest = 40;
-    return "'" + (value.size() > kLongest ? value.substr(0, kLongest) + "..." : value) + "'";
+    return "'" + runner::Printable(value, kLongest) + "'";
 }
 
 // As a stream prints it ("0", "0.5", "60"), without pulling the streams into the page's module.
@@ -26,16 +34,27 @@ std::string Shown(double number) {
     return text.data();
 }
 
-void ReadDecimal(const QueryParameter& parameter, session::DecimalRange range, const char* what, double& into,
-                 std::vector<std::string>& problems) {
-    if (runner::ParseDecimal(parameter.value, range.min, range.max, into) != runner::NumberParse::Ok) {
-        problems.push_back(parameter.name + "=" + Shown(parameter.value) + " is not " + what + " from " +
-                           Shown(range.min) + " to " + Shown(range.max) + "; using the default");
+// Reads the ad provider's setting of the parameter's name; a bad value keeps its default.
+void ReadAdSetting(const QueryParameter& parameter, adprovider::AdSettings& settings,
+                   std::vector<std::string>& problems) {
+    for (adprovider::AdSetting& setting : settings) {
+        if (setting.name != parameter.name) {
+            continue;
+        }
+        double value = 0;
+        if (runner::ParseDecimal(parameter.value, setting.min, setting.max, value) ==
+            runner::NumberParse::Ok) {
+            setting.value = value;
+        } else {
+            problems.push_back(parameter.name + "=" + Shown(parameter.value) + " is not " + setting.kind +
+                               " from " + Shown(setting.min) + " to " + Shown(setting.max) +
+                               "; using the default");
+        }
+        return;
     }
 }
 
-constexpr std::array<std::string_view, 6> kNames{"seed",       "scene",   "mute",
-                                                 "ad-latency", "ad-fill", "ad-duration"};
+constexpr std::array<std::string_view, 3> kNames{"seed", "scene", "mute"};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -50,31 +69,35 @@ std::string Lower(std::string_view text) {
 // The parameters that count: the last of each known name. Unknown names and the earlier values of a
 // repeated one are named in the problems.
 std::vector<QueryParameter> Counted(const std::vector<QueryParameter>& parameters,
+                                    const std::vector<std::string_view>& names,
                                     std::vector<std::string>& problems) {
+    // How often each known name is given, and where it is given last.
+    std::map<std::string_view, std::pair<std::size_t, std::size_t>> known;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (std::find(names.begin(), names.end(), parameters[i].name) != names.end()) {
+            auto& [times, last] = known[parameters[i].name];
+            ++times;
+            last = i;
+        }
+    }
     std::vector<QueryParameter> counted;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const QueryParameter& parameter = parameters[i];
         if (parameter.name.empty() && parameter.value.empty()) {
             continue; // a stray '&'
         }
-        if (std::find(kNames.begin(), kNames.end(), parameter.name) == kNames.end()) {
+        const auto name = known.find(parameter.name);
+        if (name == known.end()) {
             std::string problem = Shown(parameter.name) + " is not a setting of the game; ignored";
             const std::string lower = Lower(parameter.name);
-            if (std::find(kNames.begin(), kNames.end(), lower) != kNames.end()) {
+            if (std::find(names.begin(), names.end(), lower) != names.end()) {
                 problem += " (did you mean " + lower + "?)";
             }
             problems.push_back(problem);
             continue;
         }
-        std::size_t times = 1;
-        bool last = true;
-        for (std::size_t j = 0; j < parameters.size(); ++j) {
-            if (j != i && parameters[j].name == parameter.name) {
-                ++times;
-                last = last && j < i;
-            }
-        }
-        if (!last) {
+        const auto [times, last] = name->second;
+        if (last != i) {
             continue;
         }
         if (times > 1) {
@@ -92,7 +115,12 @@ ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& given) {
     ParsedPageOptions parsed;
     PageOptions& options = parsed.options;
     std::vector<std::string>& problems = parsed.problems;
-    for (const QueryParameter& parameter : Counted(given, problems)) {
+    options.ads = session::AdProviderSettings();
+    std::vector<std::string_view> names(kNames.begin(), kNames.end());
+    for (const adprovider::AdSetting& setting : options.ads) {
+        names.push_back(setting.name);
+    }
+    for (const QueryParameter& parameter : Counted(given, names, problems)) {
         const std::string& name = parameter.name;
         const std::string& value = parameter.value;
         if (name == "seed") {
@@ -126,18 +154,14 @@ ParsedPageOptions ParsePageOptions(const std::vector<QueryParameter>& given) {
                 problems.push_back("mute=" + Shown(value) + " is not 1, 0, true or false; the sound is on");
                 options.muted = false;
             }
-        } else if (name == "ad-latency") {
-            options.ads.latency = houseads::Settings{}.latency;
-            ReadDecimal(parameter, session::kAdLatencyRange, "a number of seconds", options.ads.latency,
-                        problems);
-        } else if (name == "ad-fill") {
-            options.ads.fill = houseads::Settings{}.fill;
-            ReadDecimal(parameter, session::kAdFillRange, "a share", options.ads.fill, problems);
-        } else if (name == "ad-duration") {
-            options.ads.rewardedDuration = houseads::Settings{}.rewardedDuration;
-            ReadDecimal(parameter, session::kAdDurationRange, "a number of seconds",
-                        options.ads.rewardedDuration, problems);
+        } else {
+            ReadAdSetting(parameter, options.ads, problems);
         }
+    }
+    if (problems.size() > kMostProblems) {
+        const std::size_t more = problems.size() - (kMostProblems - 1);
+        problems.resize(kMostProblems - 1);
+        problems.push_back("and " + std::to_string(more) + " more not listed here");
     }
     return parsed;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "houseads/HouseAdService.hpp"
+#include "adprovider/AdProvider.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@ struct PageOptions {
     std::optional<std::uint64_t> seed{}; // none: a new draw every visit
     int scene = 0;
     bool muted = false;
-    houseads::Settings ads{};
+    adprovider::AdSettings ads{}; // the ad provider's own, by name
 };
 
 // One parameter of the address's query, decoded (the page's script reads them with URLSearchParams).

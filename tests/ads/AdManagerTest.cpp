@@ -65,15 +65,18 @@ TEST_F(AdManagerTest, AnyEarnedRewardRevealsTheHintEvenOfZero) {
     EXPECT_TRUE(Visible("HintLabel"));
 }
 
-TEST_F(AdManagerTest, EveryLoadedEventShowsTheNewestRequest) {
+// A rewarded ad asked for again is the newest one: the load of one no longer held is dropped, as its
+// events should have stopped. An interstitial's load shows the newest.
+TEST_F(AdManagerTest, OnlyTheNewestRewardedRequestShowsAndAnyInterstitialLoadShowsTheNewest) {
     manager->CreateAndLoadRewardedAd();
     manager->CreateAndLoadRewardedAd();
     auto& older = *ads.rewarded[0];
     auto& newer = *ads.rewarded[1];
     older.OnAdLoaded.Raise(older, {});
+    EXPECT_EQ(newer.shows, 0);
     newer.OnAdLoaded.Raise(newer, {});
     EXPECT_EQ(older.shows, 0);
-    EXPECT_EQ(newer.shows, 2);
+    EXPECT_EQ(newer.shows, 1);
 
     manager->RequestInterstitial();
     manager->RequestInterstitial();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ads/HintFlow.hpp"
 // The session takes any ad provider: a minimal one that never fills, plugged in through the seam only.
 #include "runner/StateDump.hpp"
 #include "session/AdProviderChoice.hpp"
@@ -63,7 +64,8 @@ TEST(AdProvider, AServiceWithoutHooksPlaysTheGameAndKeepsTheHintLocked) {
     Session game({.service = ads});
     game.engine.Open(BuildIndex(SceneIndex::EnglishLetters));
     ASSERT_EQ(game.engine.Press("HintButton"), engine::Engine::PressResult::Pressed);
-    for (int frame = 0; frame < 600; ++frame) {
+    // Past the time the request is waited for.
+    for (int frame = 0; frame < static_cast<int>(ads::HintFlow::kKeepRequestSeconds * 60) + 1; ++frame) {
         game.engine.RunFrame();
     }
     EXPECT_EQ(ads.rewardedMade, 1);
@@ -104,7 +106,7 @@ TEST(AdProvider, EveryHookThatIsGivenIsCalled) {
 
 TEST(AdProvider, TheChosenProviderHasItsAdsAndTakesItsSettings) {
     const std::unique_ptr<adprovider::OwnedAdProvider> ads =
-        session::MakeAdProvider({.latency = 0.5, .fill = 0.0, .rewardedDuration = 5.0});
+        session::MakeAdProvider({{"ad-fill", "", "", 0, 1, 0.0}});
     Session game(ads->Provider());
     game.engine.Open(BuildIndex(SceneIndex::EnglishLetters));
     ASSERT_EQ(game.engine.Press("HintButton"), engine::Engine::PressResult::Pressed);

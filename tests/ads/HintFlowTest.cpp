@@ -138,9 +138,44 @@ TEST_F(EmptyAdInventory, TellsThePlayerWhenNoAdComesAndLetsThemTryAgain) {
     Frames(1);
     EXPECT_EQ(Text("HintButton"), "Most nincs reklám. Koppints ide, és próbáld újra.");
     EXPECT_TRUE(Pressable("HintButton"));
+    // A tap soon after waits for the request made; one once that request is given up asks again.
+    Press("HintButton");
+    EXPECT_EQ(Text("HintButton"), "Reklám betöltése\u2026");
+    EXPECT_EQ(Ads("rewardedRequests"), 1);
+    Frames(static_cast<int>((ads::HintFlow::kKeepRequestSeconds - ads::HintFlow::kNoAdSeconds) * 60));
+    EXPECT_EQ(Text("HintButton"), "Most nincs reklám. Koppints ide, és próbáld újra.");
     Press("HintButton");
     EXPECT_EQ(Ads("rewardedRequests"), 2);
     EXPECT_EQ(HintState(), "locked");
+}
+
+class SlowAdService : public HintFlow {
+protected:
+    SlowAdService() : HintFlow({.latency = 6.0, .fill = 1.0, .rewardedDuration = 5.0}) {}
+};
+
+// An ad that takes longer than the player is told to wait: a tap again keeps the request, and the ad
+// shows as soon as it loads, the button and the live region saying the same.
+TEST_F(SlowAdService, ATapAfterNoAdKeepsTheRequestAndTheAdShowsWhenItLoads) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    Press("HintButton");
+    Frames(static_cast<int>(ads::HintFlow::kNoAdSeconds * 60));
+    EXPECT_EQ(Text("HintButton"), "No ad right now. Tap to try again.");
+    Frames(12);
+    Press("HintButton");
+    EXPECT_EQ(Text("HintButton"), "Loading ad\u2026");
+    EXPECT_EQ(platform::ToUtf8(engine.Announcement()), "Loading ad\u2026");
+    Frames(6 * 60 - static_cast<int>(ads::HintFlow::kNoAdSeconds * 60) - 13);
+    EXPECT_FALSE(Visible("AdOverlay"));
+    Frames(1);
+    EXPECT_TRUE(Visible("AdOverlay")) << "at 6 s, when the first request loads";
+    EXPECT_EQ(Ads("rewardedRequests"), 1);
+    Frames(5 * 60);
+    EXPECT_EQ(HintState(), "revealed");
+    Press("AdCloseButton");
+    Frames(20 * 60);
+    EXPECT_FALSE(Visible("AdOverlay")) << "no second ad comes";
+    EXPECT_EQ(Text("HintButton"), "Hint \u25B6 watch an ad");
 }
 
 TEST_F(EmptyAdInventory, AFailedLoadLeavesTheHintLocked) {

@@ -68,16 +68,15 @@ TEST_F(BinaryRound, DecodesEveryCapitalAndLogsTheWorkedExample) {
 }
 
 TEST_F(BinaryRound, EveryCodeOfTheTableIsAGuessAndNothingElseIs) {
-    Open(SceneIndex::EnglishBinary, {english::kStiff});
-    int wrong = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        Open(SceneIndex::EnglishBinary, {english::kStiff}); // six misses would end the round
         log.clear();
         SubmitToController(CodeOf(letter));
         ASSERT_FALSE(log.empty()) << letter;
         EXPECT_EQ(log.front(), std::string(1, letter) + " +++");
-        wrong += std::string("STIF").find(letter) == std::string::npos ? 1 : 0;
+        EXPECT_EQ(WrongAnswer(), std::string("STIF").find(letter) == std::string::npos ? 1 : 0) << letter;
     }
-    EXPECT_EQ(WrongAnswer(), wrong);
+    const int wrong = WrongAnswer();
     for (const std::string& bad : {CodeOf('a'), CodeOf('@'), CodeOf('['), std::string("00000000"),
                                    std::string("0100001"), std::string("")}) {
         log.clear();
@@ -111,18 +110,47 @@ TEST_F(BinaryRound, AKeyArgumentOfSeveralCharactersIsOnePress) {
     EXPECT_EQ(Count(), 8);
 }
 
-TEST_F(BinaryRound, ASubmissionDecodesTheCopyOfTheLatestFrame) {
+// The last digit and Submit in one frame, as a fast typist or a paste sends them: the code as it
+// stands at the press is what is decoded.
+TEST_F(BinaryRound, ASubmissionDecodesTheCodeAsItStandsAtThePress) {
     Open(SceneIndex::EnglishBinary, {english::kAcid});
-    Type("01000011");
-    Press("SubmitButton"); // no frame since typing: the copy is still empty
-    EXPECT_EQ(Text("IncorrectInputLabel"), "<color=red>Incorrect Input Format!</color>");
-    EXPECT_EQ(GameWinner(), 0);
-    Type("01000011");
+    Type("0100001");
     Frames(1);
-    EXPECT_EQ(Input(), "01000011");
-    SetText("GuessLabel", u"01000001"); // changed after the frame: not what is decoded
+    Type("1");
     Press("SubmitButton");
+    EXPECT_EQ(Text("IncorrectInputLabel"), "");
     EXPECT_EQ(VisibleSlots(), (Strings{"_", "C", "_", "_"}));
+    EXPECT_EQ(Word(), "");
+}
+
+// A second Submit in the frame of the first has nothing new to send: one code, one miss. An empty
+// Submit of its own is still a format error.
+TEST_F(BinaryRound, TwoSubmitsInOneFrameSendTheCodeOnce) {
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
+    Type(CodeOf('Z'));
+    Press("SubmitButton");
+    Press("SubmitButton");
+    EXPECT_EQ(WrongAnswer(), 1);
+    EXPECT_EQ(Text("IncorrectInputLabel"), "");
+    Frames(1);
+    Press("SubmitButton");
+    EXPECT_EQ(WrongAnswer(), 1);
+    EXPECT_EQ(Text("IncorrectInputLabel"), "<color=red>Incorrect Input Format!</color>");
+}
+
+// A code that wins and one that would be the sixth miss, in one frame: the win came first.
+TEST_F(BinaryRound, AWinAndASixthMissInOneFrameIsAWin) {
+    Open(SceneIndex::EnglishBinary, {english::kAcid});
+    Guess("BEFGH");
+    Guess("ACI");
+    Type(CodeOf('D'));
+    Press("SubmitButton");
+    Type(CodeOf('J'));
+    Press("SubmitButton");
+    Frames(1);
+    EXPECT_EQ(WrongAnswer(), 5);
+    EXPECT_EQ(Text("ResultLabel"), "<color=red>You won!!</color>");
+    EXPECT_EQ(session.Keeper().Current().stats.at("english-binary").won, 1);
 }
 
 TEST_F(BinaryRound, EachFormatErrorClearsTheLabelTwoSecondsAfterItsOwnSubmission) {
@@ -181,9 +209,9 @@ TEST_F(BinaryRound, TheSixthWrongGuessLosesAndTheSeventhChangesNothing) {
     EXPECT_EQ(Text("ResultLabel"), "<color=red>You lost!\n Game word was: acid</color>");
     EXPECT_TRUE(Visible("LoseMusic"));
     EXPECT_FALSE(Visible("GameMusic"));
-    // Nothing in the round refuses a late code.
+    // A code after the loss counts for nothing.
     SubmitToController(CodeOf('K'));
-    EXPECT_EQ(WrongAnswer(), 7);
+    EXPECT_EQ(WrongAnswer(), 6);
     EXPECT_EQ(Text("WrongLetter6"), "J");
     EXPECT_EQ(VisibleParts(), 6);
     EXPECT_EQ(Count(), 0);

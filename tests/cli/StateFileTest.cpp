@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The real program with a state file that is damaged, hostile, out of reach, or killed mid-write.
+// The real program with a state file that is damaged, hostile, out of reach, not a file, shared by two
+// programs at once, or killed mid-write.
 #include "scenes/MenuCaptions.hpp"
 #include "session/SceneRegistry.hpp"
 #include "support/ProgramRun.hpp"
@@ -8,8 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +24,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +180,74 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_TRUE(fs::is_directory(state));
                 EXPECT_FALSE(fs::exists(state.string() + ".bad"));
             }},
+        // A link is followed: its target is read and replaced, in its own folder, and the link stays.
+        StateCase{
+            "a link to a file elsewhere",
+            [](const fs::path& state) {
+                fs::create_directories(state.parent_path() / "elsewhere");
+                WriteFile(
+                    state.parent_path() / "elsewhere" / "kept.json",
+                    R"({"version":1,"stats":{"english-letters":{"played":2,"won":2,"streak":2,"bestStreak":2}}})");
+                fs::create_symlink("elsewhere/kept.json", state);
+            },
+            "",
+            [](const fs::path& state) {
+                EXPECT_TRUE(fs::is_symlink(state));
+                const fs::path target = state.parent_path() / "elsewhere" / "kept.json";
+                EXPECT_EQ(Json::parse(ReadFile(target))["stats"]["english-letters"]["played"], 3);
+                EXPECT_EQ(Json::parse(ReadFile(target))["stats"]["english-letters"]["streak"], 3);
+                EXPECT_EQ(
+                    std::distance(fs::directory_iterator(state.parent_path()), fs::directory_iterator()), 2)
+                    << "nothing beside the link";
+            }},
+        StateCase{"a link to a file not made yet",
+                  [](const fs::path& state) {
+                      fs::create_directories(state.parent_path() / "elsewhere");
+                      fs::create_symlink("elsewhere/new.json", state);
+                  },
+                  "",
+                  [](const fs::path& state) {
+                      EXPECT_TRUE(fs::is_symlink(state));
+                      EXPECT_EQ(Json::parse(ReadFile(state.parent_path() / "elsewhere" /
+                                                     "new.json"))["stats"]["english-letters"]["played"],
+                                1);
+                  }},
+        StateCase{
+            "larger than any state", Holding(std::string(3 << 20, ' ') + "{}"),
+            "hangman: warning: .*state.json could not be read as a saved state \\(it is larger than 1 MiB\\): "
+            "kept it as .*state.json.bad and started afresh\n",
+            [](const fs::path& state) {
+                EXPECT_EQ(fs::file_size(state.string() + ".bad"), (3U << 20U) + 2);
+                EXPECT_EQ(Json::parse(ReadFile(state))["stats"]["english-letters"]["played"], 1);
+            }},
+        // Valid JSON that a double or UTF-8 cannot hold, in a key the game does not know: kept.
+        StateCase{"a lone surrogate and a number beyond a double",
+                  Holding(R"({"version":1,"theirs":["\ud800",1e400]})"), "",
+                  [](const fs::path& state) {
+                      EXPECT_NE(ReadFile(state).find("\n  \"theirs\": [\"\xEF\xBF\xBD\",1e400],\n"),
+                                std::string::npos)
+                          << ReadFile(state);
+                  }},
+        StateCase{"a NUL and more after the document", Holding(std::string(R"({"version":1})") + '\0' + "{}"),
+                  kSetAside, SetAsideAndFresh(std::string(R"({"version":1})") + '\0' + "{}")},
+        // What a write killed before its rename left is removed; files of other names are not.
+        StateCase{"the leftovers of a killed write",
+                  [](const fs::path& state) {
+                      WriteFile(state, R"({"version":1})");
+                      for (const char* name : {"state.json.saving-Ab12Cd", "state.json.saving-notes",
+                                               "state.json.backup", "state.json.saving-Ab12Cd.txt"}) {
+                          WriteFile(state.parent_path() / name, "mine");
+                      }
+                  },
+                  "",
+                  [](const fs::path& state) {
+                      EXPECT_FALSE(fs::exists(state.parent_path() / "state.json.saving-Ab12Cd"));
+                      for (const char* name :
+                           {"state.json.saving-notes", "state.json.backup", "state.json.saving-Ab12Cd.txt"}) {
+                          EXPECT_EQ(ReadFile(state.parent_path() / name), "mine") << name;
+                      }
+                      EXPECT_EQ(Json::parse(ReadFile(state))["stats"]["english-letters"]["played"], 1);
+                  }},
         StateCase{
             "a file where its folder should be",
             [](const fs::path& state) {
@@ -284,16 +360,31 @@ bool KillAfter(const fs::path& script, const fs::path& state, std::chrono::micro
     return WIFEXITED(status);
 }
 
-TEST(StateFileTest, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
-    const fs::path folder = FreshFolder("kill");
+// The temporary files a write leaves beside the state when it is killed before its rename.
+std::vector<fs::path> Leftovers(const fs::path& state) {
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(state.parent_path())) {
+        if (entry.path().filename().string().rfind("state.json.saving-", 0) == 0) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+// 300 runs killed at random moments, in shards that ctest runs side by side, each in its own folder.
+class KilledRuns : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledRuns, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
+    constexpr int kRuns = 50;
+    const fs::path folder = FreshFolder("kill-" + std::to_string(GetParam()));
     const fs::path script = folder / "rounds.txt";
     const fs::path state = folder / "state.json";
-    WriteFile(script, LongRun(150));
-    std::mt19937 random(19);
+    WriteFile(script, LongRun(400)); // longer than the latest kill
+    std::mt19937 random(19 + static_cast<unsigned>(GetParam()));
     std::uniform_int_distribution<int> delay(0, 40'000);
     std::int64_t played = 0;
     int killedMidRun = 0;
-    for (int run = 0; run < 300; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
         killedMidRun += KillAfter(script, state, std::chrono::microseconds(delay(random))) ? 0 : 1;
         if (!fs::exists(state)) {
             ASSERT_EQ(played, 0) << "the state is gone after run " << run;
@@ -306,8 +397,186 @@ TEST(StateFileTest, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
         played = now;
     }
     EXPECT_GT(played, 0);
-    EXPECT_GT(killedMidRun, 100) << "too few runs were killed before they ended";
+    EXPECT_GT(killedMidRun, kRuns / 3) << "too few runs were killed before they ended";
     EXPECT_FALSE(fs::exists(state.string() + ".bad"));
+    // A run to its end leaves nothing of the killed writes behind.
+    ProgramRun whole{.arguments = kWinArguments, .input = kWin};
+    whole.arguments.insert(whole.arguments.end(), {"--state", state.string()});
+    EXPECT_EQ(RunHangman(whole).status, 0);
+    EXPECT_EQ(Leftovers(state), std::vector<fs::path>{});
+    EXPECT_EQ(Json::parse(ReadFile(state))["stats"]["english-letters"]["played"], played + 1);
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, KilledRuns, ::testing::Range(0, 6));
+
+// A device, a FIFO or a socket at the state's path: one clear line, the game plays, nothing waits on
+// it, and it is left exactly as it was, with nothing beside it. The device is made in a folder of the
+// test's own, never the machine's /dev/null.
+struct SpecialFile {
+    std::string name;
+    std::function<int(const fs::path&)> make; // 0, or the errno of a failure
+    std::string what;
+};
+
+void PrintTo(const SpecialFile& file, std::ostream* out) { *out << file.name; }
+
+class SpecialFiles : public ::testing::TestWithParam<SpecialFile> {};
+
+TEST_P(SpecialFiles, AreLeftAsTheyAreAndNothingWaitsOnThem) {
+    const SpecialFile& special = GetParam();
+    const fs::path folder = FreshFolder(special.name);
+    const fs::path state = folder / "state.json";
+    if (const int error = special.make(state); error != 0) {
+        if (error == EPERM) {
+            GTEST_SKIP() << "cannot make a " << special.name << " here: " << std::strerror(error);
+        }
+        FAIL() << std::strerror(error);
+    }
+    struct stat before {};
+    ASSERT_EQ(lstat(state.c_str(), &before), 0);
+    ProgramRun run{.arguments = kWinArguments, .input = kWin, .timeout = std::chrono::milliseconds(20'000)};
+    run.arguments.insert(run.arguments.end(), {"--state", state.string()});
+    const ProgramResult result = RunHangman(run);
+    ASSERT_TRUE(result.exited) << result;
+    EXPECT_EQ(result.status, 0) << result;
+    EXPECT_TRUE(std::regex_match(
+        result.err, std::regex("hangman: warning: cannot read .*state.json \\(it is a " + special.what +
+                               ", not a file\\): playing on without keeping "
+                               "settings or statistics\n")))
+        << result.err;
+    EXPECT_EQ(LastDump(result.out)["stats"]["english-letters"]["won"], 1) << "counted in memory";
+    struct stat after {};
+    ASSERT_EQ(lstat(state.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "nothing beside it";
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheStatePath, SpecialFiles,
+    ::testing::Values(
+        // The numbers of /dev/null, on a node of the test's own.
+        SpecialFile{"character device",
+                    [](const fs::path& at) {
+                        return mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? 0 : errno;
+                    },
+                    "character device"},
+        SpecialFile{"FIFO", [](const fs::path& at) { return mkfifo(at.c_str(), 0600) == 0 ? 0 : errno; },
+                    "FIFO"},
+        SpecialFile{"socket",
+                    [](const fs::path& at) {
+                        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                        sockaddr_un address{};
+                        address.sun_family = AF_UNIX;
+                        std::strncpy(address.sun_path, at.c_str(), sizeof address.sun_path - 1);
+                        const int bound =
+                            bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+                        const int error = bound == 0 ? 0 : errno;
+                        close(fd);
+                        return error;
+                    },
+                    "socket"}),
+    [](const ::testing::TestParamInfo<SpecialFile>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+// Starts the program on a script file with the state, its output to a file; its process id.
+pid_t Start(const fs::path& script, const fs::path& state, const std::string& seed, const fs::path& output) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, script.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    const std::string statePath = state.string();
+    std::vector<const char*> argv{HANGMAN_BINARY, "--headless", "--seed",  seed.c_str(),      "--scene", "1",
+                                  "--ad-fill",    "0",          "--state", statePath.c_str(), nullptr};
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, HANGMAN_BINARY, &actions, nullptr, const_cast<char**>(argv.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0) << "cannot start the program";
+    return spawned == 0 ? child : -1;
+}
+
+// Two programs playing on one state file at the same time: every round of both is kept, with no word.
+TEST(StateFileTest, TwoProgramsPlayingAtOnceOnOneFileKeepEveryRound) {
+    constexpr int kRounds = 200;
+    const fs::path folder = FreshFolder("two");
+    const fs::path script = folder / "rounds.txt";
+    const fs::path state = folder / "state.json";
+    WriteFile(script, LongRun(kRounds));
+    const pid_t first = Start(script, state, "5", folder / "first.out");
+    const pid_t second = Start(script, state, "6", folder / "second.out");
+    for (const pid_t child : {first, second}) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (const char* output : {"first.out", "second.out"}) {
+        EXPECT_EQ(ReadFile(folder / output).find("warning"), std::string::npos) << ReadFile(folder / output);
+    }
+    const Json stored = Json::parse(ReadFile(state));
+    EXPECT_EQ(stored["stats"]["english-letters"]["played"], 2 * kRounds);
+    fs::remove_all(folder);
+}
+
+// The last letter and the sixth miss in one frame, with the state kept: the card, the streak line and
+// the file all say the win that came first.
+TEST(StateFileTest, AWinAndASixthMissInOneFrameAreKeptAsTheCardSaysThem) {
+    const fs::path folder = FreshFolder("same-frame");
+    const fs::path state = folder / "state.json";
+    // "soap": five misses, then s, o and a, then p and a sixth miss together.
+    std::string script;
+    for (const char letter : std::string("bcdef") + "soa") {
+        script += std::string("press Key_") + letter + "\npress SubmitButton\n";
+    }
+    script += "frames 1\npress Key_p; press SubmitButton; press Key_z; press SubmitButton\ndump\n";
+    ProgramRun run{.arguments = kWinArguments, .input = script};
+    run.arguments.insert(run.arguments.end(), {"--state", state.string()});
+    const ProgramResult result = RunHangman(run);
+    ASSERT_EQ(result.status, 0) << result;
+    const Json dump = LastDump(result.out);
+    EXPECT_EQ(dump["objects"]["ResultLabel"]["text"], "Clever!\n You win!");
+    EXPECT_EQ(dump["objects"]["StreakLabel"]["text"], "Streak 1 \u00B7 best 1");
+    EXPECT_EQ(dump["round"]["wrongAnswer"], 5);
+    const Json stored = Json::parse(ReadFile(state));
+    EXPECT_EQ(stored["stats"]["english-letters"]["played"], 1);
+    EXPECT_EQ(stored["stats"]["english-letters"]["won"], 1);
+    EXPECT_EQ(stored["stats"]["english-letters"]["winsByMisses"][5], 1);
+    fs::remove_all(folder);
+}
+
+// A valid document of 100 nested arrays in a key the game does not know: written back at its own size
+// and read again by the next run, which saves again.
+TEST(StateFileTest, ADeeplyNestedDocumentIsWrittenBackAsItCameAndReadAgain) {
+    const fs::path folder = FreshFolder("deep");
+    const fs::path state = folder / "state.json";
+    std::string deep;
+    for (int i = 0; i < 50; ++i) {
+        deep += (i == 0 ? "" : ",") + std::string(100, '[') + std::to_string(i) + std::string(100, ']');
+    }
+    WriteFile(state, R"({"version":1,"theirs":[)" + deep + "]}");
+    // What the game's own sections take, written afresh.
+    const fs::path fresh = folder / "fresh.json";
+    ProgramRun first{.arguments = kWinArguments, .input = kWin};
+    first.arguments.insert(first.arguments.end(), {"--state", fresh.string()});
+    ASSERT_EQ(RunHangman(first).status, 0);
+    const std::uintmax_t most = fs::file_size(state) + fs::file_size(fresh);
+    for (int run = 1; run <= 2; ++run) {
+        ProgramRun win{.arguments = kWinArguments, .input = kWin};
+        win.arguments.insert(win.arguments.end(), {"--state", state.string()});
+        const ProgramResult result = RunHangman(win);
+        ASSERT_EQ(result.status, 0) << result;
+        EXPECT_EQ(result.err, "");
+        EXPECT_LE(fs::file_size(state), most) << "run " << run;
+        EXPECT_EQ(Json::parse(ReadFile(state))["stats"]["english-letters"]["played"], run);
+    }
     fs::remove_all(folder);
 }
 

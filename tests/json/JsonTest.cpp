@@ -14,7 +14,8 @@ namespace {
 
 using namespace std::string_literals;
 
-// Each expected text is what nlohmann's ordered_json parse and dump(2, ' ', false, replace) made of it.
+// Each expected text is what nlohmann's ordered_json parse and dump(2, ' ', false, replace) made of it,
+// but for the numbers beyond a double and the lone surrogates, which nlohmann refuses.
 struct Written {
     const char* name;
     std::string text;
@@ -56,11 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "{\n  \"a\": 6,\n  \"b\": 5,\n  \"c\": 4\n}"},
         Written{"byte order mark and spaces", "\xEF\xBB\xBF {\"a\" : [ ] ,\t\"b\" :{ } }\r\n",
                 "{\n  \"a\": [],\n  \"b\": {}\n}"},
-        Written{"NUL after the value", "{\"a\":1}\0garbage"s, "{\n  \"a\": 1\n}"},
         Written{
             "nested", R"({"a":[[],{},[{}],{"b":[true,false,null]}]})",
             "{\n  \"a\": [\n    [],\n    {},\n    [\n      {}\n    ],\n    {\n      \"b\": [\n        true,\n"
             "        false,\n        null\n      ]\n    }\n  ]\n}"},
+        // What RFC 8259 allows and a double or UTF-8 cannot hold: kept as it was written, or as U+FFFD.
+        Written{"numbers beyond a double", "[1e400,-1E+400,0.5e99999,1e-400]",
+                "[\n  1e400,\n  -1E+400,\n  0.5e99999,\n  0.0\n]"},
+        Written{"lone surrogates",
+                R"(["\ud800","\udc00x","\ud800\u0041","\uDBFF\uDBFF\uDFFF","\ud83d\ude00"])",
+                "[\n  \"\xEF\xBF\xBD\",\n  \"\xEF\xBF\xBDx\",\n  \"\xEF\xBF\xBD"
+                "A\",\n"
+                "  \"\xEF\xBF\xBD\xF4\x8F\xBF\xBF\",\n  \"\xF0\x9F\x98\x80\"\n]"},
         Written{"null", "null", "null"}, Written{"string", "\"x\"", "\"x\""},
         Written{"integer", " -7 ", "-7"}));
 
@@ -73,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("", " ", "{}x", "{}{}", "{,}", R"({"a"})", R"({"a":})", R"({"a":1,})", "[1,]", "[,1]",
                       R"({"a":1 "b":2})", R"({1:2})", "\xEF\xBB{}", " \xEF\xBB\xBF{}", "/* a */{}", "{}// a",
                       "\0{}"s, "{\"a\":1\0}"s, "01", "1.", ".5", "-", "+1", "1e", "1e+", "NaN", "-Infinity",
-                      "0x10", "1e400", "-1e400", "1_0", "\x0b{}", R"("\ud800")", R"("\udc00")",
-                      R"("\ud800\u0041")", R"("\ud800x")", R"("\u12")", R"("\uABCG")", R"("\u+123")",
-                      R"("\x41")", R"("\U0041")", "\"a\tb\"", "\"a\0b\""s, "\"\xC3\"", "\"\xC0\xAF\"",
-                      "\"\xE0\x80\x80\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xFF\"", "\"\x80\"",
-                      "\"unterminated", "\"\\", "tru", "True", "nul", "truex", "null1"));
+                      "0x10", "1_0", "\x0b{}", "{}\0"s, "{\"a\":1}\0garbage"s, "{} \0 "s, "{}\n\0\0"s,
+                      R"("\ud800\u12")", R"("\u12")", R"("\uABCG")", R"("\u+123")", R"("\x41")",
+                      R"("\U0041")", "\"a\tb\"", "\"a\0b\""s, "\"\xC3\"", "\"\xC0\xAF\"", "\"\xE0\x80\x80\"",
+                      "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xFF\"", "\"\x80\"", "\"unterminated",
+                      "\"\\", "tru", "True", "nul", "truex", "null1"));
 
 TEST(WrittenStringTest, EachBrokenSequenceBecomesAReplacementCharacter) {
     const std::vector<std::pair<std::string, std::string>> cases{

@@ -144,7 +144,7 @@ TEST(SceneRegistry, HoldsEveryBuiltInSceneAtItsBuildIndex) {
 TEST(MenuWithoutQuit, HasNoQuitButtonWhereTheProgramCannotEndItself) {
     engine::VirtualClock clock;
     ScriptedRandom random;
-    adprovider::HouseAds ads({});
+    adprovider::HouseAds ads(houseads::Settings{});
     session::GameSession session(clock, random, [](engine::LogLevel, std::string_view) {}, ads.Provider(),
                                  {.quitButton = false});
     session.Engine().Open(BuildIndex(SceneIndex::Menu));

@@ -70,6 +70,40 @@ TEST_F(LetterKeys, SubmitWithNoLetterSaysPickALetterFirstForAMoment) {
     EXPECT_EQ(Mark("GuessBox"), platform::Mark::None);
 }
 
+// A used letter typed on a keyboard is not ignored without a word: it says it was tried, in the
+// round's language, and a screen reader hears it by its reading.
+TEST_F(LetterKeys, AUsedLetterTypedSaysItWasTriedAlready) {
+    struct Case {
+        SceneIndex scene;
+        int word;
+        char letter;
+        std::string help;
+        std::string heard;
+    };
+    for (const Case& c :
+         {Case{SceneIndex::EnglishLetters, english::kAcid, 'z', "<color=red>z: already tried</color>",
+               "<color=red>z: already tried</color>"},
+          Case{SceneIndex::EnglishLetters, english::kAcid, 'Z', "<color=red>Z: already tried</color>",
+               "<color=red>capital Z: already tried</color>"},
+          Case{SceneIndex::HungarianLetters, hungarian::kBab, 'z',
+               "<color=red>z: m\u00E1r pr\u00F3b\u00E1ltad</color>",
+               "<color=red>z: m\u00E1r pr\u00F3b\u00E1ltad</color>"}}) {
+        SCOPED_TRACE(std::string(1, c.letter));
+        Open(c.scene, {c.word});
+        const std::string help = Text("HelpLabel");
+        ASSERT_TRUE(engine.PressKey(*platform::KeyForCharacter(c.letter)));
+        ASSERT_TRUE(engine.PressKey(platform::Key::Enter));
+        EXPECT_EQ(Text("HelpLabel"), help);
+        EXPECT_FALSE(engine.PressKey(*platform::KeyForCharacter(c.letter))) << "used: nothing typed";
+        EXPECT_EQ(Text("GuessLabel"), "");
+        EXPECT_EQ(Text("HelpLabel"), c.help);
+        EXPECT_EQ(platform::ToUtf8(engine.Announcement()), c.heard);
+        EXPECT_EQ(WrongAnswer(), 1);
+        Frames(125);
+        EXPECT_EQ(Text("HelpLabel"), help);
+    }
+}
+
 TEST_F(LetterKeys, BackspaceOrATapOnTheGuessBoxClearsThePickedLetter) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});
     EXPECT_FALSE(Visible("ClearGuessButton"));

@@ -118,19 +118,39 @@ TEST_F(LetterRound, TwoKeysBeforeSubmittingSubmitTheSecond) {
     EXPECT_EQ(WrongAnswer(), 0);
 }
 
-TEST_F(LetterRound, SeventhWrongGuessChangesNoLabelAndNoPart) {
+TEST_F(LetterRound, AGuessAfterTheLossCountsForNothing) {
     Open(SceneIndex::EnglishLetters, {english::kAcid});
     Guess("befghj");
     Frames(1);
     EXPECT_FALSE(Pressable("SubmitButton")) << "the result panel covers the board";
-    SetText("GuessLabel", u"k"); // nothing in the round itself refuses a late guess
+    SetText("GuessLabel", u"k");
     ControllerOf<rounds::MainGameScript>().GetAnswer();
     Frames(1);
-    EXPECT_EQ(WrongAnswer(), 7);
+    EXPECT_EQ(WrongAnswer(), 6);
+    EXPECT_EQ(Text("GuessLabel"), "");
     EXPECT_EQ(Text("WrongLetter6"), "j");
     EXPECT_EQ(VisibleParts(), 6);
     EXPECT_TRUE(Visible("ResultPanel"));
     EXPECT_EQ(Text("ResultLabel"), "You lost!\n What I was thinking:\n acid");
+}
+
+// The last letter and a sixth miss submitted in one frame: the win came first, and the card and the
+// record both say so.
+TEST_F(LetterRound, AWinAndASixthMissInOneFrameIsAWinShownAndRecorded) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    Guess("befgh");
+    Guess("aci");
+    Frames(1);
+    Guess("dj");
+    EXPECT_EQ(WrongAnswer(), 5) << "the miss after the win is no guess";
+    Frames(1);
+    EXPECT_EQ(Text("ResultLabel"), "Clever!\n You win!");
+    EXPECT_EQ(Object("ResultPanel").GetMark(), platform::Mark::Hit);
+    EXPECT_EQ(Object("Key_j").GetMark(), platform::Mark::None) << "its key is not used up";
+    const save::KindStats& record = session.Keeper().Current().stats.at("english-letters");
+    EXPECT_EQ(record.played, 1);
+    EXPECT_EQ(record.won, 1);
+    EXPECT_EQ(record.winsByMisses[5], 1);
 }
 
 TEST_F(LetterRound, NewRoundAfterALossResetsTheBoardButLeavesTheMusicOn) {

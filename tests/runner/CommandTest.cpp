@@ -56,5 +56,30 @@ TEST_F(CommandTest, RunsFramesUnlessTheGameKeepsItsOwnTime) {
     EXPECT_TRUE(runner::RunCommandLine(engine, "# a comment").lines.empty());
 }
 
+// Presses and keys of one line are one frame's input: the frame runs at once, or where the game keeps
+// its own time, they wait for its next frame. An object that is not there stops the line before any of
+// it is handed over; one that cannot be pressed when the frame comes is passed over, as a tap would be.
+TEST_F(CommandTest, PressesAndKeysTogetherArriveInOneFrame) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    EXPECT_EQ(runner::RunCommandLine(engine, "press Key_a; key Enter").error, "");
+    EXPECT_EQ(engine.FrameCount(), 1);
+    EXPECT_EQ(GameWinner(), 1);
+    EXPECT_EQ(runner::RunCommandLine(engine, "press Key_c; press Nothing").error,
+              "no object named 'Nothing' in scene 1");
+    EXPECT_EQ(runner::RunCommandLine(engine, "press Key_c; press HangmanLetter0").error,
+              "'HangmanLetter0' has no button");
+    EXPECT_EQ(Text("GuessLabel"), "") << "nothing of a refused line is handed over";
+    EXPECT_EQ(
+        runner::RunCommandLine(engine, "press Key_c; press SubmitButton", {.refuseTime = "not here"}).error,
+        "");
+    EXPECT_EQ(engine.FrameCount(), 1) << "the game's own next frame takes them";
+    Frames(1);
+    EXPECT_EQ(GameWinner(), 2);
+    EXPECT_EQ(runner::RunCommandLine(engine, "press Key_a; press SubmitButton").error, "")
+        << "a used key is passed over, as a tap on it";
+    EXPECT_EQ(GameWinner(), 2);
+    EXPECT_EQ(WrongAnswer(), 0);
+}
+
 } // namespace
 } // namespace hangman::testing

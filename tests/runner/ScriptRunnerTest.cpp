@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptError{"press Key_A\ndump\n", "hangman: script line 1: 'Key_A' is not pressable now\n"},
         ScriptError{"frames ten\ndump\n",
                     "hangman: script line 1: frames takes a whole number from 0 to 1000000\n"},
+        ScriptError{"key a; press Nowhere\ndump\n",
+                    "hangman: script line 1: no object named 'Nowhere' in scene 1\n"},
         // Only the first line may start with a byte-order mark; elsewhere it is shown escaped, as it is
         // invisible.
         ScriptError{"# one\n\uFEFFdump\n", "hangman: script line 2: unknown command '\\xef\\xbb\\xbfdump'\n"},

@@ -92,7 +92,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -0.5", "wait takes a number of seconds from 0 to 16666"},
         BadLine{"wait nan", "wait takes a number of seconds from 0 to 16666"},
         BadLine{"wait inf", "wait takes a number of seconds from 0 to 16666"},
-        BadLine{"wait 1e9", "wait takes a number of seconds from 0 to 16666"}));
+        BadLine{"wait 1e9", "wait takes a number of seconds from 0 to 16666"},
+        BadLine{"press A;", "a command is missing around ';'"},
+        BadLine{"press A; ; key B", "a command is missing around ';'"},
+        BadLine{"key 1; frames 1", "only press and key commands share a line, separated by ';'"},
+        BadLine{"press A; dump", "only press and key commands share a line, separated by ';'"},
+        BadLine{
+            "key 1; key F5",
+            "unknown key 'F5' (keys are letters, digits, Enter, Escape, Backspace, Tab, Shift+Tab and Space)"},
+        BadLine{"press A; press B C", "press takes one object name"},
+        // Only a line of presses and keys is split: any other keeps its ';' in its words.
+        BadLine{"frames 1; press A", "frames takes a whole number from 0 to 1000000"},
+        BadLine{"x;y", "unknown command 'x;y'"}));
+
+// Presses and keys that share a line, in their order.
+TEST(Script, PressesAndKeysSeparatedBySemicolonsAreOneFramesInput) {
+    ParsedLine parsed = ParseScriptLine(" press Key_1;key Enter ;  press SubmitButton\r");
+    ASSERT_TRUE(parsed.command) << parsed.error;
+    const Command& together = *parsed.command;
+    EXPECT_EQ(together.kind, Kind::Together);
+    ASSERT_EQ(together.inputs.size(), 3U);
+    EXPECT_EQ(together.inputs[0].kind, Kind::Press);
+    EXPECT_EQ(together.inputs[0].argument, "Key_1");
+    EXPECT_EQ(together.inputs[1].kind, Kind::Key);
+    EXPECT_EQ(together.inputs[1].key, platform::Key::Enter);
+    EXPECT_EQ(together.inputs[2].argument, "SubmitButton");
+}
 
 } // namespace
 } // namespace hangman::runner

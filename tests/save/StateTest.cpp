@@ -22,6 +22,8 @@ struct Shelf {
     std::optional<std::string> writeError;
     std::vector<std::string> setAside;
     int writes = 0;
+    // A browser's storage with no room for a copy: setting aside removes the document.
+    bool noRoomAside = false;
 };
 
 class ShelfStorage final : public Storage {
@@ -42,8 +44,13 @@ public:
         return std::nullopt;
     }
     Aside SetAside() override {
-        shelf_.setAside.push_back(shelf_.text.value_or(""));
+        if (!shelf_.noRoomAside) {
+            shelf_.setAside.push_back(shelf_.text.value_or(""));
+        }
         shelf_.text.reset();
+        if (shelf_.noRoomAside) {
+            return {.moved = false, .where = "QuotaExceededError", .removed = true};
+        }
         return {true, "shelf.bad"};
     }
     std::string Name() const override { return "shelf"; }
@@ -58,9 +65,8 @@ struct Kept {
     std::unique_ptr<Keeper> keeper;
 
     void Open() {
-        keeper =
-            std::make_unique<Keeper>(std::make_unique<ShelfStorage>(shelf), kCatalogue,
-                                     [this](const Notice& said) { notices.push_back(NoticeLine(said)); });
+        keeper = std::make_unique<Keeper>(std::make_unique<ShelfStorage>(shelf), kCatalogue,
+                                          [this](const Notice& said) { notices.push_back(said.line); });
     }
     nlohmann::json Stored() const { return nlohmann::json::parse(shelf.text.value()); }
 };
@@ -164,10 +170,24 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"version":1,"stats":{"english-binary":{"played":"x"},)" + kSoundBinary + "}}",
                     Loaded::Status::Read,
                     {}},
-        BadDocument{"a byte order mark, and NULs after the document",
-                    "\xEF\xBB\xBF{\"version\":1,\"stats\":{" + kSoundBinary + "}}\n" + std::string(2, '\0'),
+        BadDocument{"a byte order mark",
+                    "\xEF\xBB\xBF{\"version\":1,\"stats\":{" + kSoundBinary + "}}\n",
                     Loaded::Status::Read,
                     {}},
+        BadDocument{"NULs after the document",
+                    "{\"version\":1,\"stats\":{" + kSoundBinary + "}}\n" + std::string(2, '\0'),
+                    Loaded::Status::Damaged,
+                    {}},
+        BadDocument{"a NUL and more after the document",
+                    "{\"version\":1,\"stats\":{" + kSoundBinary + "}}" + std::string(1, '\0') + "{}",
+                    Loaded::Status::Damaged,
+                    {}},
+        // Valid JSON that a double or UTF-8 cannot hold, in a key the game does not know, or in a count.
+        BadDocument{"a lone surrogate and a number beyond a double",
+                    R"({"version":1,"theirs":["\ud800",1e400],"stats":{)" + kSoundBinary +
+                        R"(,"english-letters":{"played":1e400}}})",
+                    Loaded::Status::Read,
+                    {"stats.english-letters.played"}},
         BadDocument{"nested deeper than the reader goes",
                     R"({"version":1,"stats":{)" + kSoundBinary + R"(},"deep":)" + std::string(100'000, '[') +
                         std::string(100'000, ']') + "}",
@@ -178,7 +198,7 @@ TEST(SerialiseTest, AKindAloneIsWrittenAsTheDocumentHasIt) {
     State state = Defaults(kCatalogue);
     KindStats& kind = state.stats["english-letters"];
     kind = {.played = 12, .won = 9, .streak = 3, .bestStreak = kMaxCount, .winsByMisses = {4, 0, 2, 1, 1, 1}};
-    const auto written = nlohmann::ordered_json::parse(Serialise(state, ""));
+    const auto written = nlohmann::ordered_json::parse(Serialise(state, "").text);
     EXPECT_EQ(KindJson(kind), written["stats"]["english-letters"].dump());
     EXPECT_EQ(KindJson(KindStats{}), written["stats"]["english-binary"].dump());
 }
@@ -189,7 +209,7 @@ TEST(SerialiseTest, KeepsWhatThisVersionDoesNotKnow) {
         "english-letters":{"played":1,"note":"mine"}}})";
     State state = Parse(base, kCatalogue).state;
     state.stats["english-letters"].Record(true, 0);
-    const auto written = nlohmann::json::parse(Serialise(state, base));
+    const auto written = nlohmann::json::parse(Serialise(state, base).text);
     EXPECT_EQ(written["theme"], "dark");
     EXPECT_EQ(written["settings"]["volume"], 3);
     EXPECT_EQ(written["stats"]["german-letters"]["played"], 4);
@@ -198,73 +218,61 @@ TEST(SerialiseTest, KeepsWhatThisVersionDoesNotKnow) {
     EXPECT_EQ(Parse(written.dump(), kCatalogue).state, state);
 }
 
-// Each expected document is what the game wrote when nlohmann's ordered_json wrote it.
+// The game's own sections as nlohmann's ordered_json wrote them; what it does not know on one line a
+// member, in its place.
 TEST(SerialiseTest, WritesOverTheBaseAsItAlwaysHas) {
     const std::string base =
         "\xEF\xBB\xBF{\"version\":1,\"future\":{\"list\":[1,-0,1.5e-400,18446744073709551616,1E+2,"
         "\"\\u00e9\\ud83d\\ude00\\u0000\"],\"empty\":{},\"none\":[]},\"settings\":{\"sound\":true,"
         "\"volume\":0.5,\"sound\":false},\"stats\":{\"english-letters\":{\"played\":1,\"won\":1,"
-        "\"note\":null},\"german-letters\":{\"played\":4}}}\n" +
-        std::string(2, '\0');
+        "\"note\":null},\"german-letters\":{\"played\":4}}}\n";
     State state = Parse(base, kCatalogue).state;
     state.stats["english-letters"].Record(true, 2);
     state.settings.language = "hungarian";
     const std::string misses0 =
         "[\n        0,\n        0,\n        0,\n        0,\n        0,\n        0\n      ]";
-    EXPECT_EQ(Serialise(state, base), "{\n"
-                                      "  \"version\": 1,\n"
-                                      "  \"future\": {\n"
-                                      "    \"list\": [\n"
-                                      "      1,\n"
-                                      "      0,\n"
-                                      "      0.0,\n"
-                                      "      1.8446744073709552e+19,\n"
-                                      "      100.0,\n"
-                                      "      \"\xC3\xA9\xF0\x9F\x98\x80\\u0000\"\n"
-                                      "    ],\n"
-                                      "    \"empty\": {},\n"
-                                      "    \"none\": []\n"
-                                      "  },\n"
-                                      "  \"settings\": {\n"
-                                      "    \"sound\": false,\n"
-                                      "    \"volume\": 0.5,\n"
-                                      "    \"reducedMotion\": \"system\",\n"
-                                      "    \"language\": \"hungarian\"\n"
-                                      "  },\n"
-                                      "  \"stats\": {\n"
-                                      "    \"english-letters\": {\n"
-                                      "      \"played\": 2,\n"
-                                      "      \"won\": 2,\n"
-                                      "      \"note\": null,\n"
-                                      "      \"streak\": 1,\n"
-                                      "      \"bestStreak\": 1,\n"
-                                      "      \"winsByMisses\": [\n"
-                                      "        0,\n"
-                                      "        0,\n"
-                                      "        1,\n"
-                                      "        0,\n"
-                                      "        0,\n"
-                                      "        0\n"
-                                      "      ]\n"
-                                      "    },\n"
-                                      "    \"german-letters\": {\n"
-                                      "      \"played\": 4\n"
-                                      "    },\n"
-                                      "    \"english-binary\": {\n"
-                                      "      \"played\": 0,\n"
-                                      "      \"won\": 0,\n"
-                                      "      \"streak\": 0,\n"
-                                      "      \"bestStreak\": 0,\n"
-                                      "      \"winsByMisses\": " +
-                                          misses0 +
-                                          "\n"
-                                          "    }\n"
-                                          "  }\n"
-                                          "}\n");
+    EXPECT_EQ(Serialise(state, base).text, "{\n"
+                                           "  \"version\": 1,\n"
+                                           "  \"future\": {\"list\":[1,0,0.0,1.8446744073709552e+19,100.0,"
+                                           "\"\xC3\xA9\xF0\x9F\x98\x80\\u0000\"],\"empty\":{},\"none\":[]},\n"
+                                           "  \"settings\": {\n"
+                                           "    \"sound\": false,\n"
+                                           "    \"volume\": 0.5,\n"
+                                           "    \"reducedMotion\": \"system\",\n"
+                                           "    \"language\": \"hungarian\"\n"
+                                           "  },\n"
+                                           "  \"stats\": {\n"
+                                           "    \"english-letters\": {\n"
+                                           "      \"played\": 2,\n"
+                                           "      \"won\": 2,\n"
+                                           "      \"note\": null,\n"
+                                           "      \"streak\": 1,\n"
+                                           "      \"bestStreak\": 1,\n"
+                                           "      \"winsByMisses\": [\n"
+                                           "        0,\n"
+                                           "        0,\n"
+                                           "        1,\n"
+                                           "        0,\n"
+                                           "        0,\n"
+                                           "        0\n"
+                                           "      ]\n"
+                                           "    },\n"
+                                           "    \"german-letters\": {\"played\":4},\n"
+                                           "    \"english-binary\": {\n"
+                                           "      \"played\": 0,\n"
+                                           "      \"won\": 0,\n"
+                                           "      \"streak\": 0,\n"
+                                           "      \"bestStreak\": 0,\n"
+                                           "      \"winsByMisses\": " +
+                                               misses0 +
+                                               "\n"
+                                               "    }\n"
+                                               "  }\n"
+                                               "}\n");
 }
 
 TEST(SerialiseTest, PartsOfTheBaseOfTheWrongKindAreWrittenAfresh) {
-    EXPECT_EQ(Serialise(State{}, R"({"settings":[],"stats":7,"version":"one"})"),
+    EXPECT_EQ(Serialise(State{}, R"({"settings":[],"stats":7,"version":"one"})").text,
               "{\n"
               "  \"settings\": {\n"
               "    \"sound\": true,\n"
@@ -275,7 +283,7 @@ TEST(SerialiseTest, PartsOfTheBaseOfTheWrongKindAreWrittenAfresh) {
               "  \"version\": 1\n"
               "}\n");
     // A key given twice is written once, in its first place.
-    EXPECT_EQ(Serialise(State{}, R"({"version":2,"stats":{"a":1},"version":1,"stats":{}})"),
+    EXPECT_EQ(Serialise(State{}, R"({"version":2,"stats":{"a":1},"version":1,"stats":{}})").text,
               "{\n"
               "  \"version\": 1,\n"
               "  \"stats\": {},\n"
@@ -292,7 +300,7 @@ TEST(SerialiseTest, BrokenUtf8InNamesIsWrittenAsReplacementCharacters) {
     state.settings.language = "x\xFF\xC3(\xE2\x82";
     state.settings.reducedMotion = Motion::Off;
     state.stats["\xC0\xAF"].Record(false, 6);
-    const std::string written = Serialise(state, "[1,2]");
+    const std::string written = Serialise(state, "[1,2]").text;
     EXPECT_EQ(written, "{\n"
                        "  \"version\": 1,\n"
                        "  \"settings\": {\n"
@@ -318,6 +326,46 @@ TEST(SerialiseTest, BrokenUtf8InNamesIsWrittenAsReplacementCharacters) {
                        "  }\n"
                        "}\n");
     EXPECT_EQ(Parse(written, kCatalogue).status, Loaded::Status::Read);
+}
+
+// A valid document of 100 nested arrays, which indentation once wrote back a hundred times its size.
+TEST(SerialiseTest, ADeepForeignMemberIsWrittenBackAtItsOwnSizeAndReadAgain) {
+    std::string deep = "[";
+    for (int i = 0; i < 50; ++i) {
+        deep += (i == 0 ? "" : ",") + std::string(100, '[') + std::to_string(i) + std::string(100, ']');
+    }
+    const std::string base = R"({"version":1,"theirs":)" + deep + "]}";
+    State state = Parse(base, kCatalogue).state;
+    state.stats["english-letters"].Record(true, 0);
+    const Serialised once = Serialise(state, base);
+    EXPECT_FALSE(once.foreignDropped);
+    EXPECT_LT(once.text.size(), base.size() + 1000);
+    EXPECT_NE(once.text.find("\n  \"theirs\": " + deep + "],\n"), std::string::npos);
+    const Loaded again = Parse(once.text, kCatalogue);
+    ASSERT_EQ(again.status, Loaded::Status::Read);
+    EXPECT_EQ(Serialise(again.state, once.text).text, once.text) << "written again, it does not grow";
+}
+
+// What another program added is dropped rather than written beyond what the reader takes: numbers that
+// grow as they are written (1e15 is written 1e+15) past 1 MiB.
+TEST(SerialiseTest, WhatWouldNotBeReadBackKeepsTheGamesOwnSectionsAlone) {
+    std::string numbers;
+    while (numbers.size() < kMaxDocumentBytes - 1000) {
+        numbers += numbers.empty() ? "1e15" : ",1e15";
+    }
+    const std::string base = R"({"version":1,"theirs":[)" + numbers +
+                             R"(],"settings":{"volume":3},"stats":{)" + kSoundBinary + "}}";
+    ASSERT_LE(base.size(), kMaxDocumentBytes);
+    State state = Parse(base, kCatalogue).state;
+    state.stats["english-letters"].Record(true, 0);
+    const Serialised written = Serialise(state, base);
+    EXPECT_TRUE(written.foreignDropped);
+    EXPECT_LE(written.text.size(), kMaxDocumentBytes);
+    const auto stored = nlohmann::json::parse(written.text);
+    EXPECT_FALSE(stored.contains("theirs"));
+    EXPECT_FALSE(stored["settings"].contains("volume"));
+    EXPECT_EQ(stored["stats"]["english-binary"]["played"], 3);
+    EXPECT_EQ(stored["stats"]["english-letters"]["played"], 1);
 }
 
 TEST(KeeperTest, TwoRunsOnOneStorageEachAddTheirRoundsAndTheirSettings) {
@@ -347,6 +395,38 @@ TEST(KeeperTest, ADamagedDocumentIsSetAsideBeforeAFreshOneIsWritten) {
     ASSERT_EQ(kept.shelf.setAside, std::vector<std::string>{"{\"version\":1,"});
     kept.keeper->RecordRound("english-binary", false, 6);
     EXPECT_EQ(kept.Stored()["stats"]["english-binary"]["played"], 1);
+    EXPECT_EQ(kept.notices.size(), 1U);
+}
+
+TEST(KeeperTest, ADamagedDocumentWithNoRoomToKeepIsRemovedAndTheGameSavesAgain) {
+    Kept kept;
+    kept.shelf.text = "{\"version\":1,";
+    kept.shelf.noRoomAside = true;
+    kept.Open();
+    ASSERT_EQ(kept.notices.size(), 1U);
+    EXPECT_EQ(kept.notices[0],
+              "shelf could not be read as a saved state, and there was no room to keep it aside "
+              "(QuotaExceededError): removed it and started afresh");
+    kept.keeper->RecordRound("english-binary", true, 0);
+    EXPECT_EQ(kept.Stored()["stats"]["english-binary"]["won"], 1);
+}
+
+TEST(KeeperTest, WhatWouldNotBeReadBackIsDroppedWithAMessageAndTheGameGoesOnSaving) {
+    std::string numbers;
+    while (numbers.size() < kMaxDocumentBytes - 1000) {
+        numbers += numbers.empty() ? "1e15" : ",1e15";
+    }
+    Kept kept;
+    kept.shelf.text = R"({"version":1,"theirs":[)" + numbers + "]}";
+    kept.Open();
+    kept.keeper->RecordRound("english-letters", true, 0);
+    ASSERT_EQ(kept.notices.size(), 1U);
+    EXPECT_NE(
+        kept.notices[0].find("shelf: what other programs added to the saved state would make it larger"),
+        std::string::npos);
+    EXPECT_FALSE(kept.Stored().contains("theirs"));
+    kept.keeper->RecordRound("english-letters", true, 0);
+    EXPECT_EQ(kept.Stored()["stats"]["english-letters"]["won"], 2);
     EXPECT_EQ(kept.notices.size(), 1U);
 }
 

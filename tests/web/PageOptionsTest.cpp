@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "web/PageOptions.hpp"
+#include "session/AdProviderChoice.hpp"
 #include "session/SceneRegistry.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +15,31 @@ namespace hangman::web {
 namespace {
 
 using Parameters = std::vector<QueryParameter>;
+// The ad provider's settings by name.
+using AdValues = std::map<std::string, double>;
+
+AdValues ValuesOf(const adprovider::AdSettings& settings) {
+    AdValues values;
+    for (const adprovider::AdSetting& setting : settings) {
+        values[setting.name] = setting.value;
+    }
+    return values;
+}
+
+// The provider's defaults, but for those given.
+AdValues DefaultsWith(const AdValues& given) {
+    AdValues values = ValuesOf(session::AdProviderSettings());
+    for (const auto& [name, value] : given) {
+        values.at(name) = value;
+    }
+    return values;
+}
 
 struct GoodQuery {
     const char* name;
     Parameters parameters;
     PageOptions expected;
+    AdValues ads{};
 };
 
 class PageOptionsGoodTest : public ::testing::TestWithParam<GoodQuery> {};
@@ -29,9 +51,7 @@ TEST_P(PageOptionsGoodTest, ReadsTheOptionsWithTheDesktopMeaning) {
     EXPECT_EQ(parsed.options.seed, good.expected.seed);
     EXPECT_EQ(parsed.options.scene, good.expected.scene);
     EXPECT_EQ(parsed.options.muted, good.expected.muted);
-    EXPECT_EQ(parsed.options.ads.latency, good.expected.ads.latency);
-    EXPECT_EQ(parsed.options.ads.fill, good.expected.ads.fill);
-    EXPECT_EQ(parsed.options.ads.rewardedDuration, good.expected.ads.rewardedDuration);
+    EXPECT_EQ(ValuesOf(parsed.options.ads), DefaultsWith(good.ads));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,13 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"ad-latency", "0"},
                    {"ad-fill", "0.25"},
                    {"ad-duration", "60"}},
-                  {.seed = 18446744073709551615U,
-                   .scene = 4,
-                   .muted = true,
-                   .ads = {.latency = 0, .fill = 0.25, .rewardedDuration = 60}}},
+                  {.seed = 18446744073709551615U, .scene = 4, .muted = true},
+                  {{"ad-latency", 0}, {"ad-fill", 0.25}, {"ad-duration", 60}}},
         GoodQuery{"NumbersAsTheCommandLineWritesThem",
                   {{"seed", "007"}, {"ad-latency", "+5"}, {"ad-duration", "1e1"}, {"ad-fill", ".5"}},
-                  {.seed = 7, .ads = {.latency = 5, .fill = 0.5, .rewardedDuration = 10}}}),
+                  {.seed = 7},
+                  {{"ad-latency", 5}, {"ad-fill", 0.5}, {"ad-duration", 10}}}),
     [](const ::testing::TestParamInfo<GoodQuery>& info) { return std::string(info.param.name); });
 
 struct NotedQuery {
@@ -99,8 +118,35 @@ INSTANTIATE_TEST_SUITE_P(
                    {.scene = 1},
                    {"'Seed' is not a setting of the game; ignored (did you mean seed?)",
                     "'foo' is not a setting of the game; ignored",
-                    "'utm_source' is not a setting of the game; ignored"}}),
+                    "'utm_source' is not a setting of the game; ignored"}},
+        // What the address holds is shown as the window's messages show outside input.
+        NotedQuery{
+            "ControlAndBidirectionalCharactersAreShownEscaped",
+            {{"a\u202Eb", "1"}, {std::string("n\0ul", 4), "1"}, {"seed", "\u202E5\x1b"}},
+            {},
+            {"'a\\xe2\\x80\\xaeb' is not a setting of the game; ignored",
+             "'n\\x00ul' is not a setting of the game; ignored",
+             "seed='\\xe2\\x80\\xae5\\x1b' is not a whole number from 0 to 18446744073709551615; drawing "
+             "words at random"}},
+        NotedQuery{"ALongNameIsCutOnASequenceBoundary",
+                   {{std::string(39, 'a') + "\u00E9z", "1"}},
+                   {},
+                   {"'" + std::string(39, 'a') + "...' is not a setting of the game; ignored"}}),
     [](const ::testing::TestParamInfo<NotedQuery>& info) { return std::string(info.param.name); });
+
+// Thousands of parameters the game does not know make a notice of a few lines, read in good time.
+TEST(PageOptionsTest, ManyIgnoredParametersAreCountedNotListed) {
+    Parameters query;
+    for (int i = 0; i < 200'000; ++i) {
+        query.push_back({"p" + std::to_string(i), "x"});
+    }
+    query.push_back({"scene", "2"});
+    const ParsedPageOptions parsed = ParsePageOptions(query);
+    ASSERT_EQ(parsed.problems.size(), 8U);
+    EXPECT_EQ(parsed.problems.front(), "'p0' is not a setting of the game; ignored");
+    EXPECT_EQ(parsed.problems.back(), "and 199993 more not listed here");
+    EXPECT_EQ(parsed.options.scene, 2);
+}
 
 struct BadQuery {
     const char* name;
@@ -132,10 +178,7 @@ TEST_P(PageOptionsBadTest, KeepsTheDefaultAndSaysWhy) {
     EXPECT_EQ(parsed.options.seed,
               bad.parameter.name == "seed" ? std::nullopt : std::optional<std::uint64_t>(4));
     EXPECT_FALSE(parsed.options.muted);
-    const houseads::Settings defaults{};
-    EXPECT_EQ(parsed.options.ads.latency, defaults.latency);
-    EXPECT_EQ(parsed.options.ads.fill, defaults.fill);
-    EXPECT_EQ(parsed.options.ads.rewardedDuration, defaults.rewardedDuration);
+    EXPECT_EQ(ValuesOf(parsed.options.ads), DefaultsWith({}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -78,7 +78,7 @@
   const compiled = typeof WebAssembly !== 'object' ? null : fetch(wasmFile, { credentials: 'same-origin' })
     .then((response) => {
       if (!response.ok) {
-        throw new Error(`${wasmFile}: HTTP ${response.status}`);
+        throw new Error(window.hangmanReason('httpStatus', { file: wasmFile, status: response.status }));
       }
       if (WebAssembly.compileStreaming && response.headers.get('Content-Type') === 'application/wasm') {
         return WebAssembly.compileStreaming(response);
@@ -86,7 +86,7 @@
       return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
     });
   if (compiled) {
-    compiled.catch((error) => window.hangmanLoadFailed(error.message));
+    compiled.catch((error) => window.hangmanLoadFailed(error.message, wasmFile));
   }
   document.getElementById('mirror').addEventListener('contextmenu', (event) => event.preventDefault());
 
@@ -237,7 +237,13 @@
       // Offline, a page already kept only misses the check for a new version.
       .catch((error) => console.warn((returning ? 'No check for a new version: ' : 'No offline play: ') + error.message));
     if (returning) {
+      // Not for the build this page already is (one that came while the worker kept the last).
       navigator.serviceWorker.addEventListener('controllerchange', () => {
+        const controller = navigator.serviceWorker.controller;
+        const build = controller && new URL(controller.scriptURL).searchParams.get('build');
+        if (build && build === document.documentElement.dataset.build) {
+          return;
+        }
         showNotice([['newVersion']], [], 0, { key: 'update', run: () => location.reload() });
       });
     }
@@ -255,7 +261,7 @@
     },
     instantiateWasm(imports, receive) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-        .catch((error) => window.hangmanLoadFailed(error.message));
+        .catch((error) => window.hangmanLoadFailed(error.message, wasmFile));
       return {};
     },
     onGameError(message) { showNotice([['stopped']], [message], 0, reloadTap); },

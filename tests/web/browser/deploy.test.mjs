@@ -156,6 +156,13 @@ for (const name of Object.keys(servers)) {
           assert.equal(sent.headers['content-type'], expected.headers['content-type'], `the type of ${file}`);
         }
       }
+      // A file of an upload under way, named after its content but not there yet: a failure no cache keeps.
+      for (const file of ['game.0123456789ab.wasm', 'missing.html']) {
+        const [sent, expected] = await Promise.all([get(`${server}${folder}${file}`), get(`${reference.url}${folder}${file}`)]);
+        assert.equal(sent.status, 404, file);
+        assert.equal(sent.headers['cache-control'], 'no-store', file);
+        assert.equal(sent.headers['cache-control'], expected.headers['cache-control'], file);
+      }
     });
 
     if (name === 'nginx') {

@@ -173,6 +173,70 @@ describeOnPhone('what the page keeps of the player', (suite) => {
     });
   }
 
+  // Loses the round on the page by letters the word does not hold, a letter and Submit a frame, and
+  // starts the next; all in the page, as fast as a player could.
+  async function loseRounds(game, rounds) {
+    for (let round = 0; round < rounds; ++round) {
+      await game.page.evaluate(async () => {
+        const dump = () => JSON.parse(window.hangman.command('dump').pop());
+        const frame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        const answer = dump().round.answer.toLowerCase();
+        const misses = [...'zqxjvkwyfbhgmp'].filter((letter) => !answer.includes(letter)).slice(0, 6);
+        for (const letter of misses) {
+          window.hangman.command(`press Key_${letter}`);
+          window.hangman.command('press SubmitButton');
+          await frame();
+        }
+        while (!dump().objects.ResultPanel.visible) {
+          await frame();
+        }
+        window.hangman.command('press ResultNewRoundButton');
+      });
+    }
+  }
+
+  // Two tabs of one browser playing at the same time: each writes under the browser's lock, into what
+  // the storage holds then, and every round of both is kept.
+  test('two tabs playing at once keep every round of both', async () => {
+    const rounds = 10;
+    const context = await suite.browser.newContext({ ...phone });
+    const first = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
+    const second = await GamePage.open(context, `${suite.server.url}?seed=9&scene=1`);
+    await Promise.all([loseRounds(first, rounds), loseRounds(second, rounds)]);
+    const played = () => first.page.evaluate((key) => JSON.parse(localStorage.getItem(key)).stats['english-letters'].played, kKey);
+    const end = Date.now() + 5000;
+    while ((await played()) !== 2 * rounds && Date.now() < end) {
+      await first.page.waitForTimeout(50);
+    }
+    assert.equal(await played(), 2 * rounds);
+    // A tab hears of the other's saves: a new round shows them in its statistics.
+    await second.page.waitForFunction((total) => {
+      window.hangman.command('press MenuButton');
+      return JSON.parse(window.hangman.command('dump').pop()).stats['english-letters'].played === total;
+    }, 2 * rounds, { timeout: 5000, polling: 100 });
+    first.assertNoFailures();
+    second.assertNoFailures();
+    await context.close();
+  });
+
+  // A damaged state larger than any the game writes, too large to copy beside itself: it is moved
+  // aside, and the game saves again.
+  test('a damaged state of 3 MB is set aside without room for a copy, and the game saves again', async () => {
+    const damaged = '{' + 'x'.repeat(3_000_000);
+    const context = await suite.browser.newContext({ ...phone });
+    await context.addInitScript(seedState, damaged);
+    await context.addInitScript(recordNotices);
+    const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
+    await game.page.waitForFunction(() => window.noticed.length > 0);
+    assert.deepEqual(await game.page.evaluate(() => window.noticed), [
+      'The saved game could not be read. It is kept in this browser as hangman.state.bad, and the game starts afresh.']);
+    assert.equal(await game.page.evaluate((key) => localStorage.getItem(`${key}.bad`).length, kKey), damaged.length);
+    await winRound(game);
+    assert.equal((await stored(game)).stats['english-letters'].won, 1);
+    game.assertNoFailures();
+    await context.close();
+  });
+
   test('the statistics card: a dialog by its button, each round kind in its language, closed back to its button', async () => {
     const context = await suite.browser.newContext({ ...phone });
     await context.addInitScript(seedState, kShownState);

@@ -78,6 +78,22 @@ describeOnPhone('the page', (suite) => {
     await context.close();
   });
 
+  // The address's characters as the window's messages show them, and thousands of names the game does
+  // not know counted in one line rather than listed.
+  test('the notice shows control characters escaped and counts what it does not list', async () => {
+    const context = await suite.browser.newContext(phone);
+    const unknown = Array.from({ length: 5000 }, (_, i) => `p${i}=1`).join('&');
+    const game = await GamePage.open(context, `${suite.server.url}?%E2%80%AEx=1&a%00b=1&${unknown}`);
+    const rows = await game.page.locator('#notice div').allInnerTexts();
+    // The page's own line in each language of the menu, then the settings as the game names them.
+    assert.deepEqual(rows.slice(0, 4), ['Not everything in the address was read.', 'A cím nem minden részét sikerült értelmezni.',
+      "'\\xe2\\x80\\xaex' is not a setting of the game; ignored", "'a\\x00b' is not a setting of the game; ignored"]);
+    assert.equal(rows.length, 10);
+    assert.equal(rows[9], 'and 4995 more not listed here');
+    game.assertNoFailures();
+    await context.close();
+  });
+
   test('a cancelled touch lets go without an error on the console', async () => {
     const context = await suite.browser.newContext(phone);
     const game = await GamePage.open(context, `${suite.server.url}?seed=4&scene=1`);
@@ -124,6 +140,19 @@ describeOnPhone('the page', (suite) => {
     const dump = await game.dump();
     assert.equal(dump.round.answer, 'soap');
     assert.equal(dump.round.gameWinner, 1);
+    // Input together is the page's next frame's: the last digit of a code and Submit, two Submits.
+    const soap = await GamePage.open(context, `${suite.server.url}?seed=4&scene=2`);
+    assert.deepEqual(await soap.command('press Key_0; press Key_1; press Key_0; press Key_1; press Key_0; press Key_0; press Key_1'), []);
+    await soap.frameRan();
+    await soap.command('press Key_1; press SubmitButton');
+    await soap.frameRan();
+    await soap.command('press Key_0; press Key_1; press Key_0; press Key_1; press Key_1; press Key_0; press Key_1; press Key_0; press SubmitButton; press SubmitButton');
+    await soap.frameRan();
+    const coded = await soap.dump();
+    assert.equal(coded.round.gameWinner, 1, 'S was decoded');
+    assert.equal(coded.round.wrongAnswer, 1, 'Z once');
+    assert.equal(coded.objects.IncorrectInputLabel.text, '');
+    soap.assertNoFailures();
     for (const [line, error] of [
       ['frames 10', /real time/],
       ['wait 1', /real time/],

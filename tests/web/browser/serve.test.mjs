@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What scripts/web-serve.py sends: the build's own gzipped copy of a file to a client that takes gzip
 // (one gzipped here where the build wrote none), the file itself to one that does not; files named after
-// their content as never changing, the rest as to be asked again.
+// their content as never changing, the rest as to be asked again, and a failure as never to be kept.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
@@ -71,4 +71,13 @@ describe('the site as web-serve.py sends it', { skip: siteMissing() }, () => {
       }
     });
   }
+
+  // What is not there yet, though named as content (an upload under way), is never kept.
+  test('a file that is not there, named as content or not: a 404 that no cache keeps', async () => {
+    for (const name of ['game.0123456789ab.wasm', 'nothing.html']) {
+      const response = await fetch(`${server.url}${name}`);
+      assert.equal(response.status, 404, name);
+      assert.equal(response.headers.get('cache-control'), 'no-store', name);
+    }
+  });
 });

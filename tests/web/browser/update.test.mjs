@@ -11,7 +11,7 @@ import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { GamePage, describeOnPhone, launchPersistent, phone, root, site, siteMissing } from './support.mjs';
+import { GamePage, describeOnPhone, launchPersistent, phone, root, site, siteMissing, startServer } from './support.mjs';
 
 const skip = siteMissing();
 const siteFiles = path.join(site, '..', 'site-files');
@@ -227,5 +227,70 @@ describeOnPhone('a module that does not come', (suite) => {
     assert.equal(await page.locator('#notice').isVisible(), false);
     assert.equal((await game.dump()).scene, 0);
     await context.close();
+  });
+});
+
+// A partial upload: the module is missing when the page is first visited. The server's 404 is not kept
+// by the browser, the retry asks past its cache, and once the module is there the game plays.
+describeOnPhone('a module missing from the server, then uploaded', (suite) => {
+  test('says so, and a tap once it is there plays the game', async () => {
+    const work = mkdtempSync(path.join(os.tmpdir(), 'hangman-partial-upload-'));
+    cpSync(site, work, { recursive: true });
+    const wasm = readdirSync(work).find((name) => name.endsWith('.wasm'));
+    const held = mkdtempSync(path.join(os.tmpdir(), 'hangman-held-'));
+    for (const name of [wasm, `${wasm}.gz`]) {
+      cpSync(path.join(work, name), path.join(held, name));
+      rmSync(path.join(work, name));
+    }
+    const server = await startServer(work);
+    const context = await suite.browser.newContext(phone);
+    try {
+      const missing = await fetch(`${server.url}${wasm}`);
+      assert.equal(missing.status, 404);
+      assert.equal(missing.headers.get('cache-control'), 'no-store');
+      const game = new GamePage(await context.newPage());
+      await game.page.goto(`${server.url}?seed=4&scene=1`);
+      const said = await noticeText(game);
+      assert.match(said, /The game could not be loaded\./);
+      assert.match(said, /^game\.[0-9a-f]{12}\.wasm: HTTP 404$/m);
+      for (const name of [wasm, `${wasm}.gz`]) {
+        cpSync(path.join(held, name), path.join(work, name));
+      }
+      await game.page.locator('#notice').tap();
+      await game.ready();
+      await game.tapAll(['Key_s', 'SubmitButton']);
+      assert.equal((await game.dump()).objects.HangmanLetter0.text, 'S');
+    } finally {
+      await context.close();
+      server.stop();
+      rmSync(work, { recursive: true, force: true });
+      rmSync(held, { recursive: true, force: true });
+    }
+  });
+});
+
+// A worker of the page's own build that takes over (as after an update made while the page was away):
+// the page is that build already, and offers no update.
+describe('a worker of the build the page already is', { skip }, () => {
+  test('takes over without a notice of a new version', async () => {
+    const work = mkdtempSync(path.join(os.tmpdir(), 'hangman-same-build-'));
+    const server = await startServer(site);
+    const context = await launchPersistent(mkdtempSync(path.join(work, 'profile-')));
+    try {
+      const game = await GamePage.open(context, `${server.url}?seed=4&scene=1`);
+      await controlled(game);
+      await game.page.reload();
+      await game.ready();
+      const build = await game.page.evaluate(() => document.documentElement.dataset.build);
+      await game.page.evaluate((own) => navigator.serviceWorker.register(`sw.js?build=${own}&again=1`, { updateViaCache: 'none' }), build);
+      await game.page.waitForFunction(() => navigator.serviceWorker.controller.scriptURL.includes('again=1'), null, { timeout: 15000 });
+      await game.animationFrames(10);
+      assert.equal(await game.page.locator('#notice').isVisible(), false);
+      game.assertNoFailures();
+    } finally {
+      await context.close();
+      server.stop();
+      rmSync(work, { recursive: true, force: true });
+    }
   });
 });
