@@ -219,13 +219,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         app.add_option(kHiddenOption, options.writeIcon, "Write the game's icon as a PNG file and exit");
     CLI::Option* buildIdOption = app.add_flag(kBuildIdOption, options.buildId,
                                               "Print the id of the sources this program was built from");
-    std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
     std::vector<Decimal*> decimalOptions;
+    decimalOptions.reserve(adSettings.size() + 2);
     for (Decimal& setting : adSettings) {
         decimalOptions.push_back(&setting);
     }
     decimalOptions.push_back(&canvasHeight);
     decimalOptions.push_back(&canvasWidth);
+    std::vector<std::pair<CLI::Option*, const Decimal*>> decimals;
+    decimals.reserve(decimalOptions.size());
     for (Decimal* option : decimalOptions) {
         decimals.emplace_back(app.add_option(option->name, option->text, option->description)
                                   ->type_name(RangeType("FLOAT", option->range.min, option->range.max))
