@@ -287,6 +287,21 @@ TEST_F(Accessibility, AnAdTakesTheFocusAndGivesItToTheHintOnceEarned) {
     EXPECT_EQ(Node("HideHintButton").description.at(0).text, Text("HintLabel"));
 }
 
+// An ad that loads within the frame of the request is said once: that it plays, not the loading first.
+class AdAtOnce : public GameFixture {
+protected:
+    AdAtOnce() : GameFixture({.latency = 0, .fill = 1, .rewardedDuration = 2}) {}
+};
+
+TEST_F(AdAtOnce, SaysOnlyThatItPlays) {
+    Open(SceneIndex::EnglishLetters, {english::kAcid});
+    Frames(1);
+    engine.QueuePress("HintButton");
+    Frames(1);
+    ASSERT_TRUE(Visible("AdOverlay"));
+    EXPECT_EQ(platform::ToUtf8(engine.Announcement()), "Ad playing. Reward in 2 seconds.");
+}
+
 TEST_F(Accessibility, AnAdClosedEarlySaysSoAndGivesTheFocusBack) {
     Open(SceneIndex::HungarianLetters, {hungarian::kBab});
     ASSERT_TRUE(engine.FocusNamed("HintButton"));
